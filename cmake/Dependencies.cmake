@@ -1,0 +1,5 @@
+# What more than one folder needs. A library with a single user is looked for where it is used.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network PrintSupport Sql Svg Widgets)
+find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
+find_package(PkgConfig REQUIRED)

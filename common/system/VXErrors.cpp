@@ -1,0 +1,18 @@
+#include "common/system/VXErrors.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace harbane {
+
+QString ClassNameOf(const std::exception& error)
+{
+    const char* mangled = typeid(error).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return QString::fromLatin1(name ? name.get() : mangled).section("::", -1);
+}
+
+} // namespace harbane

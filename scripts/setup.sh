@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of packages.txt that are missing. Does nothing when all are there.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if ! command -v apt-get >/dev/null; then
+    echo "This is not Debian: install what scripts/packages.txt lists with your own package manager." >&2
+    exit 0
+fi
+
+missing=()
+for package in $(sed 's/#.*//' packages.txt); do
+    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+asRoot=()
+((EUID == 0)) || asRoot=(sudo)
+apt=("${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
+
+echo "Installing ${missing[*]}"
+"${apt[@]}" update </dev/null
+"${apt[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null
