@@ -1,0 +1,6 @@
+#include "checkin/app/ui/ciProgram.h"
+
+int main(int argc, char** argv)
+{
+    return harbane::checkin::RunDivazAr(argc, argv);
+}

@@ -1,0 +1,254 @@
+#include "common/data/VXConnection.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUuid>
+
+namespace harbane {
+namespace {
+
+constexpr int PreparedStatementsKept = 200;
+
+/// Our write lock's name on a server, which may hold the databases of many churches.
+const QString WriteLock = "concat('harbane-write-', md5(database()))";
+
+QString Savepoint(int depth)
+{
+    return QString("level%1").arg(depth);
+}
+
+TFieldKind KindOf(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QString:
+    case QMetaType::QTime:
+    case QMetaType::UnknownType:
+        return TFieldKind::Text;
+    case QMetaType::Double:
+        return TFieldKind::Float;
+    case QMetaType::Bool:
+        return TFieldKind::Boolean;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return TFieldKind::DateTime;
+    case QMetaType::QByteArray:
+        return TFieldKind::Blob;
+    default:
+        return TFieldKind::Integer;
+    }
+}
+
+THBVirtualTable FetchAll(QSqlQuery& query)
+{
+    const QSqlRecord columns = query.record();
+    TFieldDefs fields;
+    for (int i = 0; i < columns.count(); ++i)
+        fields.append({columns.fieldName(i), KindOf(columns.field(i).metaType())});
+
+    THBVirtualTable rows(fields);
+    while (query.next()) {
+        TRecord& record = rows.Append();
+        for (int i = 0; i < fields.size(); ++i) {
+            if (QVariant value = query.value(i); !value.isNull())
+                record.SetValue(i, std::move(value));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+// The name is unique even among the libraries of one process, which share Qt's registry but no counter.
+TConnection::TSession::TSession(const QString& driver)
+    : Database(QSqlDatabase::addDatabase(driver, "DatabaseEngineWrapperV2" + QUuid::createUuid().toString()))
+{
+}
+
+TConnection::TSession::~TSession()
+{
+    const QString name = Database.connectionName();
+    Database = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+TConnection::TConnection(const TTOLMDBSettings& settings, std::chrono::milliseconds busyTimeout)
+    : FMySQL(settings.RDBMS),
+      FBusyTimeout(busyTimeout),
+      FSession(FMySQL ? "QMYSQL" : "QSQLITE"),
+      FPrepared(PreparedStatementsKept)
+{
+    if (FMySQL)
+        OpenMySQL(settings);
+    else
+        OpenSQLite(settings.DBDatabase);
+}
+
+void TConnection::OpenSQLite(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.isFile())
+        throw EDatabaseError(TDatabaseFailure::ConnectionLost,
+                             QObject::tr("The database file %1 does not exist.").arg(fileName));
+
+    // "mode=rw" keeps the driver from creating a file that has vanished since.
+    FSession.Database.setDatabaseName("file://" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") + "?mode=rw");
+    FSession.Database.setConnectOptions(QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(FBusyTimeout.count()));
+    Open();
+    // SQLite looks at the file only when it first needs to.
+    RunDirect("select count(*) from sqlite_master");
+}
+
+void TConnection::OpenMySQL(const TTOLMDBSettings& settings)
+{
+    QSqlDatabase& database = FSession.Database;
+    database.setHostName(settings.DBServer);
+    database.setPort(settings.DBPort > 0 ? settings.DBPort : -1);
+    database.setDatabaseName(settings.DBDatabase);
+    database.setUserName(settings.DBUsername);
+    database.setPassword(settings.DBPassword);
+    // With CLIENT_FOUND_ROWS an update counts the rows that it matched, as on SQLite.
+    database.setConnectOptions(
+        "CLIENT_FOUND_ROWS;MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
+    Open();
+    RunDirect(QString("set session innodb_lock_wait_timeout = %1, lock_wait_timeout = %1")
+                  .arg(std::chrono::ceil<std::chrono::seconds>(FBusyTimeout).count()));
+}
+
+void TConnection::Open()
+{
+    if (!FSession.Database.open())
+        throw EDatabaseError(TDatabaseFailure::ConnectionLost, FSession.Database.lastError().text());
+}
+
+void TConnection::Close()
+{
+    FPrepared.clear();
+    FSession.Database.close();
+}
+
+TConnection::TOutcome TConnection::Run(const TBoundStatement& statement)
+{
+    CheckUsable();
+    QSqlQuery& query = Prepared(statement.Sql);
+    for (int i = 0; i < statement.Values.size(); ++i)
+        query.bindValue(i, statement.Values[i]);
+
+    TOutcome outcome;
+    const bool executed = query.exec();
+    if (executed && query.isSelect()) {
+        outcome.Rows = FetchAll(query);
+    } else if (executed) {
+        outcome.RowsAffected = query.numRowsAffected();
+        outcome.InsertedID = query.lastInsertId().toInt();
+    }
+
+    if (const QSqlError error = query.lastError(); !executed || error.isValid()) {
+        FPrepared.remove(statement.Sql);
+        Fail(error, statement.Sql);
+    }
+    query.finish();
+    return outcome;
+}
+
+void TConnection::RunDirect(const QString& sql)
+{
+    CheckUsable();
+    if (const QSqlError error = QSqlQuery(sql, FSession.Database).lastError(); error.isValid())
+        Fail(error, sql);
+}
+
+void TConnection::CheckUsable() const
+{
+    if (!IsOpen())
+        throw EDatabaseError(TDatabaseFailure::ConnectionLost, QObject::tr("The database is not connected."));
+    if (FTransactionError)
+        throw *FTransactionError;
+}
+
+QSqlQuery& TConnection::Prepared(const QString& sql)
+{
+    if (QSqlQuery* kept = FPrepared.object(sql))
+        return *kept;
+
+    auto query = std::make_unique<QSqlQuery>(FSession.Database);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) {
+        const QSqlError error = query->lastError();
+        query.reset();
+        Fail(error, sql);
+    }
+    QSqlQuery& prepared = *query;
+    FPrepared.insert(sql, query.release());
+    return prepared;
+}
+
+void TConnection::Fail(const QSqlError& error, const QString& sql)
+{
+    const EDatabaseError failure =
+        FMySQL ? EDatabaseError::FromMySQL(error, sql) : EDatabaseError::FromSQLite(error, sql);
+    if (failure.Kind() == TDatabaseFailure::ConnectionLost)
+        Close();
+    if (InTransaction())
+        FTransactionError = failure;
+    throw failure;
+}
+
+void TConnection::Begin()
+{
+    if (InTransaction()) {
+        RunDirect("savepoint " + Savepoint(FDepth));
+    } else if (FMySQL) {
+        // The lock comes first, so that the transaction's snapshot shows all that its last holder wrote.
+        TakeWriteLock();
+        auto release = qScopeGuard([this] { ReleaseWriteLock(); });
+        RunDirect("start transaction");
+        release.dismiss();
+    } else {
+        RunDirect("begin immediate");
+    }
+    ++FDepth;
+}
+
+void TConnection::Commit()
+{
+    RunDirect(FDepth > 1 ? "release savepoint " + Savepoint(FDepth - 1) : "commit");
+    if (--FDepth == 0)
+        ReleaseWriteLock();
+}
+
+void TConnection::Rollback() noexcept
+{
+    FTransactionError.reset();
+    --FDepth;
+    try {
+        RunDirect(InTransaction() ? "rollback to savepoint " + Savepoint(FDepth) : "rollback");
+    } catch (const EDatabaseError&) {
+        // The database has rolled back by itself; a transaction around this one now fails too.
+    }
+    if (!InTransaction())
+        ReleaseWriteLock();
+}
+
+void TConnection::TakeWriteLock()
+{
+    const double seconds = std::chrono::duration<double>(FBusyTimeout).count();
+    if (Run({"select get_lock(" + WriteLock + ", ?)", {seconds}}).Rows[0].Value(0).toInt() != 1)
+        throw EDatabaseError(TDatabaseFailure::Busy, QObject::tr("The database is in use by another station."));
+}
+
+void TConnection::ReleaseWriteLock() noexcept
+{
+    try {
+        if (FMySQL)
+            RunDirect("do release_lock(" + WriteLock + ')');
+    } catch (const EDatabaseError&) {
+        // No station must be left waiting for us, and the lock ends with the session.
+        Close();
+    }
+}
+
+} // namespace harbane

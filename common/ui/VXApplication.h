@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+namespace harbane {
+
+/// The application object of every program of the suite.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+
+    /// The last net: an exception that no RunAction caught is logged, nothing is shown, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace harbane

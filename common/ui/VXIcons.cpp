@@ -1,0 +1,80 @@
+#include "common/ui/VXIcons.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace harbane {
+namespace {
+
+class TIconEngine : public QIconEngine
+{
+public:
+    TIconEngine(QString name, const QColor& color) : FName(std::move(name)), FColor(color) {}
+
+    QIconEngine* clone() const override { return new TIconEngine(FName, FColor); }
+    QString iconName() override { return FName; }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        QRect square(0, 0, side, side);
+        square.moveCenter(rect.center());
+
+        const auto* widget = dynamic_cast<const QWidget*>(painter->device());
+        const QColor color = ColorFor(mode, widget ? widget->palette() : QApplication::palette());
+        painter->drawPixmap(square, Render(qRound(side * painter->device()->devicePixelRatio()), color));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        return Render(std::min(size.width(), size.height()), ColorFor(mode, QApplication::palette()));
+    }
+
+private:
+    QColor ColorFor(QIcon::Mode mode, const QPalette& palette) const
+    {
+        QColor color = FColor;
+        if (!color.isValid())
+            color = palette.color(QPalette::Active,
+                                  mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::ButtonText);
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(0.4F);
+        return color;
+    }
+
+    QPixmap Render(int side, const QColor& color) const
+    {
+        const QString key = QString("harbane/%1/%2/%3").arg(FName).arg(side).arg(color.rgba());
+        QPixmap pixmap;
+        if (side <= 0 || QPixmapCache::find(key, &pixmap))
+            return pixmap;
+
+        pixmap = QPixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        QSvgRenderer(":/harbane/icons/" + FName + ".svg").render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), color);
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    QString FName;
+    QColor FColor;
+};
+
+} // namespace
+
+QIcon Icon(const QString& name, const QColor& color)
+{
+    Q_ASSERT_X(QFile::exists(":/harbane/icons/" + name + ".svg"), "Icon", qPrintable("there is no icon " + name));
+    return QIcon(new TIconEngine(name, color));
+}
+
+} // namespace harbane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QSslCertificate>
+#include <QTcpServer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace harbane::test {
+
+struct THttpRequest
+{
+    QByteArray Method;
+    QByteArray Target;                     ///< path and query, as they were sent
+    QHash<QByteArray, QByteArray> Headers; ///< by lower-case name
+    QByteArray Body;
+};
+
+struct THttpAnswer
+{
+    int Status = 200;
+    QByteArray Body;
+};
+
+/// Stands in for a web service, on loopback. It answers while its thread handles events.
+class TWebServer
+{
+public:
+    enum class TScheme { Http, Https };
+    /// Returning nothing leaves the client waiting.
+    using THandler = std::function<std::optional<THttpAnswer>(const THttpRequest&)>;
+
+    explicit TWebServer(THandler handler, TScheme scheme = TScheme::Http);
+    ~TWebServer();
+
+    QString Url(const QString& path) const;
+    const QList<THttpRequest>& Requests() const { return FRequests; }
+
+    /// Makes this process trust the self-signed certificate while the server lives.
+    void TrustCertificate();
+
+private:
+    void Serve(QTcpSocket* client);
+
+    THandler FHandler;
+    QSslCertificate FCertificate;
+    std::optional<QList<QSslCertificate>> FTrustedBefore;
+    QList<THttpRequest> FRequests;
+    std::unique_ptr<QTcpServer> FServer;
+};
+
+} // namespace harbane::test
