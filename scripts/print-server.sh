@@ -30,7 +30,7 @@ StateDir $folder/state
 AccessLog $folder/access.log
 ErrorLog $folder/error.log
 PageLog $folder/page.log
-Printcap
+Printcap $folder/printcap
 FileDevice Yes
 EOF
 
@@ -52,7 +52,7 @@ EOF
 
 # add_printer TAG NAME DRIVER
 add_printer() {
-    CUPS_DATADIR=/usr/share/cups /usr/lib/cups/daemon/cups-driverd cat "drv:///sample.drv/$3" > "ppd/$2.ppd" 2> /dev/null
+    cp "drivers/$3" "ppd/$2.ppd"
     cat >> printers.conf <<EOF
 <$1 $2>
 DeviceURI file://$folder/output/$2
@@ -62,6 +62,7 @@ Accepting Yes
 EOF
 }
 
+ppdc -l en -d drivers /usr/share/cups/drv/sample.drv
 : > printers.conf
 add_printer Printer Badges zebra.ppd
 add_printer Printer Tickets zebra.ppd

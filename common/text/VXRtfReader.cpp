@@ -20,19 +20,30 @@ constexpr size_t DeepestGroup = 200;
 enum class TDestination { Body, Fonts, Colors, ListMarker, Skipped };
 
 const QHash<QByteArrayView, TDestination> Destinations{
-    {"fonttbl", TDestination::Fonts},       {"colortbl", TDestination::Colors},  {"pntext", TDestination::ListMarker},
-    {"listtext", TDestination::ListMarker}, {"*", TDestination::Skipped},        {"stylesheet", TDestination::Skipped},
-    {"info", TDestination::Skipped},        {"pict", TDestination::Skipped},     {"object", TDestination::Skipped},
-    {"fldinst", TDestination::Skipped},     {"footnote", TDestination::Skipped}, {"header", TDestination::Skipped},
-    {"headerl", TDestination::Skipped},     {"headerr", TDestination::Skipped},  {"headerf", TDestination::Skipped},
-    {"footer", TDestination::Skipped},      {"footerl", TDestination::Skipped},  {"footerr", TDestination::Skipped},
-    {"footerf", TDestination::Skipped},     {"shp", TDestination::Skipped},      {"listtable", TDestination::Skipped},
-    {"listoverridetable", TDestination::Skipped}};
+    {"fonttbl", TDestination::Fonts},     {"colortbl", TDestination::Colors},
+    {"pntext", TDestination::ListMarker}, {"listtext", TDestination::ListMarker},
+    {"*", TDestination::Skipped},         {"stylesheet", TDestination::Skipped},
+    {"info", TDestination::Skipped},      {"pict", TDestination::Skipped},
+    {"object", TDestination::Skipped},    {"fldinst", TDestination::Skipped},
+    {"footnote", TDestination::Skipped},  {"header", TDestination::Skipped},
+    {"headerl", TDestination::Skipped},   {"headerr", TDestination::Skipped},
+    {"headerf", TDestination::Skipped},   {"footer", TDestination::Skipped},
+    {"footerl", TDestination::Skipped},   {"footerr", TDestination::Skipped},
+    {"footerf", TDestination::Skipped},   {"shp", TDestination::Skipped},
+    {"listtable", TDestination::Skipped}, {"listoverridetable", TDestination::Skipped}};
 
-const QHash<QByteArrayView, char16_t> Characters{
-    {"line", QChar::LineSeparator}, {"tab", u'\t'},   {"cell", u'\t'},  {"~", QChar::Nbsp},  {"_", u'-'},
-    {"emdash", u'—'},               {"endash", u'–'}, {"bullet", u'•'}, {"lquote", u'‘'},    {"rquote", u'’'},
-    {"ldblquote", u'“'},            {"rdblquote", u'”'}};
+const QHash<QByteArrayView, char16_t> Characters{{"line", QChar::LineSeparator},
+                                                 {"tab", u'\t'},
+                                                 {"cell", u'\t'},
+                                                 {"~", QChar::Nbsp},
+                                                 {"_", u'-'},
+                                                 {"emdash", u'—'},
+                                                 {"endash", u'–'},
+                                                 {"bullet", u'•'},
+                                                 {"lquote", u'‘'},
+                                                 {"rquote", u'’'},
+                                                 {"ldblquote", u'“'},
+                                                 {"rdblquote", u'”'}};
 
 const QHash<QByteArrayView, Qt::Alignment> Alignments{
     {"ql", Qt::AlignLeft}, {"qc", Qt::AlignHCenter}, {"qr", Qt::AlignRight}, {"qj", Qt::AlignJustify}};
@@ -89,7 +100,7 @@ public:
             } else if (token.Kind == Byte) {
                 FBytes += token.Byte;
             } else if (FState.Destination != TDestination::Skipped) {
-                Control(token.Word, token.Parameter);
+                Obey(token.Word, token.Parameter);
             }
         }
         FlushBytes();
@@ -116,7 +127,7 @@ private:
         int StandInLength = 1; ///< how many characters follow each Unicode one, for older readers
     };
 
-    void Control(QByteArrayView word, std::optional<int> parameter)
+    void Obey(QByteArrayView word, std::optional<int> parameter)
     {
         const int value = parameter.value_or(0);
         if (Destinations.contains(word))
@@ -178,7 +189,8 @@ private:
         else if (word == "strike")
             format.setFontStrikeOut(on);
         else if (word == "super" || word == "sub")
-            format.setVerticalAlignment(word == "sub" ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignSuperScript);
+            format.setVerticalAlignment(word == "sub" ? QTextCharFormat::AlignSubScript
+                                                      : QTextCharFormat::AlignSuperScript);
         else if (word == "nosupersub")
             format.setVerticalAlignment(QTextCharFormat::AlignNormal);
         else if (word == "fs")
@@ -274,7 +286,9 @@ private:
         format.setStyle(ListStyleOf(FMarker, FState.ListLevel));
         format.setIndent(FState.ListLevel + 1);
 
-        const auto isNumbered = [](const QTextListFormat& list) { return list.style() <= QTextListFormat::ListDecimal; };
+        const auto isNumbered = [](const QTextListFormat& list) {
+            return list.style() <= QTextListFormat::ListDecimal;
+        };
         QTextList*& list = FLists[key];
         if (list && isNumbered(list->format()) == isNumbered(format))
             list->add(FCursor.block());

@@ -19,7 +19,8 @@ QByteArray Length(const char* word, qreal pixels)
     return pixels == 0 ? QByteArray() : Control(word, qRound(pixels * TwipsPerPixel));
 }
 
-template <class T> qsizetype IndexIn(QList<T>& table, const T& entry)
+template <class T>
+qsizetype IndexIn(QList<T>& table, const T& entry)
 {
     if (!table.contains(entry))
         table.append(entry);
@@ -69,7 +70,8 @@ private:
         const int indent = list ? LevelOf(*list) + 1 : format.indent();
         rtf += Length("li", format.leftMargin() + indent * FDocument.indentWidth());
         rtf += Length("fi", list ? -FDocument.indentWidth() / 2 : format.textIndent());
-        rtf += Length("ri", format.rightMargin()) + Length("sb", format.topMargin()) + Length("sa", format.bottomMargin());
+        rtf +=
+            Length("ri", format.rightMargin()) + Length("sb", format.topMargin()) + Length("sa", format.bottomMargin());
         if (list) {
             rtf += Control("ls", IndexIn(FLists, list) + 1) + Control("ilvl", LevelOf(*list));
             rtf += "{\\listtext " + EscapeRtf(NumberFormatOf(*list) ? list->itemText(block) : "•") + "\\tab}";
@@ -156,7 +158,8 @@ QByteArray EscapeRtf(QStringView text)
             rtf.append('\\').append(char(code));
         else if (code == u'\t')
             rtf += "\\tab ";
-        else if (code == u'\n' || code == QChar::LineSeparator || (code == u'\r' && !text.sliced(i).startsWith(u"\r\n")))
+        else if (code == u'\n' || code == QChar::LineSeparator
+                 || (code == u'\r' && !text.sliced(i).startsWith(u"\r\n")))
             rtf += "\\line ";
         else if (code >= 0x20 && code < 0x7F)
             rtf += char(code);

@@ -107,9 +107,9 @@ void AddJobOptions(ipp_t* request, const TPrintJob& job)
                job.Collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies");
     ippAddString(request, IPP_TAG_JOB, IPP_TAG_NAME, "media", nullptr, job.Paper.key().toUtf8().constData());
     addKeyword("print-scaling", "none");
-    addKeyword("sides", !job.BothSidesBoundAt                   ? CUPS_SIDES_ONE_SIDED
+    addKeyword("sides", !job.BothSidesBoundAt                  ? CUPS_SIDES_ONE_SIDED
                         : job.BothSidesBoundAt == Qt::LeftEdge ? CUPS_SIDES_TWO_SIDED_PORTRAIT
-                                                                : CUPS_SIDES_TWO_SIDED_LANDSCAPE);
+                                                               : CUPS_SIDES_TWO_SIDED_LANDSCAPE);
 }
 
 } // namespace
@@ -141,9 +141,10 @@ TPrinterInfo ReadyPrinter(const QString& name)
     if (printer.Name.isEmpty())
         throw EPrintError(QObject::tr("There is no default printer."));
 
-    const TMessage state = service.Ask(NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer.Name,
-                                                  {"printer-state", "printer-state-message", "printer-is-accepting-jobs",
-                                                   "printer-resolution-default", "sides-supported"}));
+    const TMessage state =
+        service.Ask(NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer.Name,
+                               {"printer-state", "printer-state-message", "printer-is-accepting-jobs",
+                                "printer-resolution-default", "sides-supported"}));
     if (state && ippGetStatusCode(state.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         throw EPrintError(QObject::tr("There is no printer named \"%1\".").arg(printer.Name));
     if (!Succeeded(state))
@@ -169,7 +170,8 @@ void SubmitPrintJob(const TPrinterInfo& printer, const TPrintJob& job)
     QFile document;
     if (!document.open(memfd_create("print-job", MFD_CLOEXEC), QIODevice::ReadWrite, QFile::AutoCloseHandle)
         || document.write(job.Pdf) != job.Pdf.size() || !document.seek(0))
-        throw EPrintError(QObject::tr("The job for \"%1\" cannot be made: %2").arg(printer.Name, document.errorString()));
+        throw EPrintError(
+            QObject::tr("The job for \"%1\" cannot be made: %2").arg(printer.Name, document.errorString()));
 
     TPrintService service;
     service.RequireConnection();

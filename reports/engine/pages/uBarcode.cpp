@@ -75,7 +75,8 @@ void CheckBarcode(const TBarcodeItem& barcode, QSizeF box)
     if (!symbol.IsValid())
         throw EBarcodeError(QObject::tr("The barcode cannot hold its text: %1.").arg(symbol.Error()));
     if (symbol.ModuleIn(box) < UnitsPerInch / LabelDotsPerInch)
-        throw EBarcodeError(QObject::tr("The barcode is too small for a text of %1 characters.").arg(barcode.Text.size()));
+        throw EBarcodeError(
+            QObject::tr("The barcode is too small for a text of %1 characters.").arg(barcode.Text.size()));
 }
 
 void PaintBarcodeSymbol(QPainter& painter, const TBarcodeItem& barcode, const QRectF& box, const QColor& ink)
@@ -91,7 +92,8 @@ void PaintBarcodeSymbol(QPainter& painter, const TBarcodeItem& barcode, const QR
     const bool sharp = largest >= 1;
     const qreal width = sharp ? std::floor(largest) : largest;
     const QSizeF module(width, symbol.IsLinear() ? std::round(dots.height()) : width);
-    const QPointF origin = dots.center() - QPointF(module.width() * symbol.Columns(), module.height() * symbol.Rows()) / 2;
+    const QPointF origin =
+        dots.center() - QPointF(module.width() * symbol.Columns(), module.height() * symbol.Rows()) / 2;
 
     painter.save();
     painter.setWorldTransform(toDots.inverted(), true);

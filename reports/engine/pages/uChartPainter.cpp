@@ -65,7 +65,11 @@ class TChartPainter
 public:
     TChartPainter(QPainter& painter, TTextMeasurer& measurer, const TChartItem& chart, const TFont& font,
                   const QRectF& bounds)
-        : FPainter(painter), FMeasurer(measurer), FChart(chart), FFont(font), FLine(measurer.LineHeight(font)),
+        : FPainter(painter),
+          FMeasurer(measurer),
+          FChart(chart),
+          FFont(font),
+          FLine(measurer.LineHeight(font)),
           FArea(bounds.adjusted(Gap, Gap, -Gap, -Gap))
     {
     }
@@ -93,7 +97,8 @@ private:
 
     QColor PointColor(qsizetype index) const
     {
-        return SeriesColor(FChart.Kind == TChartKind::Pie || (FChart.Kind == TChartKind::Bar && FChart.ShowLegend) ? index : 0);
+        return SeriesColor(
+            FChart.Kind == TChartKind::Pie || (FChart.Kind == TChartKind::Bar && FChart.ShowLegend) ? index : 0);
     }
 
     void PaintTitle()
@@ -120,7 +125,8 @@ private:
         for (qsizetype i = 0; i < rows; ++i, row.translate(0, rowHeight)) {
             const bool more = i == rows - 1 && rows < FChart.Points.size();
             if (!more)
-                FPainter.fillRect(QRectF(row.left(), row.center().y() - FLine * 0.35, FLine * 0.7, FLine * 0.7), PointColor(i));
+                FPainter.fillRect(QRectF(row.left(), row.center().y() - FLine * 0.35, FLine * 0.7, FLine * 0.7),
+                                  PointColor(i));
             Label(more ? QStringLiteral("…") : texts[i], row.adjusted(FLine, 0, 0, 0), THAlign::Left, FFont);
         }
         FArea.setRight(FArea.right() - width - 2 * Gap);

@@ -51,7 +51,10 @@ struct TShapeItem
 };
 
 enum class TBarcodeKind { Code128, QRCode };
-constexpr auto NamesOf(TBarcodeKind) { return std::array{"Code128", "QRCode"}; }
+constexpr auto NamesOf(TBarcodeKind)
+{
+    return std::array{"Code128", "QRCode"};
+}
 
 /// Centred in its bounds, which include the quiet zones. An empty text draws nothing.
 struct TBarcodeItem
@@ -71,7 +74,10 @@ struct TRichTextItem
 };
 
 enum class TChartKind { Bar, Line, Pie };
-constexpr auto NamesOf(TChartKind) { return std::array{"Bar", "Line", "Pie"}; }
+constexpr auto NamesOf(TChartKind)
+{
+    return std::array{"Bar", "Line", "Pie"};
+}
 
 struct TChartPoint
 {
@@ -101,8 +107,16 @@ struct TPageItem
     TItemContent Content;
 
     /// Null when the item is of another kind.
-    template <class TContent> TContent* As() { return std::get_if<TContent>(&Content); }
-    template <class TContent> const TContent* As() const { return std::get_if<TContent>(&Content); }
+    template <class TContent>
+    TContent* As()
+    {
+        return std::get_if<TContent>(&Content);
+    }
+    template <class TContent>
+    const TContent* As() const
+    {
+        return std::get_if<TContent>(&Content);
+    }
 
     bool operator==(const TPageItem& other) const
     {

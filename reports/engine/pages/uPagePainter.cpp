@@ -121,10 +121,10 @@ void PaintPicture(QPainter& painter, const TPictureItem& picture, const QRectF& 
     const QRectF target = PictureBounds(picture, bounds);
     QImage image = picture.Picture.Image();
     // The painter itself skips pixels when it reduces by much, and a PDF would carry all of a camera's.
-    const QSize needed = (PaintsPixels(painter) ? painter.deviceTransform().mapRect(target).size()
-                                                : target.size() * 300 / UnitsPerInch)
-                             .toSize()
-                             .expandedTo({1, 1});
+    const QSize needed =
+        (PaintsPixels(painter) ? painter.deviceTransform().mapRect(target).size() : target.size() * 300 / UnitsPerInch)
+            .toSize()
+            .expandedTo({1, 1});
     if (image.width() / 2 > needed.width() && image.height() / 2 > needed.height())
         image = image.scaled(needed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Only photos bear being compressed once more.
@@ -138,7 +138,8 @@ void PaintBarcode(QPainter& painter, TTextMeasurer& measurer, const TBarcodeItem
     if (barcode.ShowText) {
         const qreal height = std::min(measurer.LineHeight(font), bounds.height() / 2);
         bounds.adjust(0, 0, 0, -height);
-        const TTextStyle style{.Font = font, .HAlign = THAlign::Center, .WordWrap = false, .ShrinkToFit = true, .GapY = 0};
+        const TTextStyle style{
+            .Font = font, .HAlign = THAlign::Center, .WordWrap = false, .ShrinkToFit = true, .GapY = 0};
         PaintText(painter, measurer, barcode.Text, style, {bounds.left(), bounds.bottom(), bounds.width(), height});
     }
     PaintBarcodeSymbol(painter, barcode, bounds, font.Color);

@@ -32,8 +32,9 @@ TPageRange TPageRange::Parse(const QString& text)
 
 bool TPageRange::Contains(int page) const
 {
-    return FSpans.isEmpty()
-           || std::ranges::any_of(FSpans, [page](const auto& span) { return span.first <= page && page <= span.second; });
+    return FSpans.isEmpty() || std::ranges::any_of(FSpans, [page](const auto& span) {
+               return span.first <= page && page <= span.second;
+           });
 }
 
 ECancelled::ECancelled() : EError(QObject::tr("Cancelled.")) {}

@@ -10,7 +10,10 @@
 namespace harbane::reports {
 
 enum class TOrientation { Portrait, Landscape };
-constexpr auto NamesOf(TOrientation) { return std::array{"Portrait", "Landscape"}; }
+constexpr auto NamesOf(TOrientation)
+{
+    return std::array{"Portrait", "Landscape"};
+}
 
 inline constexpr int LetterPaperCode = 1;
 inline constexpr int A4PaperCode = 9;

@@ -19,13 +19,22 @@ struct TPreparedPage
     QSizeF Size() const { return Paper.PageSize(); }
 
     /// The contents of one kind, to read or change: `for (auto* text : page.All<TTextItem>())`.
-    template <class TContent> std::vector<TContent*> All() { return Collect<TContent>(Items); }
-    template <class TContent> std::vector<const TContent*> All() const { return Collect<const TContent>(Items); }
+    template <class TContent>
+    std::vector<TContent*> All()
+    {
+        return Collect<TContent>(Items);
+    }
+    template <class TContent>
+    std::vector<const TContent*> All() const
+    {
+        return Collect<const TContent>(Items);
+    }
 
     bool operator==(const TPreparedPage&) const = default;
 
 private:
-    template <class TContent> static std::vector<TContent*> Collect(auto& items)
+    template <class TContent>
+    static std::vector<TContent*> Collect(auto& items)
     {
         std::vector<TContent*> found;
         for (auto& item : items)

@@ -39,7 +39,10 @@ public:
     void operator()(const char* name, QByteArray& value) { value = QByteArray::fromBase64(FXml.Text(name).toLatin1()); }
     void operator()(const char* name, QColor& value) { value = FXml.Color(name, value); }
     void operator()(const char* name, bool& value) { value = FXml.Flag(name, value); }
-    void operator()(const char* name, int& value, int least, int most) { value = FXml.Integer(name, value, least, most); }
+    void operator()(const char* name, int& value, int least, int most)
+    {
+        value = FXml.Integer(name, value, least, most);
+    }
     void operator()(const char* name, double& value, double least, double most)
     {
         value = FXml.Number(name, value, least, most);
@@ -51,19 +54,18 @@ public:
     }
     void operator()(const char* name, TPicture& picture) { picture = Shared(name, FPictures, picture); }
     template <class TEnum>
-        requires std::is_enum_v<TEnum>
-    void operator()(const char* name, TEnum& value)
-    {
-        value = FXml.Choice(name, value);
-    }
+    requires std::is_enum_v<TEnum>
+    void operator()(const char* name, TEnum& value) { value = FXml.Choice(name, value); }
 
 private:
-    template <class T> T Shared(const char* name, const std::vector<T>& known, const T& fallback) const
+    template <class T>
+    T Shared(const char* name, const std::vector<T>& known, const T& fallback) const
     {
         return FXml.Has(name) ? known[FXml.Integer(name, 0, 0, int(known.size()) - 1)] : fallback;
     }
 
-    template <class T> T ReadElement()
+    template <class T>
+    T ReadElement()
     {
         T value;
         fp3::Fields(*this, value);
@@ -113,7 +115,8 @@ private:
         return item;
     }
 
-    template <size_t Index = 0> TItemContent ContentNamed() const
+    template <size_t Index = 0>
+    TItemContent ContentNamed() const
     {
         if constexpr (Index == fp3::ItemElements.size())
             FXml.FailUnknownElement();

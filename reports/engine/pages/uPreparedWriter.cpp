@@ -25,16 +25,16 @@ public:
     }
 
     void operator()(const char* name, const QString& value) { FXml.Text(name, value); }
-    void operator()(const char* name, const QByteArray& value) { FXml.Text(name, QString::fromLatin1(value.toBase64())); }
+    void operator()(const char* name, const QByteArray& value)
+    {
+        FXml.Text(name, QString::fromLatin1(value.toBase64()));
+    }
     void operator()(const char* name, const QColor& value)
     {
         if (value.isValid())
             FXml.Color(name, value);
     }
-    void operator()(const char* name, bool value)
-    {
-        FXml.Flag(name, value);
-    }
+    void operator()(const char* name, bool value) { FXml.Flag(name, value); }
     void operator()(const char* name, double value, double, double) { FXml.Number(name, qIsNaN(value) ? 0 : value); }
     void operator()(const char* name, const std::optional<double>& value)
     {
@@ -47,11 +47,8 @@ public:
             FXml.Number(name, FPictures.value(picture.Bytes()));
     }
     template <class TEnum>
-        requires std::is_enum_v<TEnum>
-    void operator()(const char* name, TEnum value)
-    {
-        FXml.Choice(name, value);
-    }
+    requires std::is_enum_v<TEnum>
+    void operator()(const char* name, TEnum value) { FXml.Choice(name, value); }
 
 private:
     void WriteElement(const char* name, const auto& value)

@@ -56,7 +56,7 @@ public:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setTabStopDistance(UnitsPerInch / 2 * Scale);
         FDocument.setDefaultTextOption(option);
-        FDocument.setTextWidth(std::max(width, 1.0) * Scale);
+        FDocument.setTextWidth(std::max(width - 2 * Gap, 1.0) * Scale);
     }
 
     qreal Height() const { return FDocument.isEmpty() ? 0 : FDocument.size().height() / Scale; }
@@ -93,7 +93,8 @@ public:
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
         painter.save();
-        painter.translate(origin);
+        painter.setBrush(Qt::NoBrush);
+        painter.translate(origin + QPointF(Gap, 0));
         painter.scale(1 / Scale, 1 / Scale);
         FDocument.documentLayout()->draw(&painter, context);
         painter.restore();
@@ -101,6 +102,8 @@ public:
 
 private:
     static constexpr qreal Scale = 6;
+    /// Keeps the letters off a frame on either side.
+    static constexpr qreal Gap = 2;
 
     qreal FirstLineBottom() const
     {
@@ -148,7 +151,8 @@ void TakeOutOfList(const QTextBlock& block, qreal textIndent)
 /// A list always counts from 1, so the items that go on after a cut get their numbers as text.
 void SpellOutNumbers(TRtfDocument& document, int cut)
 {
-    for (QTextBlock block = document.lastBlock(); block.isValid() && block.position() >= cut; block = block.previous()) {
+    for (QTextBlock block = document.lastBlock(); block.isValid() && block.position() >= cut;
+         block = block.previous()) {
         const QTextList* list = block.textList();
         if (list && list->format().style() <= QTextListFormat::ListDecimal && list->item(0).position() < cut) {
             const QString number = list->itemText(block) + u' ';

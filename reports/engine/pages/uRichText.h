@@ -9,7 +9,7 @@ class QPainter;
 
 namespace harbane::reports {
 
-// Rich text travels as RTF. Its boxes have no gaps, and its layout depends on no device.
+// Rich text travels as RTF. Its layout depends on no device.
 
 /// The characters alone, with "\n" between paragraphs. Replacements count their positions in this text.
 QString PlainTextOf(const QByteArray& rtf);

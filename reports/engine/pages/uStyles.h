@@ -17,19 +17,34 @@ inline constexpr qreal UnitsPerMillimetre = UnitsPerInch / 25.4;
 // NamesOf(TEnum{}) gives the names that files use for an enumeration's values, in their order.
 
 enum class THAlign { Left, Center, Right, Justify };
-constexpr auto NamesOf(THAlign) { return std::array{"Left", "Center", "Right", "Justify"}; }
+constexpr auto NamesOf(THAlign)
+{
+    return std::array{"Left", "Center", "Right", "Justify"};
+}
 
 enum class TVAlign { Top, Center, Bottom };
-constexpr auto NamesOf(TVAlign) { return std::array{"Top", "Center", "Bottom"}; }
+constexpr auto NamesOf(TVAlign)
+{
+    return std::array{"Top", "Center", "Bottom"};
+}
 
 enum class TLineStyle { Solid, Dash, Dot, DashDot, DashDotDot, Double };
-constexpr auto NamesOf(TLineStyle) { return std::array{"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Double"}; }
+constexpr auto NamesOf(TLineStyle)
+{
+    return std::array{"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Double"};
+}
 
 enum class TFillKind { None, Plain, Gradient };
-constexpr auto NamesOf(TFillKind) { return std::array{"None", "Plain", "Gradient"}; }
+constexpr auto NamesOf(TFillKind)
+{
+    return std::array{"None", "Plain", "Gradient"};
+}
 
 enum class TGradientDirection { Vertical, Horizontal };
-constexpr auto NamesOf(TGradientDirection) { return std::array{"Vertical", "Horizontal"}; }
+constexpr auto NamesOf(TGradientDirection)
+{
+    return std::array{"Vertical", "Horizontal"};
+}
 
 struct TFont
 {

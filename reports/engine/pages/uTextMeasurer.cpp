@@ -68,8 +68,9 @@ struct TSetting
             return;
         const auto sizeAt = [&](int steps) { return std::max(SmallestFontSize, largest - steps / 2.0); };
         const auto steps = std::views::iota(1, int(std::ceil(std::min(largest - SmallestFontSize, 1e4) * 2)) + 1);
-        const auto first = std::ranges::partition_point(
-            steps, [&](int step) { return !TSetting{Face, Style, sizeAt(step)}.FitsUnbroken(text, box); });
+        const auto first = std::ranges::partition_point(steps, [&](int step) {
+            return !TSetting{Face, Style, sizeAt(step)}.FitsUnbroken(text, box);
+        });
         FontSize = first == steps.end() ? SmallestFontSize : sizeAt(*first);
     }
 };
@@ -77,7 +78,8 @@ struct TSetting
 QString Printable(QStringView text)
 {
     QString result = text.toString();
-    std::ranges::replace_if(result, [](QChar character) { return character.unicode() < 0x20; }, u' ');
+    std::ranges::replace_if(
+        result, [](QChar character) { return character.unicode() < 0x20; }, u' ');
     return result;
 }
 

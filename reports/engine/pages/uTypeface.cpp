@@ -36,7 +36,9 @@ QFont PlainFont(QFont font)
 } // namespace
 
 TTypeface::TTypeface(const TFont& font)
-    : FShapedFont(ShapedFont(font)), FPlainFont(PlainFont(FShapedFont)), FPlainMetrics(FPlainFont),
+    : FShapedFont(ShapedFont(font)),
+      FPlainFont(PlainFont(FShapedFont)),
+      FPlainMetrics(FPlainFont),
       FAscent(FPlainMetrics.ascent() / PixelsPerEm),
       FLineHeight(std::max(FPlainMetrics.height(), FPlainMetrics.lineSpacing()) / PixelsPerEm)
 {

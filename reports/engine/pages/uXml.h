@@ -56,7 +56,8 @@ public:
     /// "#RRGGBB" or "#AARRGGBB".
     QColor Color(const char* attribute, const QColor& fallback) const;
 
-    template <class TEnum> TEnum Choice(const char* attribute, TEnum fallback) const
+    template <class TEnum>
+    TEnum Choice(const char* attribute, TEnum fallback) const
     {
         const auto names = NamesOf(fallback);
         for (size_t i = 0; i < names.size(); ++i)
@@ -97,7 +98,8 @@ public:
     void Number(const QString& attribute, double value);
     void Flag(const QString& attribute, bool value);
     void Color(const QString& attribute, const QColor& value);
-    template <class TEnum> void Choice(const QString& attribute, TEnum value)
+    template <class TEnum>
+    void Choice(const QString& attribute, TEnum value)
     {
         Text(attribute, QString::fromLatin1(NamesOf(value).at(static_cast<size_t>(value))));
     }

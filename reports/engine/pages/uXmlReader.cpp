@@ -158,7 +158,8 @@ void TXmlReader::FailUnknownElement() const
 
 void TXmlReader::FailValue(const char* attribute) const
 {
-    Fail(QObject::tr("\"%1\" is not possible as %2 of <%3>.").arg(Value(attribute).left(60), QLatin1String(attribute), FName));
+    Fail(QObject::tr("\"%1\" is not possible as %2 of <%3>.")
+             .arg(Value(attribute).left(60), QLatin1String(attribute), FName));
 }
 
 } // namespace harbane::reports
