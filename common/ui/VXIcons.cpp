@@ -74,7 +74,9 @@ private:
 QIcon Icon(const QString& name, const QColor& color)
 {
     Q_ASSERT_X(QFile::exists(":/harbane/icons/" + name + ".svg"), "Icon", qPrintable("there is no icon " + name));
-    return QIcon(new TIconEngine(name, color));
+    QIcon icon(new TIconEngine(name, color));
+    icon.setIsMask(!color.isValid());
+    return icon;
 }
 
 } // namespace harbane
