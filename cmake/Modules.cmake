@@ -65,9 +65,15 @@ function(harbane_precompiled_header name)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
-set(HARBANE_BASE_HEADERS <QtCore> <QtGui> <algorithm> <functional> <memory> <optional> <ranges> <span> <variant>)
-harbane_precompiled_header(pch_logic HEADERS ${HARBANE_BASE_HEADERS} USES Qt6::Gui)
-harbane_precompiled_header(pch_widgets HEADERS ${HARBANE_BASE_HEADERS} <QtWidgets> USES Qt6::Widgets)
+# Only what most files need. GCC instantiates the templates of a precompiled header anew for every file, and with whole
+# Qt modules in it that takes four times as long as the file itself.
+set(HARBANE_LOGIC_HEADERS
+    <QColor> <QCoreApplication> <QDateTime> <QDebug> <QFile> <QFont> <QHash> <QImage> <QObject> <QPointer> <QSet>
+    <QStringList> <QVariant> <algorithm> <array> <cmath> <functional> <memory> <optional> <ranges> <span> <variant>)
+set(HARBANE_WIDGET_HEADERS ${HARBANE_LOGIC_HEADERS}
+    <QAction> <QApplication> <QBoxLayout> <QDialog> <QKeyEvent> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QTimer>)
+harbane_precompiled_header(pch_logic HEADERS ${HARBANE_LOGIC_HEADERS} USES Qt6::Gui)
+harbane_precompiled_header(pch_widgets HEADERS ${HARBANE_WIDGET_HEADERS} USES Qt6::Widgets)
 
 # Picks `family`_logic or `family`_widgets, whichever `target` may see.
 function(_harbane_precompile target family)
