@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace harbane {
 
@@ -32,5 +33,6 @@ public:
 
 /// The name of the exception's class, without its namespace.
 QString ClassNameOf(const std::exception& error);
+QString ClassNameOf(const std::type_info& type);
 
 } // namespace harbane

@@ -1,26 +1,18 @@
 #include "common/ui/VXActions.h"
 
 #include "common/system/VXErrorSystem.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace harbane {
 namespace {
 
-QWidget* WindowOf(QObject* owner)
-{
-    const auto* widget = qobject_cast<QWidget*>(owner);
-    return widget ? widget->window() : QApplication::activeWindow();
-}
-
 void ShowFailure(QObject* owner, const QString& reason)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    TActionGuard::tr("The action could not be completed."), QMessageBox::Ok, WindowOf(owner));
-    box.setInformativeText(reason);
-    box.exec();
+    InfoMessage(QApplication::applicationDisplayName(), TActionGuard::tr("The action could not be completed."), reason,
+                {}, qobject_cast<QWidget*>(owner));
 }
 
 void ReportFailure(QObject* owner, const std::exception& error, const TFailureMessage& ownMessage)

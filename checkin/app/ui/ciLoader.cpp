@@ -4,6 +4,7 @@ namespace harbane::checkin {
 
 TLoader::TLoader()
 {
+    Style.LoadCurrentAppTheme();
     AppConfig.SetupAppConfig();
 }
 

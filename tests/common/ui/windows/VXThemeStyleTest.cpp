@@ -1,0 +1,122 @@
+#include "common/ui/theme/VXThemeStyle.h"
+
+#include "common/settings/VXIniFile.h"
+#include "common/system/VXFolders.h"
+#include "common/text/VXContrast.h"
+#include "common/ui/dialogs/VXTaskDialog.h"
+#include "common/ui/theme/VXSkinStyle.h"
+#include "tests/support/ui/TestWindows.h"
+
+namespace harbane::test {
+namespace {
+
+TSkin SkinOf(int index)
+{
+    return LoadSkin(ProgramFolder() + "skins/" + SkinnedThemes()[index].SkinFile).value();
+}
+
+bool IsSkinned(const QWidget& widget)
+{
+    return qobject_cast<TSkinStyle*>(widget.style());
+}
+
+TEST(Themes, EverySkinIsWholeAndReadable)
+{
+    for (int index = 0; index < 10; ++index) {
+        SCOPED_TRACE(index);
+        const TSkin skin = SkinOf(index);
+        EXPECT_EQ(skin.Window.Text, SkinnedThemes()[index].TextColor);
+        for (const auto& [background, text] : {skin.Window,
+                                               skin.Accent,
+                                               skin.Field,
+                                               skin.Button,
+                                               skin.Header,
+                                               skin.Menu,
+                                               skin.Tab,
+                                               {skin.AlternateRow, skin.Field.Text},
+                                               {skin.Window.Background, skin.Link}})
+            EXPECT_GE(ContrastRatio(background, text), 4.5) << background.name().toStdString();
+    }
+}
+
+TEST(Themes, SavedIndexThatNamesNoThemeGivesTheDefault)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"", 2},
+        {"[STYLE]\nOther=1", 0},
+        {"[STYLE]\nSKININDEX=8", 8},
+        {"[STYLE]\nSKININDEX=10", 2},
+        {"[STYLE]\nSKININDEX=-7", 2},
+    };
+    for (const auto& [settings, index] : cases) {
+        TThemeStyle style({.SettingsFile = WriteTestFile("user.ini", settings)}, TThemeScope::OwnWindows);
+        style.LoadCurrentAppTheme();
+        EXPECT_EQ(style.SkinIndex(), index) << settings.data();
+    }
+}
+
+TEST(Themes, DamagedOrMissingSkinLeavesNothingOfTheEarlierOne)
+{
+    const QString skins = UsePrivateProgramFolder() + "skins/";
+    WriteTestFile(skins + "Office2010Black.skinres", "[Window]\nBackground=#101010\nText=#FFFFFF");
+    QFile::remove(skins + "McSkin.skinres");
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    QWidget window;
+    style.ApplyTo(&window);
+    for (const int index : {0, 1}) {
+        style.SetAppSkin(8);
+        ASSERT_TRUE(IsSkinned(window));
+        style.SetAppSkin(index);
+        EXPECT_FALSE(IsSkinned(window));
+        EXPECT_EQ(window.palette().color(QPalette::WindowText), Qt::black);
+    }
+}
+
+TEST(Themes, LibraryThemesItsWindowAndItsLaterDialogsButNotItsHost)
+{
+    QWidget host;
+    const QPalette hostPalette = host.palette();
+    const QStyle* hostStyle = host.style();
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(8);
+    TVXForm window(&host);
+    style.ApplyTo(&window);
+
+    TVXForm dialog(&window);
+    auto* label = new QLabel;
+    dialog.SetContent(label);
+    dialog.show();
+    TTaskDialog message({.Content = "Text"}, &dialog);
+    message.show();
+    EXPECT_TRUE(IsSkinned(*label));
+    EXPECT_EQ(label->palette().color(QPalette::Window), SkinOf(8).Window.Background);
+    EXPECT_EQ(message.palette().color(QPalette::Window), Qt::white);
+    EXPECT_EQ(message.palette().color(QPalette::Highlight), SkinOf(8).Accent.Background);
+
+    style.SetAppSkin(5);
+    EXPECT_TRUE(IsSkinned(*label));
+    EXPECT_EQ(label->palette().color(QPalette::Window), SkinOf(5).Window.Background);
+    EXPECT_EQ(host.palette(), hostPalette);
+    EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST(Themes, ChooserSavesAndAppliesOnlyOnOK)
+{
+    const QString settings = TestFolder() + "user.ini";
+    TThemeStyle style({.SettingsFile = settings}, TThemeScope::OwnWindows);
+    TUser user;
+    for (const QString button : {"Cancel", "OK"}) {
+        user.AtNextWindow([&](QWidget& window) {
+            EXPECT_EQ(Find<QComboBox>(window, "cbSkin").currentIndex(), 2);
+            Find<QComboBox>(window, "cbSkin").setCurrentIndex(8);
+            Click(window, button);
+        });
+        EXPECT_EQ(style.ShowThemeOptions(nullptr), button == "OK");
+    }
+    EXPECT_EQ(ReadIniInteger(settings, "STYLE", "SKININDEX"), 8);
+    EXPECT_EQ(style.Colors().ThemeTextColor, Qt::white);
+    EXPECT_EQ(style.Colors().AccentColor, QColor(94, 94, 94));
+}
+
+} // namespace
+} // namespace harbane::test
