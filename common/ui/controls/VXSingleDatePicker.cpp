@@ -3,11 +3,11 @@
 #include "common/system/VXClock.h"
 #include "common/ui/controls/VXFormCalendar.h"
 #include "common/ui/controls/VXSymbols.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
@@ -167,9 +167,9 @@ void TVXSingleDatePicker::RefuseToLeave(const QString& typed)
     auto* blocker = new TPressBlocker(this);
     QTimer::singleShot(0, this, [this, blocker, typed] {
         delete blocker;
-        QMessageBox::critical(
-            this, tr("Date Entry Error"),
-            tr("%1 is not a valid date.\nPress <F2> to clear the invalid date and enter a valid date.").arg(typed));
+        TaskMessage(tr("Date Entry Error"), tr("%1 is not a valid date.").arg(typed),
+                    tr("Press <F2> to clear the invalid date and enter a valid date."), {}, TTaskDialogIcon::tiError,
+                    this);
     });
 }
 
