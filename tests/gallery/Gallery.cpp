@@ -6,6 +6,7 @@
 #include "common/ui/VXIcons.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTextStream>
 

@@ -106,9 +106,13 @@ QColor TFlatControl::BorderColor() const
     return Color(isEnabled() ? TColorRole::Border : TColorRole::DisabledBorder);
 }
 
-QColor TFlatControl::TextColor() const
+QColor TFlatControl::TextColorOn(const QColor& face, TColorRole role) const
 {
-    return isEnabled() ? ReadableTextColor(Color(TColorRole::Text), FaceColor()) : Color(TColorRole::DisabledText);
+    if (!isEnabled())
+        return Color(TColorRole::DisabledText);
+    // Black on Cancel's red or on a switch that is off passes for 3:1, but is hard to make out from a step away.
+    const QColor text = ReadableTextColor(Color(role), face);
+    return text == Qt::black && ContrastRatio(text, face) < 4.5 ? Qt::white : text;
 }
 
 void TFlatControl::PaintKeyboardFocus(QPainter& painter, const QColor& color, int inset) const
@@ -189,7 +193,7 @@ void TFlatControl::leaveEvent(QEvent*)
 void TFlatControl::hideEvent(QHideEvent* event)
 {
     FPointerLeft = true;
-    if (FState == TButtonState::Over)
+    if (underMouse())
         TrackPointer(false);
     QAbstractButton::hideEvent(event);
 }

@@ -88,7 +88,8 @@ protected:
 
     QColor FaceColor() const;
     QColor BorderColor() const;
-    QColor TextColor() const;
+    QColor TextColor() const { return TextColorOn(FaceColor(), TColorRole::Text); }
+    QColor TextColorOn(const QColor& face, TColorRole role) const;
     /// Shows a keyboard user where the focus is.
     void PaintKeyboardFocus(QPainter& painter, const QColor& color, int inset = 4) const;
 

@@ -175,7 +175,10 @@ void TKioskCheckOutCard::PaintPicture(QPainter& painter)
         const QSize overhang = (scaled.size() - pixels) / 2;
         FScaledPicture = QPixmap::fromImage(scaled.copy({{overhang.width(), overhang.height()}, pixels}));
     }
-    painter.drawPixmap(box, FScaledPicture);
+    QBrush photograph(FScaledPicture);
+    photograph.setTransform(
+        QTransform::fromTranslate(box.x(), box.y()).scale(1 / devicePixelRatio(), 1 / devicePixelRatio()));
+    painter.fillPath(RoundedOutline(box, 3), photograph);
 }
 
 void TKioskCheckOutCard::paintEvent(QPaintEvent*)

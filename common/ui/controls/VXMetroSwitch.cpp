@@ -1,6 +1,5 @@
 #include "common/ui/controls/VXMetroSwitch.h"
 
-#include "common/text/VXContrast.h"
 #include "common/ui/controls/VXPainting.h"
 
 #include <QPainter>
@@ -64,8 +63,7 @@ void TVXMetroSwitch::paintEvent(QPaintEvent*)
     using enum TColorRole;
     const bool on = isChecked();
     const QColor bar = Color(!isEnabled() ? Disabled : on ? On : Off);
-    const QColor ink =
-        isEnabled() ? ReadableTextColor(Color(on ? TextChecked : TextUnchecked), bar) : Color(DisabledText);
+    const QColor ink = TextColorOn(bar, on ? TextChecked : TextUnchecked);
     const int knobWidth = width() * FButtonWidthPerc / 100;
 
     QPainter painter(this);

@@ -43,7 +43,7 @@ void TVXSingleDatePicker::SetDateFormat(const QString& format)
 {
     const QString shown = AsYYYYMMDD();
     FDateFormat = format.toUpper();
-    setInputMask(QString(FDateFormat).replace('Y', '9').replace('M', '9').replace('D', '9'));
+    setInputMask(QString(FDateFormat).replace('Y', '0').replace('M', '0').replace('D', '0'));
     Show(TDateEntry({}, FDateFormat));
     SetAsYYYYMMDD(shown);
 }
