@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
 
 namespace harbane::gallery {
 namespace {
@@ -38,6 +39,20 @@ TKioskButton* PagerButton(const QString& caption)
     button->SetPreferredSize({150, 56});
     button->SetCenterText(true);
     return button;
+}
+
+/// Reports what a scanner types while `page` is shown. It swallows nothing, so the cards have to withstand the keys.
+void ReportScans(TGallery& gallery, const QWidget* page)
+{
+    const auto scan = std::make_shared<QString>();
+    auto* preview = new TKeyPreview(gallery, [&gallery, page, scan](const QKeyEvent& key) {
+        if (page->isVisible())
+            *scan += key.text();
+        if (scan->endsWith('\r'))
+            gallery.Report("Scanned: " + std::exchange(*scan, {}).trimmed());
+        return false;
+    });
+    preview->setParent(&gallery);
 }
 
 const TPage Cards(32, "Cards", [](TGallery& gallery) {
@@ -88,6 +103,8 @@ const TPage Cards(32, "Cards", [](TGallery& gallery) {
     pager->SetPageSize(CardsToAPage);
     pager->Initialize();
     OnSignal(pager, &TVXListIterator::Changed, &gallery, [&gallery, range] { gallery.Report(range->text()); });
+
+    ReportScans(gallery, cards.first());
 
     return Column{grid, Row{previous, next, range, Stretch(), broken}, Stretch()};
 });
