@@ -5,6 +5,10 @@
 #include "common/ui/forms/VXFormSize.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QTest>
 
 namespace harbane::test {

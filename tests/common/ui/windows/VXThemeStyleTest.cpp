@@ -7,6 +7,9 @@
 #include "common/ui/theme/VXSkinStyle.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QComboBox>
+#include <QFile>
+
 namespace harbane::test {
 namespace {
 

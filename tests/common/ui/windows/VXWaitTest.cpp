@@ -4,6 +4,8 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QThread>
+
 namespace harbane::test {
 namespace {
 
