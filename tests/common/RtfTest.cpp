@@ -2,6 +2,10 @@
 #include "tests/support/Test.h"
 #include "tests/support/TestProcess.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
 namespace harbane {
 namespace {
 

@@ -14,7 +14,7 @@ struct TBrokenLine
     bool BreaksWord = false;
 };
 
-/// Hands out a text's lines one by one, so that nobody pays for those that he does not show.
+/// Hands out a text's lines one by one, so that those that are not shown cost nothing.
 class TLineBreaker
 {
 public:

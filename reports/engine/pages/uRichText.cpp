@@ -80,8 +80,11 @@ public:
         const std::optional<int> overflow = Overflow(std::max(height, FirstLineBottom()));
         if (!overflow)
             return;
+        int end = *overflow;
+        while (end > 0 && FDocument.characterAt(end - 1).isSpace())
+            --end;
         // The mark may itself be too much for the last line; then it takes the place of more characters.
-        for (int end = std::max(*overflow - 1, 0); end >= 0; --end) {
+        for (; end >= 0; --end) {
             FDocument.Select(end, FDocument.End()).insertText(QStringLiteral("…"));
             if (!Overflow(std::max(height, FirstLineBottom())))
                 break;

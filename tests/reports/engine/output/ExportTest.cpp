@@ -5,6 +5,9 @@
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestProcess.h"
 
+#include <QDir>
+#include <QImageReader>
+
 namespace harbane::reports {
 namespace {
 

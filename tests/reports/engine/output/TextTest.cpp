@@ -4,6 +4,9 @@
 #include "tests/reports/engine/output/SamplePages.h"
 #include "tests/support/Test.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace harbane::reports {
 namespace {
 
