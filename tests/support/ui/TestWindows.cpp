@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -118,6 +119,14 @@ void TUser::Answers(const QString& text, const QString& button)
     AtNextWindow([=](QWidget& window) {
         EXPECT_THAT(TextOf(window), HasText(text));
         Click(window, button);
+    });
+}
+
+void TUser::ChoosesFile(const QString& fileName)
+{
+    AtNextWindow([=](QWidget& window) {
+        Find<QLineEdit>(window, "fileNameEdit").setText(fileName);
+        dynamic_cast<QDialog&>(window).accept();
     });
 }
 

@@ -51,6 +51,8 @@ public:
     void AtNextWindow(std::function<void(QWidget& window)> step);
     /// Expects the text in the next window, and clicks the button.
     void Answers(const QString& text, const QString& button);
+    /// Expects a file dialog, and enters the path.
+    void ChoosesFile(const QString& fileName);
 
 private:
     void Look();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace harbane::test {
+
+/// Puts a library of tests/support/libraries/ in the place of one of the suite's ("Pixmend"). The test must have called
+/// UsePrivateProgramFolder, and its program NEEDS that library.
+void InstallTestLibrary(const QString& name, const QString& testLibrary = "recording_library");
+
+/// What the recording library was asked, a call each: the export's name and its arguments, with blanks between them.
+QStringList LibraryCalls();
+
+} // namespace harbane::test
