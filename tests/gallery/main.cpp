@@ -13,10 +13,11 @@ int main(int argc, char** argv)
 
     const QCommandLineOption screenshots("screenshots", "Save every page and dialog in every theme, and end.", "DIR");
     const QCommandLineOption page("page", "Start on the page of this title.", "TITLE");
+    const QCommandLineOption focus("focus", "Start with the focus on the control of this name.", "NAME");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows Check-In's dialogs and controls.");
     arguments.addHelpOption();
-    arguments.addOptions({screenshots, page});
+    arguments.addOptions({screenshots, page, focus});
     arguments.process(application);
 
     checkin::TAppStyle style;
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     gallery::TGallery window;
     if (arguments.isSet(page) && !window.ShowPage(arguments.value(page)))
         arguments.showHelp(1);
+    if (auto* control = window.findChild<QWidget*>(arguments.value(focus)); control && arguments.isSet(focus))
+        control->setFocus();
     window.show();
     if (!arguments.isSet(screenshots))
         return TApplication::exec();

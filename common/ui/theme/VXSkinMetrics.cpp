@@ -102,6 +102,7 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
         return 0;
     case PM_TabBarBaseOverlap:
         return 1;
+    case PM_FocusFrameHMargin: // also the padding of a list's cells
     case PM_MenuHMargin:
     case PM_MenuVMargin:
         return 4;

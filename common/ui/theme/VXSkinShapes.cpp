@@ -18,10 +18,10 @@ bool IsHovered(const QStyleOption& option)
     return Has(option, QStyle::State_Enabled | QStyle::State_MouseOver);
 }
 
-/// Shades a face toward its text as it is hovered and pressed.
-QColor Respond(const QStyleOption& option, const QColor& face, const QColor& text)
+/// Shades a face as it is hovered and pressed.
+QColor Respond(const QStyleOption& option, const QColor& face, const QColor& shade)
 {
-    return BlendColors(face, text, Has(option, QStyle::State_Sunken) ? 16 : IsHovered(option) ? 7 : 0);
+    return BlendColors(face, shade, Has(option, QStyle::State_Sunken) ? 22 : IsHovered(option) ? 10 : 0);
 }
 
 void Stroke(QPainter& painter, const QPolygonF& line, const QColor& color, qreal width)
@@ -99,7 +99,7 @@ void PushButton(QPainter& painter, const QStyleOption& option)
 
     const bool checked = Has(option, QStyle::State_On);
     const QColor face = BlendColors(palette.color(QPalette::Button), accent, checked ? 22 : 0);
-    Box(painter, option.rect, Respond(option, face, palette.color(QPalette::ButtonText)),
+    Box(painter, option.rect, Respond(option, face, accent),
         checked || focused ? accent : palette.color(QPalette::Mid));
     if (focused)
         Box(painter, option.rect.adjusted(1, 1, -1, -1), {}, accent, CornerRadius - 1);
