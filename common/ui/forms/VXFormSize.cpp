@@ -3,7 +3,9 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXErrors.h"
+#include "common/system/VXFiles.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
@@ -20,6 +22,7 @@ constexpr int FarthestEdge = 100'000;
 void UpdateOrLog(const QWidget& form, const QString& fileName, const std::function<void(TIniFile&)>& change)
 {
     try {
+        CreatePrivateFolder(QFileInfo(fileName).path());
         TIniFile::Update(fileName, change);
     } catch (const EFileError& error) {
         LogException(error, &form);

@@ -1,11 +1,13 @@
 #include "common/ui/theme/VXThemeStyle.h"
 
 #include "common/settings/VXIniFile.h"
+#include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/theme/VXSkinStyle.h"
 #include "common/ui/theme/frmThemeOptions.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -80,6 +82,7 @@ bool TThemeStyle::ShowThemeOptions(QWidget* owner)
     if (chooser.ShowModal() != mrOk)
         return false;
 
+    CreatePrivateFolder(QFileInfo(FOptions.SettingsFile).path());
     WriteIniInteger(FOptions.SettingsFile, StyleSection, SkinIndexKey, chooser.SkinIndex());
     SetAppSkin(chooser.SkinIndex());
     return true;
