@@ -178,7 +178,8 @@ void TVXTouchKeyboard::Deliver(const TKeyStrokes& strokes)
     for (const TKeyStroke& stroke : strokes) {
         QKeyEvent event(stroke.Down ? QEvent::KeyPress : QEvent::KeyRelease, stroke.Key, stroke.Modifiers, stroke.Text,
                         stroke.AutoRepeat);
-        if (target)
+        // A window that is being destroyed has no focus object, and cannot take keys.
+        if (target && target->focusObject())
             QCoreApplication::sendEvent(target, &event);
     }
 }

@@ -213,6 +213,26 @@ TEST_F(TouchKeyboard, SurvivesAKeyThatDeletesIt)
     EXPECT_TRUE(Keyboard.isNull());
 }
 
+TEST_F(TouchKeyboard, DeletedWithShiftLatchedItSendsTheKeyUp)
+{
+    Click("Shift");
+    delete Keyboard;
+    EXPECT_EQ(Edit->Keys, QStringList({"+Shift", "-Shift"}));
+}
+
+TEST_F(TouchKeyboard, WindowMayBeDeletedWithShiftLatched)
+{
+    auto form = std::make_unique<QWidget>();
+    const QPoint shift = Keyboard->mapFromParent(At("Shift"));
+    Keyboard->setParent(form.get());
+    form->show();
+    QTest::mouseClick(Keyboard, Qt::LeftButton, {}, shift);
+    At("A");
+
+    form.reset();
+    EXPECT_TRUE(Keyboard.isNull());
+}
+
 TEST_F(TouchKeyboard, PadTypesAndReportsItsKeysUnderTheirNewCaptions)
 {
     const QSignalSpy clicks(Keyboard, &TVXTouchKeyboard::KeyClicked);
