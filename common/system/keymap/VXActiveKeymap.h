@@ -27,7 +27,7 @@ public:
     bool CapsLock();
 
 signals:
-    /// The user has chosen another layout.
+    /// The user may have chosen another layout.
     void Changed();
 
 private:

@@ -108,6 +108,17 @@ TKeySymbol TKeymap::Translate(int scanCode, TKeyLevel level) const
     return {.Code = symbol, .Text = TextOf(symbol), .IsDead = IsDead(symbol)};
 }
 
+bool TKeymap::operator==(const TKeymap& other) const
+{
+    for (int scanCode = 1; scanCode <= KEY_F12; ++scanCode) {
+        for (const TKeyLevel level : {TKeyLevel{}, {.Shift = true}, {.AltGr = true}}) {
+            if (Translate(scanCode, level).Code != other.Translate(scanCode, level).Code)
+                return false;
+        }
+    }
+    return Language() == other.Language();
+}
+
 QString Compose(const TKeySymbol& dead, const TKeySymbol& next)
 {
     return ComposeSymbols(dead.Code, next.Code);

@@ -40,6 +40,9 @@ public:
     /// The meaning of the key with a PC scan code; the extended keys count from 256. Num Lock is always on.
     TKeySymbol Translate(int scanCode, TKeyLevel level = {}) const;
 
+    /// Whether both are of one language and have the same characters on the same keys.
+    bool operator==(const TKeymap& other) const;
+
 private:
     std::shared_ptr<xkb_keymap> FKeymap;
     quint32 FGroup;

@@ -160,7 +160,12 @@ void TVXTouchKeyboard::Rebuild()
 void TVXTouchKeyboard::FollowDesktop()
 {
     try {
-        SetKeymap(FDesktop.Read());
+        // The desktop announces one change several times, and also each turn from a keyboard to a scanner.
+        // That must not take a key from under a finger.
+        const TKeymap keymap = FDesktop.Read();
+        if (keymap == FKeymap)
+            return;
+        SetKeymap(keymap);
         if (FFaces.empty())
             throw EError(tr("Failed to change input language"));
     } catch (const EError& error) {

@@ -138,7 +138,12 @@ TEST_F(KeyboardOnDesktop, FollowsTheDesktopToGerman)
 
     ASSERT_EQ(Desktop.Run("setxkbmap", {"de"}).ExitCode, 0);
     Use("Standard102", "Standard", "de");
-    Click({UUmlaut, Acute, US('e'), AltGr, US('q'), Less, US('y')});
+    Click({UUmlaut, Acute, US('e'), AltGr});
+    Expect("E-mail", "üé");
+
+    // The same layout once more is no change: AltGr stays latched.
+    Desktop.Run("setxkbmap", {"de"});
+    Click({US('q'), Less, US('y')});
     Expect("E-mail", "üé@<z");
 }
 
