@@ -86,7 +86,7 @@ TGallery::TGallery()
         "Theme", [this] { return AppStyle().ShowThemeOptions(this) ? AppStyle().SkinResourceName() : "cancelled"; });
     theme->setText("&Theme...");
     theme->setIcon(Icon("palette"));
-    SetContent(Row{Column{Grow(FTitles), theme}, Grow(Column{Grow(FPages), FResult})}.Spacing(16));
+    SetContent(Row{Column{Grow(FTitles), theme}, Grow(Column{Grow(FPages), FResult})}.Spacing(16).Margins(9));
 
     const auto recolor = [this] { AppStyle().ColorTouchControls(this); };
     connect(&AppStyle(), &TThemeStyle::ThemeChanged, this, recolor);
