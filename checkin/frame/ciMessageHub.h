@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checkin/frame/ciScanOutcome.h"
+
 #include <QObject>
 
 namespace harbane::checkin {
@@ -15,6 +17,15 @@ signals:
     void Logout();
     /// Connect again and ask for a login.
     void Login();
+
+    /// A barcode or key fob was read at the kiosk, at a desk or in the authorisation window.
+    void ScanResult(const harbane::checkin::TScanOutcome& scan);
+    /// One was read in the dialog that assigns key fobs.
+    void KeyFobScan(const harbane::checkin::TScanOutcome& scan);
+    /// An adult has identified, and the people whom they may check in are loaded.
+    void DisplayCheckIn(int peopleCount);
+    /// An adult has identified who may check nobody in.
+    void NotAuthorized();
 };
 
 } // namespace harbane::checkin

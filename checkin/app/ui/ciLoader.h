@@ -1,9 +1,13 @@
 #pragma once
 
+#include "checkin/checkin/engine/ciCheckIn.h"
+#include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
 #include "checkin/frame/ciMessageHub.h"
 #include "checkin/frame/ui/ciStyle.h"
+#include "checkin/people/actioncodes/ciActionCodeSystem.h"
+#include "checkin/people/lists/ciDataLists.h"
 #include "common/data/VXData.h"
 #include "common/ui/dialogs/VXPopMessageBox.h"
 #include "common/ui/dialogs/VXWait.h"
@@ -23,6 +27,17 @@ struct TLoader
     TTOLMDBSettings DBSettings{HB8DatabaseSection};
     TDataDictionary DataDictionary;
     TVXPopMessageBox PopMessageBox;
+
+    TActionCodeSystem ActionCodeSystem{Data};
+    TDataLists DataLists;
+    TEventInformation EventInformation{Data, AppConfig};
+    TIndividualSystem IndividualSystem{Data, AppConfig, DataDictionary, EventInformation};
+    TRooms Rooms{Data};
+    TClaimTicketDropItemData ClaimTicketSettings;
+    TCheckInServices CheckInServices;
+    TCheckInSystem CheckInSystem{
+        {Data, AppConfig, Hub, IndividualSystem, EventInformation, Rooms, ClaimTicketSettings, CheckInServices}};
+    TScannedDataHandler ScannedDataHandler{CheckInSystem};
 };
 
 } // namespace harbane::checkin

@@ -1,6 +1,7 @@
 #include "checkin/people/lists/ciReferenceLists.h"
 
 #include "checkin/people/ciTryWrite.h"
+#include "checkin/people/lists/ciRows.h"
 #include "common/data/VXData.h"
 #include "common/system/VXClock.h"
 #include "common/text/VXIdentifiers.h"
@@ -16,21 +17,32 @@ QStringList SpellingsOf(const QString& tblName)
 
 QList<TReferenceItem> ToReferenceItems(const THBQuery& rows)
 {
-    QList<TReferenceItem> items;
-    for (const TRecord& row : rows)
-        items.append({row.FieldAsInteger("rec_id"), row.FieldAsString("description"), row.FieldAsBoolean("checked")});
-    return items;
+    return ReadRows(rows, [](const TRecord& row) {
+        return TReferenceItem{row.FieldAsInteger("rec_id"), row.FieldAsString("description"),
+                              row.FieldAsBoolean("checked")};
+    });
 }
 
 } // namespace
 
 QList<TRefTableEntry> LoadRefTableListBox(TVXData& data, const QString& tblName)
 {
-    QList<TRefTableEntry> entries;
-    for (const TRecord& row : data.Query("select tbl_id, descs from csreftbl where tbl_name in (:names) order by descs",
-                                         {{"names", SpellingsOf(tblName)}}))
-        entries.append({row.FieldAsString("tbl_id"), row.FieldAsString("descs")});
-    return entries;
+    const THBQuery rows = data.Query("select tbl_id, descs from csreftbl where tbl_name in (:names) order by descs",
+                                     {{"names", SpellingsOf(tblName)}});
+    return ReadRows(rows, [](const TRecord& row) {
+        return TRefTableEntry{row.FieldAsString("tbl_id"), row.FieldAsString("descs")};
+    });
+}
+
+QString LookupReferenceDescription(TVXData& data, const QString& tblName, const QString& tblID)
+{
+    if (tblID.isEmpty())
+        return {};
+    for (const TRecord& row : data.Query("select tbl_name, descs from csreftbl where tbl_id = :id", {{"id", tblID}})) {
+        if (tblName.isEmpty() || SameText(row.FieldAsString("tbl_name"), tblName))
+            return row.FieldAsString("descs");
+    }
+    return {};
 }
 
 std::optional<QString> InsertAllergyItem(TVXData& data, const QString& description, const QString& userID)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +32,9 @@ struct TRefTableEntry
 
 /// Ordered by description.
 QList<TRefTableEntry> LoadRefTableListBox(TVXData& data, const QString& tblName);
+
+/// Empty for an empty or unknown code. Without a list's name, any list will do.
+QString LookupReferenceDescription(TVXData& data, const QString& tblName, const QString& tblID);
 
 /// The new allergy's code; nothing when it could not be stored.
 [[nodiscard]] std::optional<QString> InsertAllergyItem(TVXData& data, const QString& description,
