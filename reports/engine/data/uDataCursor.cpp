@@ -17,13 +17,14 @@ TDataCursor::TDataCursor(const TReportDataSet& dataSet) : FDataSet(dataSet), FAl
 
 /// Keys are compared as texts, because one table may hold as a number the id that another holds as a text.
 /// A missing or empty key joins nothing.
-void TDataCursor::Follow(const TDataCursor& master, const TMasterLink& link)
+void TDataCursor::Follow(TDataCursor& master, const TMasterLink& link)
 {
     for (const TDataCursor* above = &master; above; above = above->FMaster)
         if (above == this)
             throw EError(tr("The data set \"%1\" is its own master.").arg(FDataSet.Name()));
 
     FMaster = &master;
+    master.FDetails.push_back(this);
     FMasterField = master.FieldIndex(link.MasterField);
     const int detailField = FieldIndex(link.DetailField);
     for (const int row : FAllRows)
@@ -37,6 +38,13 @@ std::span<const int> TDataCursor::Rows() const
         return FAllRows;
     const auto found = FRowsByKey.constFind(FMaster->Value(FMasterField).toString());
     return found == FRowsByKey.cend() ? std::span<const int>() : std::span<const int>(*found);
+}
+
+void TDataCursor::Hold(int row)
+{
+    FHeldRow = row;
+    for (TDataCursor* detail : FDetails)
+        detail->Hold(Released);
 }
 
 int TDataCursor::FieldIndex(const QString& name) const
@@ -83,7 +91,7 @@ TDataCursors::TPosition TDataCursors::Position() const
 void TDataCursors::MoveTo(const TPosition& position)
 {
     for (qsizetype index = 0; index < position.size(); ++index)
-        FCursors[index].Hold(position[index]);
+        FCursors[index].FHeldRow = position[index];
 }
 
 } // namespace harbane::reports

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <deque>
 #include <span>
@@ -25,7 +26,8 @@ public:
 
     /// A cursor that no band holds on a row is released, and reads the first of its rows.
     int HeldRow() const { return FHeldRow; }
-    void Hold(int row) { FHeldRow = row; }
+    /// Releases the details, whose rows belonged to the row before.
+    void Hold(int row);
 
     /// Of two fields with one name the first counts. Throws EError when there is none.
     int FieldIndex(const QString& name) const;
@@ -36,7 +38,7 @@ public:
 
 private:
     friend class TDataCursors;
-    void Follow(const TDataCursor& master, const TMasterLink& link);
+    void Follow(TDataCursor& master, const TMasterLink& link);
 
     const TReportDataSet& FDataSet;
     QHash<QString, int> FFields;
@@ -45,6 +47,7 @@ private:
 
     const TDataCursor* FMaster = nullptr;
     int FMasterField = 0;
+    std::vector<TDataCursor*> FDetails;
     QHash<QString, std::vector<int>> FRowsByKey;
 };
 
@@ -63,7 +66,6 @@ public:
 
     /// Throws EError when there is none of that name.
     TDataCursor& Named(const QString& name);
-    bool Contains(const QString& name) const { return FByName.contains(name.toCaseFolded()); }
 
     TPosition Position() const;
     void MoveTo(const TPosition& position);
