@@ -62,7 +62,12 @@ bool TComponentObject::SetProperty(const TScriptName& name, const TValue& value)
     if (property->Name == u"Name" || property->Name == u"Vertical")
         throw EError(tr("%1 cannot be changed while the report runs.").arg(property->Name));
 
-    FComponent.Change(*property, ToVariant(*property, value));
+    const QVariant converted = ToVariant(*property, value);
+    if (property->Type >= TPropertyType::Text) {
+        const qsizetype growth = converted.toString().size() - property->Read(FComponent).toString().size();
+        FRun.Interpreter().Retain(growth * qsizetype(sizeof(QChar)));
+    }
+    FComponent.Change(*property, converted);
     MakeLiteral(FComponent, *property);
     return true;
 }

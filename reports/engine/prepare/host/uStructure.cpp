@@ -73,21 +73,27 @@ std::vector<const TSection*> TReportStructure::ReadSections(const std::vector<TB
     return outermost;
 }
 
+/// Of pages that hold each other one is left to be printed, so that they end in an error and not in an empty report.
 void TReportStructure::LinkSubreports(const TReportTemplate& report)
 {
+    QHash<const TReportPage*, const TReportPage*> holders;
+    const auto isWithin = [&holders](const TReportPage* inner, const TReportPage* outer) {
+        while (inner && inner != outer)
+            inner = holders.value(inner);
+        return inner != nullptr;
+    };
+
     for (const TComponent* component : report.Descendants()) {
         const auto* subreport = dynamic_cast<const TSubreportView*>(component);
         const auto* page = subreport ? dynamic_cast<const TReportPage*>(report.Find(subreport->Page)) : nullptr;
-        // A page that holds itself is printed, so that it ends in an error and not in an empty report.
-        if (!page || page == subreport->Ancestor<TReportPage>())
+        if (!page || holders.contains(page) || isWithin(subreport->Ancestor<TReportPage>(), page))
             continue;
 
+        holders.insert(page, subreport->Ancestor<TReportPage>());
         TPageStructure& structure = FPages.at(page);
         structure.IsSubreport = true;
-        const TSection* master = SectionOf(subreport->Parent());
         for (const TSection* section : structure.Sections)
-            if (master && !master->IsBelow(section))
-                FSections.at(section->Data).Master = master;
+            FSections.at(section->Data).Master = SectionOf(subreport->Parent());
     }
 }
 
