@@ -44,7 +44,8 @@ public:
 private:
     void ReadField()
     {
-        const TFieldDef field{FXml.Text("Name"), FXml.Choice("Type", TFieldKind::Text), FXml.Integer("Width", 0, 0, 65535)};
+        const TFieldDef field{FXml.Text("Name"), FXml.Choice("Type", TFieldKind::Text),
+                              FXml.Integer("Width", 0, 0, 65535)};
         if (field.Name.isEmpty())
             FXml.Fail(tr("A field has no name."));
         if (FIndexes.contains(field.Name.toCaseFolded()))

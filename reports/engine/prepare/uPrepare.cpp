@@ -43,7 +43,8 @@ TPrepareResult Failure(const EError& error, const TComponent* place)
 
 } // namespace
 
-TPrepareResult PrepareReport(const TReportTemplate& report, const TDataSetList& dataSets, const TPrepareOptions& options)
+TPrepareResult PrepareReport(const TReportTemplate& report, const TDataSetList& dataSets,
+                             const TPrepareOptions& options)
 {
     std::optional<TRunContext> run;
     try {

@@ -23,6 +23,8 @@ QString TypeName(TPropertyType type)
         return "TColor";
     case TPropertyType::Picture:
         return "Variant";
+    case TPropertyType::Handler:
+        return {};
     default:
         return "String";
     }
@@ -63,7 +65,7 @@ QSet<QString> KnownNames(const TReportTemplate& report)
     for (const TComponent* component : report.Descendants())
         names.insert(component->Name.toCaseFolded());
     for (const TVariableCategory& category : report.Variables)
-        for (const TVariable& variable : category.Variables)
+        for (const TReportVariable& variable : category.Variables)
             names.insert(variable.Name.toCaseFolded());
     return names;
 }

@@ -35,7 +35,8 @@ bool TBand::CanHold(const TComponent& child) const
 TKind TBand::DeclareKind(TBandType type, const QString& name, const QString& caption)
 {
     TProperties own;
-    if (IsAmong(type, {Header, Footer, MasterData, DetailData, SubdetailData, GroupHeader, GroupFooter, TBandType::Child}))
+    if (IsAmong(type,
+                {Header, Footer, MasterData, DetailData, SubdetailData, GroupHeader, GroupFooter, TBandType::Child}))
         own.push_back(Member("Vertical", &TBand::Vertical));
     if (!IsAmong(type, {PageFooter, ColumnFooter, Overlay}))
         own.push_back(Member("Grow", &TBand::Grow));

@@ -42,7 +42,8 @@ public:
     void SetBounds(const QRectF& bounds);
     const TFont& EffectiveFont() const { return ParentFont && FParent ? FParent->EffectiveFont() : Font; }
 
-    /// Writes a property as a user or a script means it: a font that is changed is no longer the parent's, for instance.
+    /// Writes a property as a user or a script means it: a font that is changed is no longer the parent's, for
+    /// instance.
     virtual void Change(const TProperty& property, const QVariant& value);
 
     TComponent* Parent() const { return FParent; }

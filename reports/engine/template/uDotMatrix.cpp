@@ -64,8 +64,9 @@ QRectF SnapToCharacters(const QRectF& bounds)
 
 const TKind& TDotMatrixPage::Kind() const
 {
-    static const TKind kind = Declare<TDotMatrixPage>("DotMatrixPage", tr("Dot-Matrix Page"), TFamily::Page,
-                                                      {PageProperties(), PrinterStyleOf(&TDotMatrixPage::PrinterStyle)});
+    static const TKind kind =
+        Declare<TDotMatrixPage>("DotMatrixPage", tr("Dot-Matrix Page"), TFamily::Page,
+                                {PageProperties(), PrinterStyleOf(&TDotMatrixPage::PrinterStyle)});
     return kind;
 }
 

@@ -32,7 +32,8 @@ const std::vector<const TKind*>& ComponentKinds()
 
 const TKind* FindKind(QStringView name)
 {
-    const auto found = std::ranges::find(ComponentKinds(), name, [](const TKind* kind) { return QStringView(kind->Name); });
+    const auto found =
+        std::ranges::find(ComponentKinds(), name, [](const TKind* kind) { return QStringView(kind->Name); });
     return found == ComponentKinds().end() ? nullptr : *found;
 }
 

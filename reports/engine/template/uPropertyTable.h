@@ -108,7 +108,10 @@ TDeclared Computed(const QString& name, TGet get, TSet set)
 template <class TOwner, class TFirst, class... TRest>
 TDeclared Member(const QString& name, TFirst TOwner::*first, TRest... rest)
 {
-    const auto reach = [=](auto& owner) -> auto& { return ((owner.*first).*....*rest); };
+    const auto reach = [=](auto& owner) -> auto&
+    {
+        return ((owner.*first).*....*rest);
+    };
     return Computed<TOwner>(name, reach, [reach](TOwner& owner, auto value) { reach(owner) = std::move(value); });
 }
 
@@ -138,12 +141,9 @@ template <class TOwner>
 TProperties FrameOf(TFrame TOwner::*frame)
 {
     return {
-        Member("Frame.Left", frame, &TFrame::Left),
-        Member("Frame.Top", frame, &TFrame::Top),
-        Member("Frame.Right", frame, &TFrame::Right),
-        Member("Frame.Bottom", frame, &TFrame::Bottom),
-        Member("Frame.Color", frame, &TFrame::Color),
-        Member("Frame.Width", frame, &TFrame::Width).Within(0, 100),
+        Member("Frame.Left", frame, &TFrame::Left),   Member("Frame.Top", frame, &TFrame::Top),
+        Member("Frame.Right", frame, &TFrame::Right), Member("Frame.Bottom", frame, &TFrame::Bottom),
+        Member("Frame.Color", frame, &TFrame::Color), Member("Frame.Width", frame, &TFrame::Width).Within(0, 100),
         Member("Frame.Style", frame, &TFrame::Style),
     };
 }

@@ -19,13 +19,13 @@ const TKind& TStyle::Kind() const
     return kind;
 }
 
-const TKind& TVariable::Kind() const
+const TKind& TReportVariable::Kind() const
 {
     static const TProperties own{
-        Member("Name", &TVariable::Name),
-        Member("Expression", &TVariable::Expression).As(TPropertyType::Expression),
+        Member("Name", &TReportVariable::Name),
+        Member("Expression", &TReportVariable::Expression).As(TPropertyType::Expression),
     };
-    static const TKind kind = DeclareItem<TVariable>("Variable", {own});
+    static const TKind kind = DeclareItem<TReportVariable>("Variable", {own});
     return kind;
 }
 
@@ -80,7 +80,8 @@ const TStyle* TReportTemplate::FindStyle(QStringView name) const
 TSubreportView* TReportTemplate::SubreportOf(const TReportPage& page) const
 {
     for (TComponent* component : Descendants())
-        if (auto* subreport = dynamic_cast<TSubreportView*>(component); subreport && SameText(subreport->Page, page.Name))
+        if (auto* subreport = dynamic_cast<TSubreportView*>(component);
+            subreport && SameText(subreport->Page, page.Name))
             return subreport;
     return nullptr;
 }

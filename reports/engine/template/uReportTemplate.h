@@ -17,7 +17,7 @@ struct TStyle : TPersistent
     const TKind& Kind() const override;
 };
 
-struct TVariable : TPersistent
+struct TReportVariable : TPersistent
 {
     QString Name;
     QString Expression; ///< evaluated whenever the variable is read
@@ -29,7 +29,7 @@ struct TVariable : TPersistent
 struct TVariableCategory : TPersistent
 {
     QString Name;
-    std::vector<TVariable> Variables;
+    std::vector<TReportVariable> Variables;
 
     const TKind& Kind() const override;
 };

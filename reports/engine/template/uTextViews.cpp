@@ -98,9 +98,9 @@ TProperties TTextView::ContentProperties()
 
 const TKind& TTextView::Kind() const
 {
-    static const TKind kind =
-        Declare<TTextView>("Memo", tr("Text Field"), TFamily::View,
-                           {ViewProperties(), LayoutProperties(), AppearanceProperties(), ContentProperties()}, {96, 20});
+    static const TKind kind = Declare<TTextView>(
+        "Memo", tr("Text Field"), TFamily::View,
+        {ViewProperties(), LayoutProperties(), AppearanceProperties(), ContentProperties()}, {96, 20});
     return kind;
 }
 

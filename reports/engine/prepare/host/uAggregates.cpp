@@ -4,13 +4,13 @@
 
 namespace harbane::reports {
 
-using enum TScope::TKind;
+using enum TRowScope::TKind;
 
 TValue TAggregates::Evaluate(const TAggregateCall& call)
 {
     const TSection& counted = CountedSection(call);
     for (auto open = FOpen.rbegin(); open != FOpen.rend() && open->Scope.Kind != Report; ++open) {
-        const TScope& scope = open->Scope;
+        const TRowScope& scope = open->Scope;
         if (scope.Kind == Printed)
             return OverPrinted(call, counted, scope.Printed);
         const bool holdsItsRows = scope.Kind == Rows && scope.Section == &counted;
@@ -26,7 +26,7 @@ const TSection& TAggregates::CountedSection(const TAggregateCall& call) const
     if (!call.Band.isEmpty()) {
         section = FRun.Structure.SectionOf(&FRun.Named<TBand>(call.Band));
     } else if (!FOpen.empty()) {
-        const TScope& scope = FOpen.back().Scope;
+        const TRowScope& scope = FOpen.back().Scope;
         const bool prefersDetail = scope.Kind == OneRow && !scope.Section->Details.empty();
         section = prefersDetail ? scope.Section->Details.front() : scope.Section;
     }
@@ -49,7 +49,7 @@ TValue TAggregates::OverPrinted(const TAggregateCall& call, const TSection& coun
 }
 
 /// Without a scope, it starts from all rows of the outermost master.
-TValue TAggregates::OverRows(const TAggregateCall& call, const TSection& counted, const TScope* scope,
+TValue TAggregates::OverRows(const TAggregateCall& call, const TSection& counted, const TRowScope* scope,
                              TKnownResults& results)
 {
     std::vector<const TSection*> path{&counted};

@@ -17,7 +17,7 @@ struct TPrintedRow
 };
 
 /// The rows over which an aggregate runs in some part of the report.
-struct TScope
+struct TRowScope
 {
     enum class TKind {
         Rows,      ///< a group, or all rows of a data band
@@ -46,7 +46,7 @@ public:
         Q_DISABLE_COPY_MOVE(TEntered)
 
     public:
-        TEntered(TAggregates& owner, const TScope& scope) : FOwner(owner) { owner.FOpen.push_back({scope, {}}); }
+        TEntered(TAggregates& owner, const TRowScope& scope) : FOwner(owner) { owner.FOpen.push_back({scope, {}}); }
         ~TEntered() { FOwner.FOpen.pop_back(); }
 
     private:
@@ -68,14 +68,15 @@ private:
 
     struct TOpenScope
     {
-        TScope Scope;
+        TRowScope Scope;
         TKnownResults Results;
     };
     using TPath = std::span<const TSection* const>;
 
     const TSection& CountedSection(const TAggregateCall& call) const;
     TValue OverPrinted(const TAggregateCall& call, const TSection& counted, std::span<const TPrintedRow> rows);
-    TValue OverRows(const TAggregateCall& call, const TSection& counted, const TScope* scope, TKnownResults& results);
+    TValue OverRows(const TAggregateCall& call, const TSection& counted, const TRowScope* scope,
+                    TKnownResults& results);
     void AddRows(TAccumulator& total, const TAggregateCall& call, TPath path, const TRowRange& rows);
 
     TRunContext& FRun;

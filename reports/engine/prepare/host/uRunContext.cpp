@@ -16,15 +16,21 @@ TRunContext::TNesting::TNesting(TRunContext& run) : FRun(run)
 
 TRunContext::TRunContext(const TReportTemplate& report, const TDataSetList& dataSets, const TPrepareOptions& options,
                          const TPageTotals& totals)
-    : Options(options), Report(report), Structure(Report), Cursors(dataSets), Numbers(totals), FStart(Now()),
-      FScriptLimits(ScriptLimitsOf(options.Limits)), FScript(CompileScript(Report, options.Limits)),
+    : Options(options),
+      Report(report),
+      Structure(Report),
+      Cursors(dataSets),
+      Numbers(totals),
+      FStart(Now()),
+      FScriptLimits(ScriptLimitsOf(options.Limits)),
+      FScript(CompileScript(Report, options.Limits)),
       FInterpreter(*this, FScript, FScriptLimits)
 {
     FInterpreter.SetDebugger(options.Debugger);
     for (TComponent* component : Report.Descendants())
         FComponents.insert(component->Name.toCaseFolded(), component);
     for (const TVariableCategory& category : Report.Variables)
-        for (const TVariable& variable : category.Variables)
+        for (const TReportVariable& variable : category.Variables)
             FDefinedVariables.insert(variable.Name.toCaseFolded(), variable.Expression);
 
     FScriptObjects.insert("report", MakeReportObject(*this));

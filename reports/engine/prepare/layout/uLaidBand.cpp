@@ -64,8 +64,8 @@ std::vector<QRectF> TLaidBand::GrownBounds(qreal mostGrowth) const
     std::vector<size_t> lowered;
     for (auto line = order.begin(); line != order.end();) {
         const qreal top = FCells[*line].Bounds().top();
-        const auto lineEnd =
-            std::find_if(line, order.end(), [&](size_t index) { return FCells[index].Bounds().top() > top + Tolerance; });
+        const auto lineEnd = std::find_if(line, order.end(),
+                                          [&](size_t index) { return FCells[index].Bounds().top() > top + Tolerance; });
 
         qreal shift = 0;
         for (const size_t index : std::span(line, lineEnd))

@@ -15,7 +15,7 @@ TPageFlow::TPageFlow(TRunContext& run, TReportPage& page)
 
 void TPageFlow::Run()
 {
-    const TAggregates::TEntered scope(FRun.Aggregates, {TScope::TKind::Report, FStructure.FirstSection()});
+    const TAggregates::TEntered scope(FRun.Aggregates, {TRowScope::TKind::Report, FStructure.FirstSection()});
     FRun.Numbers.StartTemplatePage(FPage.Name);
     FRun.Fire(FPage, FPage.OnBeforePrint);
     if (!FPage.Visible || FRun.Stopped)
@@ -45,7 +45,7 @@ void TPageFlow::ShowTitle()
 {
     TBand* title = FStructure.Band(ReportTitle);
     const TBand* header = FStructure.Band(PageHeader);
-    StartPage(!title || !header || header->Top < title->Top);
+    StartPage(!title || std::ranges::find(FStructure.Bands, header) < std::ranges::find(FStructure.Bands, title));
     ShowIfAny(title);
 
     MakeWantedBreak();

@@ -92,7 +92,8 @@ void TPageFlow::RepeatHeaders()
             continue;
         for (TLaidBand band : header.Bands) {
             TPiece piece = std::move(band).Arrange();
-            std::erase_if(piece.Items, [](const TLooseItem& loose) { return loose.Role == TLooseItem::TRole::Bookmark; });
+            std::erase_if(piece.Items,
+                          [](const TLooseItem& loose) { return loose.Role == TLooseItem::TRole::Bookmark; });
             Put(std::move(piece));
         }
     }
@@ -109,7 +110,7 @@ void TPageFlow::ShowPageHeader()
 
 void TPageFlow::ShowLooseObjects()
 {
-    const TAggregates::TEntered scope(FRun.Aggregates, {TScope::TKind::Report, FStructure.FirstSection()});
+    const TAggregates::TEntered scope(FRun.Aggregates, {TRowScope::TKind::Report, FStructure.FirstSection()});
     const QScopedValueRollback<TPageControl*> noBands(FRun.Page, nullptr);
 
     std::vector<TView*> views = FPage.ChildrenOf<TView>();
@@ -135,15 +136,15 @@ void TPageFlow::ShowLooseObjects()
 /// It sees the row that is about to be printed, and its aggregates run over the report.
 TPiece TPageFlow::LayOutHeader(TBandType type)
 {
-    const TAggregates::TEntered scope(FRun.Aggregates, {TScope::TKind::Report, FStructure.FirstSection()});
+    const TAggregates::TEntered scope(FRun.Aggregates, {TRowScope::TKind::Report, FStructure.FirstSection()});
     return LayOutOwnBand(type);
 }
 
 /// It sees the last row above it, and its aggregates run over `rows`.
 TPiece TPageFlow::LayOutFooter(TBandType type, std::span<const TPrintedRow> rows)
 {
-    const TAggregates::TEntered scope(FRun.Aggregates,
-                                      {.Kind = TScope::TKind::Printed, .Section = FStructure.FirstSection(), .Printed = rows});
+    const TAggregates::TEntered scope(
+        FRun.Aggregates, {.Kind = TRowScope::TKind::Printed, .Section = FStructure.FirstSection(), .Printed = rows});
     const TKeptPosition kept(FRun.Cursors);
     if (FLastPosition)
         FRun.Cursors.MoveTo(*FLastPosition);
@@ -154,7 +155,7 @@ TPiece TPageFlow::LayOutOwnBand(TBandType type)
 {
     // The outline entries that wait belong to the band that has caused the break.
     std::vector<TOutlineEntry> waiting = std::exchange(FRun.WaitingOutline, {});
-    TStrip strip(FRun);
+    TBandStrip strip(FRun);
     strip.ShowIfAny(FStructure.Band(type));
     std::ranges::move(waiting, std::back_inserter(FRun.WaitingOutline));
     return strip.Take();

@@ -21,7 +21,7 @@ void TSectionWalker::Walk(const std::vector<const TSection*>& sections)
 void TSectionWalker::WalkFramed(const TSection& section, const TSection::TGroup& frame, size_t nextGroup,
                                 const TRowRange& rows)
 {
-    const TAggregates::TEntered scope(FRun.Aggregates, {TScope::TKind::Rows, &section, rows});
+    const TAggregates::TEntered scope(FRun.Aggregates, {TRowScope::TKind::Rows, &section, rows});
     rows.MoveTo(0);
     FRun.Line = {.InGroup = 1, .InReport = FRun.RowsSoFar.value(section.Data) + 1};
     if (frame.Header)
@@ -70,7 +70,7 @@ int TSectionWalker::GroupSize(const TBand& header, const TRowRange& rows, int fi
 void TSectionWalker::WalkRows(const TSection& section, const TRowRange& rows)
 {
     for (int index = 0; index < rows.Count() && !FRun.Stopped; ++index) {
-        const TAggregates::TEntered scope(FRun.Aggregates, {TScope::TKind::OneRow, &section, rows.Part(index, 1)});
+        const TAggregates::TEntered scope(FRun.Aggregates, {TRowScope::TKind::OneRow, &section, rows.Part(index, 1)});
         rows.MoveTo(index);
         FRun.Line = {.InGroup = index + 1, .InReport = ++FRun.RowsSoFar[section.Data]};
         FOutput.Show(*section.Data);

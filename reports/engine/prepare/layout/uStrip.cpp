@@ -7,14 +7,14 @@
 
 namespace harbane::reports {
 
-void TStrip::ShowHeader(TBand& header)
+void TBandStrip::ShowHeader(TBand& header)
 {
     const QScopedValueRollback inHeader(FInHeader, true);
     FHeadersTop = FHeadersTop.value_or(FPiece.Height);
     Show(header);
 }
 
-void TStrip::Print(TBand& band)
+void TBandStrip::Print(TBand& band)
 {
     TLaidBand laid = LayOutBand(FRun, band);
     const qreal top = FPiece.Height;
@@ -34,7 +34,7 @@ TPiece LayOutSubreport(TRunContext& run, TReportPage& page)
 {
     const TRunContext::TNesting nesting(run);
     const TPageStructure& structure = run.Structure.Of(page);
-    const TAggregates::TEntered scope(run.Aggregates, {TScope::TKind::Subreport, structure.FirstSection()});
+    const TAggregates::TEntered scope(run.Aggregates, {TRowScope::TKind::Subreport, structure.FirstSection()});
     run.Fire(page, page.OnBeforePrint);
     if (!page.Visible)
         return {};
@@ -45,7 +45,7 @@ TPiece LayOutSubreport(TRunContext& run, TReportPage& page)
         bottom = std::max(bottom, cell.Bounds().bottom());
     TPiece piece = TLaidBand(std::move(cells), bottom, true, true).Arrange();
 
-    TStrip strip(run);
+    TBandStrip strip(run);
     strip.ShowIfAny(structure.Band(TBandType::ReportTitle));
     TSectionWalker(run, strip).Walk(structure.Sections);
     strip.ShowIfAny(structure.Band(TBandType::ReportSummary));

@@ -5,7 +5,7 @@
 namespace harbane::reports {
 
 /// Stacks bands on paper that never ends.
-class TStrip : public TBandPrinter
+class TBandStrip : public TBandPrinter
 {
 public:
     using TBandPrinter::TBandPrinter;

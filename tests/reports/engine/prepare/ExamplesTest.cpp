@@ -60,9 +60,10 @@ TEST(Examples, TheirTotalsAreRight)
 {
     const QStringList roster = TextsOf(PreparedExample("roster.fr3"));
     ASSERT_EQ(roster.size(), 2);
-    EXPECT_THAT(roster.join(u'|'), AllOf(HasText("4 children in Nursery|$25.00"), HasText("5 children in Preschool|$36.50"),
-                                         HasText("5 children in Juniors|$1,328.25"), HasText("40 places"),
-                                         HasText("Page 1 of 2"), HasText("Page 2 of 2")));
+    EXPECT_THAT(roster.join(u'|'),
+                AllOf(HasText("4 children in Nursery|$25.00"), HasText("5 children in Preschool|$36.50"),
+                      HasText("5 children in Juniors|$1,328.25"), HasText("40 places"), HasText("Page 1 of 2"),
+                      HasText("Page 2 of 2")));
 
     const QString attendance = TextsOf(PreparedExample("attendance.fr3")).at(1);
     for (const TRecord& child : LoadTable(ExampleFile("children.xml"))) {

@@ -44,7 +44,8 @@ const TCase Cases[] = {
      "M: ", "200"},
     {"ChildOfItself", SmallPage("<MasterData Child='C'/><Child Name='C' Child='C'/>"), "C: ", "200"},
     {"BandThatShowsItself",
-     Script("procedure P; begin Engine.ShowBand(B) end; begin end.") + SmallPage("<MasterData Name='B' OnBeforePrint='P'/>"),
+     Script("procedure P; begin Engine.ShowBand(B) end; begin end.")
+         + SmallPage("<MasterData Name='B' OnBeforePrint='P'/>"),
      "B: ", "200"},
     {"SubreportThatHoldsItself", SmallPage("<MasterData><Subreport Name='S' Page='P'/></MasterData>", "Name='P'"), ": ",
      "200"},
@@ -70,7 +71,8 @@ TEST(Prepare, ADamagedPhotoIsLeftBlankAndNoted)
     data.Add(DataSetOf("T", photos));
 
     const TPrepareResult result = PrepareReport(
-        ReportOf(SmallPage("<MasterData DataSet='T' Height='20'><Picture Name='P' DataSet='T' DataField='Photo'/></MasterData>")),
+        ReportOf(SmallPage(
+            "<MasterData DataSet='T' Height='20'><Picture Name='P' DataSet='T' DataField='Photo'/></MasterData>")),
         data);
     ASSERT_TRUE(result.Succeeded());
     std::vector<bool> blank;
@@ -92,7 +94,8 @@ TEST(Prepare, LongWorkCanBeCancelled)
     EXPECT_EQ(pagesSeen, 3);
 
     const TPrepareOptions atOnce{.Progress = [](int) { return false; }};
-    EXPECT_EQ(PrepareReport(ReportOf(Script("begin while True do; end.")), {}, atOnce).Outcome, TPrepareOutcome::Cancelled);
+    EXPECT_EQ(PrepareReport(ReportOf(Script("begin while True do; end.")), {}, atOnce).Outcome,
+              TPrepareOutcome::Cancelled);
 }
 
 TEST(Prepare, DataSetsThatAreEachOthersMasterAreRefused)

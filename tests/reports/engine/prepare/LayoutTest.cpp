@@ -86,11 +86,12 @@ const TCase Cases[] = {
      {"1/2|1/2|1/2|1/2|1/2", "2/2", "1/1 3/3"}},
     {"TitlePageBandsAndSummaryPrintWithoutRows",
      SmallPage(Band("PageHeader", "H") + Band("ReportTitle", "T") + Band("Header", "no")
-               + Band("MasterData", "no", "RowCount='0'") + Band("ReportSummary", "S[Count()]") + Band("PageFooter", "F")),
+               + Band("MasterData", "no", "RowCount='0'") + Band("ReportSummary", "S[Count()]")
+               + Band("PageFooter", "F")),
      {"H|T|S0|F"}},
     {"ColumnsFillInTurn",
-     SmallPage(Band("ColumnHeader", "H") + Band("MasterData", "[Line]", "RowCount='7'") + Band("ColumnFooter", "=[Count()]")
-                   + Band("ReportSummary", "S"),
+     SmallPage(Band("ColumnHeader", "H") + Band("MasterData", "[Line]", "RowCount='7'")
+                   + Band("ColumnFooter", "=[Count()]") + Band("ReportSummary", "S"),
                "Columns='2'"),
      {"H|1|2|3|=3|H|4|5|6|=3", "H|7|=1|S"}},
     {"OverlayAndLooseObjectsAreOnEveryPage",
@@ -132,7 +133,8 @@ TEST(Layout, AGrowingTextPushesDownOnlyWhatIsUnderItOrOnOneLineWithThat)
     const TPreparedPages pages = Prepared(SmallPage(
         "<MasterData Height='45' Grow='true'><Memo Width='50' Height='20' Grow='WithText' Text='1&#10;2&#10;3'/>"
         "<Memo Left='50' Width='50' Height='20' Grow='WithBand' Text='frame'/>"
-        "<Memo Top='20' Width='50' Height='20' Text='under'/><Memo Left='100' Top='20' Width='50' Height='9' Text='line'/>"
+        "<Memo Top='20' Width='50' Height='20' Text='under'/><Memo Left='100' Top='20' Width='50' Height='9' "
+        "Text='line'/>"
         "<Memo Left='150' Top='25' Width='50' Height='9' Text='aside'/></MasterData>"
         + Band("ReportSummary", "next")));
     const auto bounds = [&](const char* text) { return ItemWith(pages.Pages.at(0), text).Bounds; };
@@ -148,9 +150,9 @@ TEST(Layout, AGrowingTextPushesDownOnlyWhatIsUnderItOrOnOneLineWithThat)
 
 TEST(Layout, ALabelThatOverflowsStaysOneLabelAndShowsThatItIsCut)
 {
-    const TPreparedPages pages = Prepared(
-        SmallPage("<MasterData Height='100.2' Grow='true' RowCount='2'><Memo Width='90' Height='20' Grow='WithText'><Text>"
-                  + NumberedLines(30) + "</Text></Memo><Memo Top='20' Width='90' Height='20' Text='code'/></MasterData>"));
+    const TPreparedPages pages = Prepared(SmallPage(
+        "<MasterData Height='100.2' Grow='true' RowCount='2'><Memo Width='90' Height='20' Grow='WithText'><Text>"
+        + NumberedLines(30) + "</Text></Memo><Memo Top='20' Width='90' Height='20' Text='code'/></MasterData>"));
 
     ASSERT_EQ(pages.PageCount(), 2);
     ExpectAllOnThePaper(pages);
@@ -164,8 +166,8 @@ TEST(Layout, ASplitBandLosesNoLine)
     const TPreparedPages pages = Prepared(SmallPage(
         Band("PageHeader", "") + "<MasterData Height='40' Grow='true' AllowSplit='true'>"
         + "<Memo Width='50' Height='20' Grow='WithText'><Text>" + NumberedLines(30) + "</Text></Memo>"
-        + "<RichText Left='50' Width='50' Height='20' Grow='WithText' Rtf='{\\rtf1 " + NumberedLines(20, "\\par ") + "}'/>"
-        + "<Memo Top='20' Width='100' Height='20' Text='31'/></MasterData>"));
+        + "<RichText Left='50' Width='50' Height='20' Grow='WithText' Rtf='{\\rtf1 " + NumberedLines(20, "\\par ")
+        + "}'/>" + "<Memo Top='20' Width='100' Height='20' Text='31'/></MasterData>"));
 
     QStringList plain;
     QStringList rich;
@@ -204,9 +206,10 @@ TEST(Layout, FormatsAndHighlightsFollowEachRow)
 TEST(Layout, VariablesComeFromTheClockTheTemplateAndTheCopy)
 {
     SetNow("2024-03-10 09:30");
-    const TPreparedPages pages = Prepared(
-        "<Category><Variable Name='My Name' Expression='UpperCase(&lt;Kids.\"Name\">)'/></Category>"
-        + SmallPage(Band("MasterData", "[My Name] [FormatDateTime('yyyymmdd', <Date>)] [HourOf(<Time>)] #[CopyName#]")));
+    const TPreparedPages pages =
+        Prepared("<Category><Variable Name='My Name' Expression='UpperCase(&lt;Kids.\"Name\">)'/></Category>"
+                 + SmallPage(Band("MasterData",
+                                  "[My Name] [FormatDateTime('yyyymmdd', <Date>)] [HourOf(<Time>)] #[CopyName#]")));
     EXPECT_EQ(pages.Pages.at(0).All<TTextItem>().at(0)->TextOfCopy(12), "ANN 20240310 9 #12");
 }
 
@@ -218,11 +221,11 @@ TEST(Layout, AFieldIsOnlyEverData)
     TDataSetList data;
     data.Add(DataSetOf("T", table));
 
-    const TPreparedPages pages =
-        Prepared(Script("begin Assigned.Text := <T.\"Name\">; Set('V', <T.\"Name\">); end.")
-                     + SmallPage("<Memo DataSet='T' DataField='Name'/><Memo Text='[T.\"Name\"]'/><Memo Name='Assigned'/>"
-                                 "<Memo Text='[V]'/><RichText Rtf='{\\rtf1 [T.\"Name\"] ж}'/>"),
-                 data);
+    const TPreparedPages pages = Prepared(
+        Script("begin Assigned.Text := <T.\"Name\">; Set('V', <T.\"Name\">); end.")
+            + SmallPage("<Memo DataSet='T' DataField='Name'/><Memo Text='[T.\"Name\"]'/><Memo Name='Assigned'/>"
+                        "<Memo Text='[V]'/><RichText Rtf='{\\rtf1 [T.\"Name\"] ж}'/>"),
+        data);
     EXPECT_THAT(TextsOf(pages), ElementsAre(QStringList(4, name).join(u'|')));
     EXPECT_EQ(PlainTextOf(pages.Pages[0].All<TRichTextItem>().at(0)->Rtf), name + " ж");
 }

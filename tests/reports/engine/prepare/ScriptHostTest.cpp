@@ -11,8 +11,9 @@ using testing::ElementsAre;
 QString WithRowHandler(const QString& body, const QString& otherBands = {})
 {
     return Script("procedure Before; begin " + body + " end; begin end.")
-           + SmallPage(Band("MasterData", "[Kids.\"Name\"]", "Name='Row' DataSet='Kids' OnBeforePrint='Before'", "Name='M'")
-                       + otherBands);
+           + SmallPage(
+               Band("MasterData", "[Kids.\"Name\"]", "Name='Row' DataSet='Kids' OnBeforePrint='Before'", "Name='M'")
+               + otherBands);
 }
 
 TEST(ScriptHost, HandlersSteerTheLayout)
@@ -37,7 +38,7 @@ TEST(ScriptHost, HandlersRunInOrderAndOnceInTheFinalPass)
         "<OnBeforePrint>B</OnBeforePrint>"
         + Script("var Log: String; procedure B; begin Log := Log + '<' end;"
                  "procedure A(Sender: TComponent); begin Log := Log + Sender.Name + '>' end;"
-" begin Log := 'main' end.")
+                 " begin Log := 'main' end.")
         + SmallPage(Band("MasterData", "", "OnBeforePrint='B' OnAfterPrint='A'", "OnBeforePrint='B' OnAfterPrint='A'"),
                     "OnBeforePrint='B' OnAfterPrint='A'")
         + SmallPage(Band("MasterData", "[Log] [TotalPages#]")));
@@ -57,8 +58,8 @@ TEST(ScriptHost, PropertiesAreReachedByName)
 
 TEST(ScriptHost, OutlinePointsWhereTheBandLands)
 {
-    const TPreparedPages pages = Prepared(WithRowHandler(
-        "if Line in [2, 5] then Outline.Add(<Kids.\"Name\">, 0);", Band("PageFooter", "") + Band("PageHeader", "")));
+    const TPreparedPages pages = Prepared(WithRowHandler("if Line in [2, 5] then Outline.Add(<Kids.\"Name\">, 0);",
+                                                         Band("PageFooter", "") + Band("PageHeader", "")));
     EXPECT_THAT(pages.Outline, ElementsAre(TOutlineEntry{"Ben", 0, 0, 40}, TOutlineEntry{"Ed", 0, 1, 40}));
 }
 
@@ -80,10 +81,10 @@ struct TScriptedUser : TDialogPresenter
 
 TEST(ScriptHost, ADialogIsAskedOnceHoweverManyPassesThereAre)
 {
-    const TReportTemplate report = ReportOf(
-        Script("var Clicks: Integer; procedure Tally; begin Inc(Clicks) end; begin end.")
-        + "<DialogPage><TextBox Name='Who' Text='stored'/><Button Name='More' OnClick='Tally'/></DialogPage>"
-        + SmallPage("") + SmallPage(Band("MasterData", "[Who.Text] [Clicks] [TotalPages#]")));
+    const TReportTemplate report =
+        ReportOf(Script("var Clicks: Integer; procedure Tally; begin Inc(Clicks) end; begin end.")
+                 + "<DialogPage><TextBox Name='Who' Text='stored'/><Button Name='More' OnClick='Tally'/></DialogPage>"
+                 + SmallPage("") + SmallPage(Band("MasterData", "[Who.Text] [Clicks] [TotalPages#]")));
     TScriptedUser user;
 
     EXPECT_EQ(TextsOf(PrepareReport(report, {}, {.Dialogs = &user}).TakePages()).back(), "Ann 2 2");

@@ -36,7 +36,9 @@ QVariant OtherValue(const TProperty& property, const QVariant& now)
         return QVariantList{item};
     }
     default:
-        return property.Name == u"Name" ? "Ünit_1" : property.Type == TPropertyType::LongText ? " <a>\r\n\t&\"b' " : " <\t'";
+        return property.Name == u"Name"                   ? "Ünit_1"
+               : property.Type == TPropertyType::LongText ? " <a>\r\n\t&\"b' "
+                                                          : " <\t'";
     }
 }
 
@@ -74,7 +76,8 @@ TEST(Template, SavingWhatWasLoadedGivesTheSameBytesAndTheSamePages)
         original.SaveToFile(TestFolder() + name);
         const auto again = TReportTemplate::LoadFromFile(TestFolder() + name);
 
-        EXPECT_TRUE(PrepareReport(again, ExampleData()).TakePages() == PrepareReport(original, ExampleData()).TakePages());
+        EXPECT_TRUE(PrepareReport(again, ExampleData()).TakePages()
+                    == PrepareReport(original, ExampleData()).TakePages());
         EXPECT_EQ(again.ToBytes(), ReadFileBytes(TestFolder() + name)) << "preparing has changed " << name;
     }
 }
@@ -112,7 +115,8 @@ TEST(Template, BadFilesAreRefusedWithTheReasonAndTheLine)
         }
     }
 
-    const QByteArray bomb = "<!DOCTYPE r [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]><Report Version='1' Script='&b;'/>";
+    const QByteArray bomb =
+        "<!DOCTYPE r [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]><Report Version='1' Script='&b;'/>";
     for (const QByteArray& file : {bomb, QByteArray("<Report Version='2'/>"), QByteArray("<Table Version='1'/>")})
         EXPECT_THROW(TReportTemplate::FromBytes(file), EFormatError) << file.constData();
 }
@@ -129,8 +133,9 @@ TEST(Template, UnnamedObjectsGetNamesThatNothingElseHas)
 
 TEST(Template, ChangingOneThingOfAnInheritedLookKeepsTheRest)
 {
-    const TReportTemplate report = ReportOf("<Style Name='Big' Font.Size='20' Frame.Top='true'/><Page Font.Size='7'>"
-                                            "<Memo Name='Styled' Style='big'/><Memo Name='Heir' ParentFont='true'/></Page>");
+    const TReportTemplate report =
+        ReportOf("<Style Name='Big' Font.Size='20' Frame.Top='true'/><Page Font.Size='7'>"
+                 "<Memo Name='Styled' Style='big'/><Memo Name='Heir' ParentFont='true'/></Page>");
     for (const auto& [name, size] : {std::pair{u"Styled", 20}, {u"Heir", 7}}) {
         auto& text = dynamic_cast<TTextView&>(*report.Find(name));
         TItemStyle expected = text.Look();
@@ -144,7 +149,8 @@ TEST(Template, ChangingOneThingOfAnInheritedLookKeepsTheRest)
 
 TEST(Template, VariablesTravelInAFileOfTheirOwn)
 {
-    TReportTemplate report = ReportOf("<Category Name='Empty'/><Category><Variable Name='A b' Expression='1'/></Category>");
+    TReportTemplate report =
+        ReportOf("<Category Name='Empty'/><Category><Variable Name='A b' Expression='1'/></Category>");
     const QByteArray before = report.ToBytes();
     SaveVariables(std::exchange(report.Variables, {}), TestFolder() + "list.fd3");
     report.Variables = LoadVariables(TestFolder() + "list.fd3");
@@ -157,8 +163,9 @@ TEST(TableXml, ValuesGetTheirFieldsTypesAndBadOnesAreRefused)
 {
     const QByteArray fields = "<Table Version='1'><Field Name='N' Type='Integer'/><Field Name='Day' Type='DateTime'/>"
                               "<Field Name='Long Name'/><Field Name='Photo' Type='Blob'/>";
-    const TTableDataSet data("T", TableFromXml(fields + "<Row n='7' Day='2024-03-10T09:30:00' Photo='QUJD'>"
-                                                        "<Value Field='Long Name'>a\nb</Value></Row><Row/></Table>"));
+    const TTableDataSet data("T", TableFromXml(fields
+                                               + "<Row n='7' Day='2024-03-10T09:30:00' Photo='QUJD'>"
+                                                 "<Value Field='Long Name'>a\nb</Value></Row><Row/></Table>"));
     EXPECT_EQ(data.Value(0, 0), QVariant(7));
     EXPECT_EQ(data.Value(0, 1), QDateTime({2024, 3, 10}, {9, 30}));
     EXPECT_EQ(data.Value(0, 2), "a\nb");
