@@ -1,5 +1,6 @@
 #include "checkin/frame/ciAppConfig.h"
 
+#include "checkin/frame/ciMultiLineOption.h"
 #include "common/settings/VXCipher.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrorSystem.h"
@@ -87,7 +88,7 @@ void TAppConfiguration::ReadChurch(const TIniFile& preferences)
     ChurchName = preferences.ReadString(AppSection, "CHURCH_NAME");
     ChurchTagLine = preferences.ReadString(AppSection, "TAG_LINE");
     ChurchLogo = preferences.ReadString(AppSection, "CHURCH_LOGO");
-    CheckInTerms = preferences.ReadString(AppSection, "CHECK_IN_TERMS");
+    CheckInTerms = DecodeLines(preferences.ReadString(AppSection, "CHECK_IN_TERMS"));
     SpecialNeedsLabel = preferences.ReadString(AppSection, "NEEDS_CAPTION");
 }
 
@@ -106,12 +107,12 @@ void TAppConfiguration::ReadKiosk(const TIniFile& preferences)
     if (KIOSK_MESSAGE_TYPE == 0)
         KIOSK_MESSAGE_TEXT = QObject::tr("Welcome to %1").arg(ChurchName);
     else if (KIOSK_MESSAGE_TYPE == 1)
-        KIOSK_MESSAGE_TEXT = preferences.ReadString(AppSection, "KIOSK_MESSAGE_TEXT");
+        KIOSK_MESSAGE_TEXT = DecodeLines(preferences.ReadString(AppSection, "KIOSK_MESSAGE_TEXT"));
     KIOSK_TIME_OUT_DURATION_INDEX = preferences.ReadInteger(AppSection, "KIOSKTIMEOUT", -1);
 
     const QString unauthorized = "UNAUTHORIZED MESSAGE TEXT";
     UnAuthMsgTitle = preferences.ReadString(unauthorized, "UNATHMSGTITLE");
-    UnAuthMsgBody = preferences.ReadString(unauthorized, "UNATHMSGBODY");
+    UnAuthMsgBody = DecodeLines(preferences.ReadString(unauthorized, "UNATHMSGBODY"));
     UnAuthMsgExtra = preferences.ReadString(unauthorized, "UNATHMSGEXTRA");
 
     CheckOutTimeThresholdActive = preferences.ReadBool(AppSection, "SPEEDOUTTHRESHOLD_ON");
