@@ -6,6 +6,7 @@ namespace harbane::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
