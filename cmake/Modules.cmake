@@ -63,15 +63,17 @@ function(harbane_precompiled_header name)
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE strict_flags ${arg_USES})
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+
+    # Clang writes the checkout's path into the header. So that checkouts can still share what ccache keeps, the header
+    # itself is not cached, and ccache goes by this summary of it instead.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum
+        CONTENT "${arg_HEADERS} ${Qt6_VERSION}")
 endfunction()
 
-# Only what most files need. GCC instantiates the templates of a precompiled header anew for every file, and with whole
-# Qt modules in it that takes four times as long as the file itself.
 set(HARBANE_LOGIC_HEADERS
-    <QColor> <QCoreApplication> <QDateTime> <QDebug> <QFile> <QFont> <QHash> <QImage> <QObject> <QPointer> <QSet>
-    <QStringList> <QVariant> <algorithm> <array> <cmath> <functional> <memory> <optional> <ranges> <span> <variant>)
-set(HARBANE_WIDGET_HEADERS ${HARBANE_LOGIC_HEADERS}
-    <QAction> <QApplication> <QBoxLayout> <QDialog> <QKeyEvent> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QTimer>)
+    <QtCore> <QtGui> <algorithm> <array> <cmath> <functional> <memory> <optional> <ranges> <span> <variant>)
+set(HARBANE_WIDGET_HEADERS ${HARBANE_LOGIC_HEADERS} <QtWidgets>)
 harbane_precompiled_header(pch_logic HEADERS ${HARBANE_LOGIC_HEADERS} USES Qt6::Gui)
 harbane_precompiled_header(pch_widgets HEADERS ${HARBANE_WIDGET_HEADERS} USES Qt6::Widgets)
 

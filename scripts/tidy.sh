@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Clang cannot read the precompiled headers of GCC, so it gets a compilation database without them.
+# Without precompiled headers nothing has to be built first.
 cmake --preset debug -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON --log-level=WARNING >/dev/null
 (($#)) || set -- $(git ls-files '*.cpp' ':!tests' ':!bench')
-printf '%s\0' "$@" | xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build-tidy --quiet
+printf '%s\0' "$@" | xargs -0 -n 1 -P "$(nproc)" clang-tidy-19 -p build-tidy --quiet
