@@ -36,7 +36,7 @@ TEST_P(Transactions, FailureAtAnyStatementLeavesNoRowAndNoLock)
             },
             FailsWith(TDatabaseFailure::Statement));
         EXPECT_EQ(Count("cirooms"), 0);
-        EXPECT_NO_THROW(TWriteTransaction{OtherStation});
+        EXPECT_NO_THROW(TWriteTransaction(OtherStation).Commit());
     }
 }
 
@@ -60,7 +60,7 @@ TEST_P(Transactions, LockEndsWithItsConnectionAndNothingCommitsAfterReconnecting
 
     TVXData patientStation;
     patientStation.Connect(Database.Settings());
-    EXPECT_NO_THROW(TWriteTransaction{patientStation});
+    EXPECT_NO_THROW(TWriteTransaction(patientStation).Commit());
     EXPECT_THAT([&] { transaction.Commit(); }, FailsWith(TDatabaseFailure::ConnectionLost));
     EXPECT_EQ(Count("cirooms"), 0);
 }

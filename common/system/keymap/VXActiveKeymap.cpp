@@ -10,6 +10,9 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 // The header has a member named after the keyword.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit

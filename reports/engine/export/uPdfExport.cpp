@@ -6,29 +6,35 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <qpdf/qpdf-c.h>
 
 namespace harbane::reports {
 namespace {
 
-void SetInformation(QPDF& pdf, const TDocumentInfo& info)
+void Check(qpdf_data pdf, QPDF_ERROR_CODE outcome)
 {
-    QPDFObjectHandle dictionary = pdf.getTrailer().getKey("/Info");
+    if (outcome & QPDF_ERRORS)
+        throw EError(
+            QObject::tr("The PDF cannot be made: %1").arg(qpdf_get_error_message_detail(pdf, qpdf_get_error(pdf))));
+}
+
+void SetInformation(qpdf_data pdf, const TDocumentInfo& info)
+{
+    const qpdf_oh dictionary = qpdf_oh_get_key(pdf, qpdf_get_trailer(pdf), "/Info");
     const std::pair<const char*, const QString&> entries[] = {{"/Title", info.Title},     {"/Author", info.Author},
                                                               {"/Subject", info.Subject}, {"/Keywords", info.Keywords},
                                                               {"/Creator", info.Creator}, {"/Producer", info.Producer}};
     for (const auto& [key, text] : entries)
-        dictionary.replaceKey(key, QPDFObjectHandle::newUnicodeString(text.toStdString()));
+        qpdf_oh_replace_key(pdf, dictionary, key, qpdf_oh_new_unicode_string(pdf, qUtf8Printable(text)));
 }
 
-void Encrypt(QPDFWriter& writer, const QString& password)
+void Encrypt(qpdf_data pdf, const QString& password)
 {
     // The owner's password opens the file as well, so it must be one that nobody knows.
-    writer.setR6EncryptionParameters(password.toUtf8().constData(), RandomUpperLetters(40).toUtf8().constData(), true,
-                                     true, true, true, true, true, qpdf_r3p_full, true);
+    qpdf_set_r6_encryption_parameters2(pdf, qUtf8Printable(password), qUtf8Printable(RandomUpperLetters(40)), true, true,
+                                       true, true, true, true, qpdf_r3p_full, true);
 }
 
 } // namespace
@@ -68,21 +74,17 @@ QByteArray PaintPdf(const TPageSelection& pages, int dotsPerInch, int copies, bo
 QByteArray WritePdf(const TPageSelection& pages, const TExportOptions& options)
 {
     const QByteArray painted = PaintPdf(pages, 1200);
-    try {
-        QPDF pdf;
-        pdf.processMemoryFile("report", painted.constData(), size_t(painted.size()));
-        SetInformation(pdf, options.Info);
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.setStreamDataMode(qpdf_s_preserve);
-        if (!options.Password.isEmpty())
-            Encrypt(writer, options.Password);
-        writer.write();
-        const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
-        return {reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())};
-    } catch (const std::exception& error) {
-        throw EError(QObject::tr("The PDF cannot be made: %1").arg(QString::fromUtf8(error.what())));
-    }
+    qpdf_data pdf = qpdf_init();
+    const auto cleanUp = qScopeGuard([&] { qpdf_cleanup(&pdf); });
+
+    Check(pdf, qpdf_read_memory(pdf, "report", painted.constData(), painted.size(), nullptr));
+    SetInformation(pdf, options.Info);
+    Check(pdf, qpdf_init_write_memory(pdf));
+    qpdf_set_stream_data_mode(pdf, qpdf_s_preserve);
+    if (!options.Password.isEmpty())
+        Encrypt(pdf, options.Password);
+    Check(pdf, qpdf_write(pdf));
+    return {reinterpret_cast<const char*>(qpdf_get_buffer(pdf)), qsizetype(qpdf_get_buffer_length(pdf))};
 }
 
 } // namespace harbane::reports
