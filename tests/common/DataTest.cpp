@@ -36,7 +36,8 @@ TEST_P(Statements, ValuesComeBackAsTheyWentIn)
     const QString name = R"(O'Neil\ :x ? "Zoë" 😀)";
     const QDateTime moment(QDate(2024, 5, 6), QTime(17, 30, 1, 250));
     const QByteArray picture("\0\xFF\x27", 3);
-    Data.InsertRow("things", {{"name", name}, {"amount", -7}, {"moment", moment}, {"flag", true}, {"picture", picture}});
+    Data.InsertRow("things",
+                   {{"name", name}, {"amount", -7}, {"moment", moment}, {"flag", true}, {"picture", picture}});
     Data.InsertRow("things", {{"name", QString()}, {"moment", QDateTime()}});
 
     const THBQuery rows = Data.Query("select * from things order by name desc");
@@ -129,7 +130,8 @@ TEST(Connecting, BadFilesAreEachExplainedAndTheGoodOneIsRemembered)
     locker.ExecuteScript("begin exclusive");
 
     TScriptedPrompts prompts;
-    prompts.Files = {missing, WriteTestFile("garbage.hb8db", QByteArray(4096, 'x')), good.Settings().DBDatabase, oddName};
+    prompts.Files = {missing, WriteTestFile("garbage.hb8db", QByteArray(4096, 'x')), good.Settings().DBDatabase,
+                     oddName};
     TTOLMDBSettings settings(HB8DatabaseSection);
     settings.DBDatabase = "church.db";
     TVXData data({.BusyTimeout = 50ms});

@@ -69,9 +69,10 @@ TEST(EmailRequest, HasItsMembersInOrder)
     email.AddAttachment("/tmp/a b.pdf");
     email.SaveEmailDataFile(TestFolder() + "r.hbemail");
 
-    EXPECT_EQ(ReadFileBytes(TestFolder() + "r.hbemail"),
-              R"({"Subject":"Say \"hé\"","Message":[{"1":"a","2":"b","3":"c","4":"d"}],"TO":[{"x@y.org":"x@y.org","":""}],)"
-              R"("CC":[{}],"BCC":[{}],"Attachments":[{"a b.pdf":"/tmp/a b.pdf"}],"Silent":"0"})");
+    EXPECT_EQ(
+        ReadFileBytes(TestFolder() + "r.hbemail"),
+        R"({"Subject":"Say \"hé\"","Message":[{"1":"a","2":"b","3":"c","4":"d"}],"TO":[{"x@y.org":"x@y.org","":""}],)"
+        R"("CC":[{}],"BCC":[{}],"Attachments":[{"a b.pdf":"/tmp/a b.pdf"}],"Silent":"0"})");
 }
 
 TEST(EmailRequest, HostileTextsReachTheClientUnchanged)

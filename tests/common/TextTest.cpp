@@ -26,18 +26,17 @@ TEST(StoredDates, AreShownMonthFirstInADayFirstLocaleAndNonsenseIsEmpty)
     QLocale::setDefault(QLocale("de_DE"));
     SetNow("2023-06-01");
 
-    ExpectEach([](const QString& text) { return FormatDBDate(text); },
-               {{"20100415", "04/15/2010"},
-                {" 0415 ", "04/15"},
-                {"1399", "13/99"},
-                {"20100415130509", "04/15/2010 13:05:09"},
-                {"20100415240000", "04/16/2010 00:00:00"},
-                {"20100415250000", ""},
-                {"20100231", ""},
-                {"    0415", "04/15"},
-                {"4/15/2010", "4/15/2010"},
-                {"201004", ""},
-                {"ab15", ""}});
+    ExpectEach([](const QString& text) { return FormatDBDate(text); }, {{"20100415", "04/15/2010"},
+                                                                        {" 0415 ", "04/15"},
+                                                                        {"1399", "13/99"},
+                                                                        {"20100415130509", "04/15/2010 13:05:09"},
+                                                                        {"20100415240000", "04/16/2010 00:00:00"},
+                                                                        {"20100415250000", ""},
+                                                                        {"20100231", ""},
+                                                                        {"    0415", "04/15"},
+                                                                        {"4/15/2010", "4/15/2010"},
+                                                                        {"201004", ""},
+                                                                        {"ab15", ""}});
     ExpectEach(DBDateToMonthDay, {{"03/04/2010", "03/04"}, {"20100304", "03/04"}, {"0304", "03/04"}, {"0229", ""}});
     ExpectEach(DBDateToMonthName, {{"03/04/2010", "March"}, {"13/04/2010", ""}});
     ExpectEach(DBDateToYearText, {{"03/04/2010", "2010"}, {"0304", ""}});
@@ -77,7 +76,8 @@ TEST(Ages, CountYearsOfEqualLengthAndAreEmptyBelowOne)
 TEST(Grades, GiveCaptionAndGraduationYear)
 {
     SetNow("2024-03-10");
-    ExpectEach(GradeCodeToGraduationYear, {{"A0", "2037"}, {"N0", "2024"}, {"O0", "Graduated"}, {"X9", "2024"}, {"", ""}});
+    ExpectEach(GradeCodeToGraduationYear,
+               {{"A0", "2037"}, {"N0", "2024"}, {"O0", "Graduated"}, {"X9", "2024"}, {"", ""}});
     ExpectEach(GradeCodeToText, {{"B0", "Kindergarden"}, {"N0", "12th"}, {"P0", ""}, {"a0", ""}});
 }
 
@@ -115,7 +115,8 @@ TEST(RandomCodes, UseTheirWholeAlphabetAndNothingElse)
 
 TEST(EmailAddresses, AreCheckedForTheirSyntax)
 {
-    for (const char* good : {" ann@example.org ", "ann.o'neil+1@a--b.example.org", R"("ann \" lee".x@example.org)", "zoë@x.de"})
+    for (const char* good :
+         {" ann@example.org ", "ann.o'neil+1@a--b.example.org", R"("ann \" lee".x@example.org)", "zoë@x.de"})
         EXPECT_TRUE(IsValidEmailAddress(good)) << good;
     for (const char* bad : {"", "ann@example", "ann@example.", ".ann@x.org", "ann.@x.org", "a..b@x.org", "ann@-x.org",
                             "ann@x-.org", "ann lee@x.org", "a/b@x.org", "ann@x.org\nbcc@y.org", "я@x.org"})
@@ -124,8 +125,11 @@ TEST(EmailAddresses, AreCheckedForTheirSyntax)
 
 TEST(StoredLooks, ColoursAreBlueFirstAndFontsKeepTheirStyles)
 {
-    ExpectEach([](const QString& text) { return SafeStringToColor(text, Qt::gray).name(); },
-               {{"clRed", "#ff0000"}, {"$00FF8000", "#0080ff"}, {"255", "#ff0000"}, {"-16777211", "#ffffff"}, {"x", "#a0a0a4"}});
+    ExpectEach([](const QString& text) { return SafeStringToColor(text, Qt::gray).name(); }, {{"clRed", "#ff0000"},
+                                                                                              {"$00FF8000", "#0080ff"},
+                                                                                              {"255", "#ff0000"},
+                                                                                              {"-16777211", "#ffffff"},
+                                                                                              {"x", "#a0a0a4"}});
     EXPECT_EQ(DarkerColor({255, 5, 0}, 10), QColor(229, 4, 0));
     EXPECT_EQ(LighterColor({0, 250, 255}, 10), QColor(26, 251, 255));
 

@@ -189,8 +189,9 @@ TAccountChange TUserAccounts::DeleteUser(int recID)
 
 TAccountChange TUserAccounts::UpdatePassword(int recID, const QString& hash)
 {
-    const int updated = FData.Execute("update csuser set pswd = :hash, update_by = :by, update_ts = :now where rec_id = :id",
-                                      {{"hash", hash}, {"by", FConfig.UserID}, {"now", Now()}, {"id", recID}});
+    const int updated =
+        FData.Execute("update csuser set pswd = :hash, update_by = :by, update_ts = :now where rec_id = :id",
+                      {{"hash", hash}, {"by", FConfig.UserID}, {"now", Now()}, {"id", recID}});
     return updated > 0 ? Done : NoSuchAccount;
 }
 

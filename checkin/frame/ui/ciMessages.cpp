@@ -20,8 +20,9 @@ void ShowSecurityAccess(const QString& instruction, QWidget* owner)
 
 QString SecurityAdvice()
 {
-    return QObject::tr("Your user security level can be adjusted by a user with security access rights.  Please contact "
-                       "your system administrator for assistance.");
+    return QObject::tr(
+        "Your user security level can be adjusted by a user with security access rights.  Please contact "
+        "your system administrator for assistance.");
 }
 
 bool RequireRight(bool right, QWidget* owner)

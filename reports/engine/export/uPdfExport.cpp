@@ -33,8 +33,8 @@ void SetInformation(qpdf_data pdf, const TDocumentInfo& info)
 void Encrypt(qpdf_data pdf, const QString& password)
 {
     // The owner's password opens the file as well, so it must be one that nobody knows.
-    qpdf_set_r6_encryption_parameters2(pdf, qUtf8Printable(password), qUtf8Printable(RandomUpperLetters(40)), true, true,
-                                       true, true, true, true, qpdf_r3p_full, true);
+    qpdf_set_r6_encryption_parameters2(pdf, qUtf8Printable(password), qUtf8Printable(RandomUpperLetters(40)), true,
+                                       true, true, true, true, true, qpdf_r3p_full, true);
 }
 
 } // namespace

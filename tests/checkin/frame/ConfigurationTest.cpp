@@ -31,7 +31,8 @@ TEST(Configuration, OptionsComeFromOurFileAndTheMembershipProgramsFiles)
     WriteTestFile(config.HBUserPrefINI, "[FOLKBOOK]\nHideSuffix=1\nHideAge=1\n");
     WriteTestFile(config.CIUserPrefINI, "[PRINTERS]\nUSE_PRINTER=0\n[ZEBRA PRINTERS]\nUseZebra1=1\n"
                                         "[CIAPPCONFIG]\nKIOSK_MESSAGE_TYPE=1\nKIOSK_MESSAGE_TEXT=Good morning\n");
-    WriteIniString(config.CIUserPrefINI, "CIAPPCONFIG", "KIOSKPASS", EncodeWithKey("0123456789", TCipherKey::KioskPassword));
+    WriteIniString(config.CIUserPrefINI, "CIAPPCONFIG", "KIOSKPASS",
+                   EncodeWithKey("0123456789", TCipherKey::KioskPassword));
     config.SetupAppConfig();
 
     EXPECT_TRUE(config.UseMiddleName && !config.UseSuffix && config.ShowAgeOver19);
