@@ -25,7 +25,9 @@ target_compile_options(strict_flags INTERFACE
     -fPIC -Wall -Wextra -Wpedantic -Werror
     -Wcast-qual -Wformat=2 -Wimplicit-fallthrough -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
     # Designated initialisers leave members out on purpose.
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # The standard library trips over this in its own stable_sort. What Qt has deprecated is disabled above.
+    -Wno-deprecated-declarations)
 
 if(HARBANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
