@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRgb>
+#include <QStringList>
 
 class QTextDocument;
 
@@ -19,5 +21,21 @@ QByteArray WriteRtf(const QTextDocument& document);
 
 /// The text as it must stand inside RTF to be nothing but text. A line end becomes a line break.
 QByteArray EscapeRtf(QStringView text);
+
+/// A control word with its number, such as "\fs20".
+QByteArray RtfControl(const char* word, qint64 value);
+
+/// Numbers the fonts and colours of a text as it is written, for the tables at its head.
+class TRtfTables
+{
+public:
+    qsizetype Font(const QString& family);
+    qsizetype Color(QRgb color);
+    QByteArray Rtf() const;
+
+private:
+    QStringList FFonts;
+    QList<QRgb> FColors;
+};
 
 } // namespace harbane

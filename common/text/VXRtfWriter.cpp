@@ -9,14 +9,9 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-QByteArray Control(const char* word, qsizetype value)
-{
-    return '\\' + (word + QByteArray::number(value));
-}
-
 QByteArray Length(const char* word, qreal pixels)
 {
-    return pixels == 0 ? QByteArray() : Control(word, qRound(pixels * TwipsPerPixel));
+    return pixels == 0 ? QByteArray() : RtfControl(word, qRound(pixels * TwipsPerPixel));
 }
 
 template <class T>
@@ -51,7 +46,7 @@ public:
         QByteArray body;
         for (QTextBlock block = FDocument.begin(); block.isValid(); block = block.next())
             body += Paragraph(block);
-        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + FontAndColorTables() + ListTables() + body + '}';
+        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + FTables.Rtf() + ListTables() + body + '}';
     }
 
 private:
@@ -73,7 +68,7 @@ private:
         rtf +=
             Length("ri", format.rightMargin()) + Length("sb", format.topMargin()) + Length("sa", format.bottomMargin());
         if (list) {
-            rtf += Control("ls", IndexIn(FLists, list) + 1) + Control("ilvl", LevelOf(*list));
+            rtf += RtfControl("ls", IndexIn(FLists, list) + 1) + RtfControl("ilvl", LevelOf(*list));
             rtf += "{\\listtext " + EscapeRtf(NumberFormatOf(*list) ? list->itemText(block) : "•") + "\\tab}";
         }
 
@@ -86,7 +81,7 @@ private:
     {
         const QFont font = format.font().resolve(FDocument.defaultFont());
         const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-        QByteArray rtf = Control("f", IndexIn(FFonts, font.family())) + Control("fs", qRound(points * 2));
+        QByteArray rtf = RtfControl("f", FTables.Font(font.family())) + RtfControl("fs", qRound(points * 2));
         const std::pair<bool, const char*> switches[] = {
             {font.bold(), "\\b"},
             {font.italic(), "\\i"},
@@ -99,19 +94,8 @@ private:
                 rtf += word;
         for (const auto& [brush, word] : {std::pair{format.foreground(), "cf"}, {format.background(), "highlight"}})
             if (brush.style() != Qt::NoBrush)
-                rtf += Control(word, IndexIn(FColors, brush.color().rgb()) + 1);
+                rtf += RtfControl(word, FTables.Color(brush.color().rgb()));
         return rtf;
-    }
-
-    QByteArray FontAndColorTables() const
-    {
-        QByteArray rtf = "{\\fonttbl";
-        for (qsizetype i = 0; i < FFonts.size(); ++i)
-            rtf += '{' + Control("f", i) + "\\fnil " + EscapeRtf(FFonts[i]) + ";}";
-        rtf += "}\n{\\colortbl;";
-        for (const QRgb color : FColors)
-            rtf += Control("red", qRed(color)) + Control("green", qGreen(color)) + Control("blue", qBlue(color)) + ';';
-        return rtf + "}\n";
     }
 
     QByteArray ListTables() const
@@ -127,22 +111,49 @@ private:
                 const QByteArray text = numberFormat
                                             ? "\\'02\\'0" + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;"
                                             : QByteArray("\\'01\\u8226 ?;}{\\levelnumbers;");
-                lists += "{\\listlevel" + Control("levelnfc", numberFormat.value_or(23)) + "\\levelstartat1{\\leveltext"
-                         + text + "}}";
+                lists += "{\\listlevel" + RtfControl("levelnfc", numberFormat.value_or(23))
+                         + "\\levelstartat1{\\leveltext" + text + "}}";
             }
-            lists += Control("listid", id) + '}';
-            overrides += "{\\listoverride" + Control("listid", id) + "\\listoverridecount0" + Control("ls", id) + '}';
+            lists += RtfControl("listid", id) + '}';
+            overrides +=
+                "{\\listoverride" + RtfControl("listid", id) + "\\listoverridecount0" + RtfControl("ls", id) + '}';
         }
         return "{\\*\\listtable" + lists + "}\n{\\*\\listoverridetable" + overrides + "}\n";
     }
 
     const QTextDocument& FDocument;
-    QList<QString> FFonts;
-    QList<QRgb> FColors;
+    TRtfTables FTables;
     QList<const QTextList*> FLists;
 };
 
 } // namespace
+
+QByteArray RtfControl(const char* word, qint64 value)
+{
+    return '\\' + (word + QByteArray::number(value));
+}
+
+qsizetype TRtfTables::Font(const QString& family)
+{
+    return IndexIn(FFonts, family);
+}
+
+qsizetype TRtfTables::Color(QRgb color)
+{
+    return IndexIn(FColors, color) + 1;
+}
+
+QByteArray TRtfTables::Rtf() const
+{
+    QByteArray rtf = "{\\fonttbl";
+    for (qsizetype i = 0; i < FFonts.size(); ++i)
+        rtf += '{' + RtfControl("f", i) + "\\fnil " + EscapeRtf(FFonts[i]) + ";}";
+    rtf += "}\n{\\colortbl;";
+    for (const QRgb color : FColors)
+        rtf += RtfControl("red", qRed(color)) + RtfControl("green", qGreen(color)) + RtfControl("blue", qBlue(color))
+               + ';';
+    return rtf + "}\n";
+}
 
 QByteArray WriteRtf(const QTextDocument& document)
 {
@@ -164,7 +175,7 @@ QByteArray EscapeRtf(QStringView text)
         else if (code >= 0x20 && code < 0x7F)
             rtf += char(code);
         else if (code > 0x7F && code != QChar::ObjectReplacementCharacter)
-            rtf += Control("u", qint16(code)) + '?';
+            rtf += RtfControl("u", qint16(code)) + '?';
     }
     return rtf;
 }

@@ -1,6 +1,6 @@
 #include "common/text/VXRtf.h"
 #include "tests/support/Test.h"
-#include "tests/support/TestProcess.h"
+#include "tests/support/TestOffice.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,9 +45,7 @@ TEST(Rtf, AWordProcessorReadsOursAndWeReadItsOwn)
     QTextDocument document;
     document.setHtml(Letter);
     const QString text = document.toPlainText();
-    ToolOutput("soffice", {"-env:UserInstallation=file://" + TestFolder() + "office", "--headless", "--convert-to",
-                           "rtf", "--outdir", TestFolder() + "again", WriteTestFile("letter.rtf", WriteRtf(document))});
-    QFile again(TestFolder() + "again/letter.rtf");
+    QFile again(ConvertWithOffice(WriteTestFile("letter.rtf", WriteRtf(document)), "rtf"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     ReadRtf(again.readAll(), document);
 

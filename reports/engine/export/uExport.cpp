@@ -1,6 +1,8 @@
 #include "reports/engine/export/uExport.h"
 
 #include "common/system/VXFiles.h"
+#include "reports/engine/export/documents/uDocumentExport.h"
+#include "reports/engine/export/tables/uTableExport.h"
 #include "reports/engine/export/uImageExport.h"
 #include "reports/engine/export/uPdfExport.h"
 
@@ -58,6 +60,12 @@ std::span<const TExportFilter> ExportFilters()
     using enum TExportFormat;
     static const TExportFilter filters[] = {
         {Pdf, QObject::tr("PDF"), ".pdf", WritePdf},
+        {Docx, QObject::tr("Microsoft Word Document"), ".docx", WriteDocx},
+        {Rtf, QObject::tr("Rich Text Format"), ".rtf", WriteRtfDocument},
+        {Html, QObject::tr("HTML File"), ".html", WriteHtml},
+        {Xlsx, QObject::tr("Microsoft Excel Document"), ".xlsx", WriteXlsx},
+        {Csv, QObject::tr("Comma Delimited Text"), ".csv", WriteCsv},
+        {Text, QObject::tr("Text File"), ".txt", WritePlainText},
         {Bmp, QObject::tr("Windows Bitmap"), ".bmp", WriteBmp, true},
         {Jpeg, QObject::tr("JPEG Image File"), ".jpg", WriteJpeg, true},
         {Png, QObject::tr("PNG Image File"), ".png", WritePng, true},

@@ -8,7 +8,7 @@
 
 namespace harbane::reports {
 
-enum class TExportFormat { Pdf, Bmp, Jpeg, Png, Tiff };
+enum class TExportFormat { Pdf, Docx, Rtf, Html, Xlsx, Csv, Text, Bmp, Jpeg, Png, Tiff };
 
 struct TDocumentInfo
 {

@@ -75,11 +75,12 @@ public:
         return std::nullopt;
     }
 
-    void Elide(qreal height)
+    /// Gives the position of the mark, if there is need of one.
+    std::optional<int> Elide(qreal height)
     {
         const std::optional<int> overflow = Overflow(std::max(height, FirstLineBottom()));
         if (!overflow)
-            return;
+            return std::nullopt;
         int end = *overflow;
         while (end > 0 && FDocument.characterAt(end - 1).isSpace())
             --end;
@@ -87,8 +88,9 @@ public:
         for (; end >= 0; --end) {
             FDocument.Select(end, FDocument.End()).insertText(QStringLiteral("…"));
             if (!Overflow(std::max(height, FirstLineBottom())))
-                break;
+                return end;
         }
+        return 0;
     }
 
     void Paint(QPainter& painter, QPointF origin) const
@@ -217,6 +219,16 @@ TRichTextSplit SplitRichText(const QByteArray& rtf, QSizeF box)
     head.Select(betweenParagraphs ? *cut - 1 : *cut, head.End()).removeSelectedText();
     TRtfDocument rest(rtf);
     return {WriteRtf(head), RestOf(rest, *cut)};
+}
+
+QByteArray ElidedRichText(const QByteArray& rtf, QSizeF box)
+{
+    const std::optional<int> mark = TRichTextLayout(rtf, box.width()).Elide(box.height());
+    if (!mark)
+        return rtf;
+    TRtfDocument document(rtf);
+    document.Select(*mark, document.End()).insertText(QStringLiteral("…"));
+    return WriteRtf(document);
 }
 
 void PaintRichText(QPainter& painter, const QByteArray& rtf, const QRectF& bounds)

@@ -34,6 +34,9 @@ struct TRichTextSplit
 
 TRichTextSplit SplitRichText(const QByteArray& rtf, QSizeF box);
 
+/// As much as is painted in a box of this size, with its "…".
+QByteArray ElidedRichText(const QByteArray& rtf, QSizeF box);
+
 /// What does not fit ends in "…".
 void PaintRichText(QPainter& painter, const QByteArray& rtf, const QRectF& bounds);
 

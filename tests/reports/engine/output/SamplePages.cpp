@@ -46,6 +46,40 @@ TPreparedPages NumberedPages(int count)
     return pages;
 }
 
+TPreparedPages SampleRoster()
+{
+    using TRow = std::array<TTextItem, 3>;
+    const std::vector<TRow> rowsByPage[] = {
+        {{{{"Zoë Müller"}, {"Peanuts, \"all\" nuts\r\nMilk"}, {"$1,234.50", 1234.5}}},
+         {{{"Дмитрий Орлов"}, {""}, {"-3", -3}}}},
+        {{{{"=1+2"}, {"<b>{\\b &amp;}</b>\x01_x0041_"}, {"2024031012345678", 2024031012345678.0}}},
+         {{{"José"}, {"Bee stings, penicillin, latex, shellfish, sesame, soy, wheat and strawberries"}, {"007", 7}}}}};
+    const TItemStyle heading{.Text = {.Font = {.Color = Qt::white, .Bold = true}}};
+    const TItemStyle amount{.Text = {.HAlign = THAlign::Right}, .Frame = Box()};
+
+    TPreparedPages pages{.Title = "Roster"};
+    for (const std::vector<TRow>& rows : rowsByPage) {
+        TPreparedPage page{.Paper = *TPaper::FromCode(LetterPaperCode, TOrientation::Landscape)};
+        const auto add = [&](const QRectF& bounds, TItemContent content, const TItemStyle& style = {}) {
+            page.Items.push_back(MakeItem(bounds, std::move(content), style));
+        };
+        add({600, 740, 60, 20}, TTextItem{QString("Page %1").arg(pages.PageCount() + 1)});
+        add({120, 30, 400, 32}, TTextItem{"Roster"}, {.Text = {{.Size = 18}, THAlign::Center}});
+        add({40, 78, 620, 24}, TShapeItem{}, {.Fill = TFill::Plain(Qt::darkBlue)});
+        add({42, 82, 200, 18}, TTextItem{"Name"}, heading);
+        add({248, 81, 200, 18}, TTextItem{"Allergies"}, heading);
+        add({500, 82, 160, 18}, TTextItem{"Paid"}, heading);
+        for (qreal top = 110; const TRow& row : rows) {
+            add({500, top, 160, 36}, row[2], amount);
+            add({40, top, 210, 36}, row[0], {.Frame = Box()});
+            add({250, top, 200, 36}, row[1], {.Frame = {.Bottom = true}});
+            top += 36;
+        }
+        pages.Pages.push_back(page);
+    }
+    return pages;
+}
+
 TPreparedPages Sampler()
 {
     TPreparedPage page{

@@ -16,6 +16,10 @@ TPreparedPages NumberedPages(int count);
 /// One page with every kind of item, frame and fill.
 TPreparedPages Sampler();
 
+/// A list on two landscape pages, with a title and a page number, names in several scripts and some that look like
+/// code.
+TPreparedPages SampleRoster();
+
 TPageItem MakeItem(const QRectF& bounds, TItemContent content, const TItemStyle& style = {});
 
 } // namespace harbane::reports
