@@ -13,10 +13,12 @@ class TMessageHub : public QObject
     Q_OBJECT
 
 signals:
-    /// The session must end: close the check-in screen, forget the user's rights and disconnect.
+    /// The session is ending: an open check-in screen must close, without a question.
     void Logout();
     /// Connect again and ask for a login.
     void Login();
+    /// A check-in screen has closed, and the tiles that start one follow the user's rights again.
+    void EnableCheckIn();
 
     /// A barcode or key fob was read at the kiosk, at a desk or in the authorisation window.
     void ScanResult(const harbane::checkin::TScanOutcome& scan);

@@ -8,4 +8,15 @@ TLoader::TLoader()
     AppConfig.SetupAppConfig();
 }
 
+void TLoader::InitializeAfterConnect()
+{
+    AppConfig.SQLFolder = AppConfig.CIAppPath + "sql/" + Data.Dialect().Name() + '/';
+    DataDictionary.Load(Data);
+    ActionCodeSystem.Initialize();
+    Rooms.Initialize();
+    IndividualSystem.Initialize();
+    AppConfig.EventTitles = {QObject::tr("Worship Service"), DataDictionary.GetDescription(7),
+                             DataDictionary.GetDescription(10), DataDictionary.GetDescription(579)};
+}
+
 } // namespace harbane::checkin

@@ -5,6 +5,7 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
 #include "checkin/frame/ciMessageHub.h"
+#include "checkin/frame/security/ciSecuritySystem.h"
 #include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
 #include "checkin/people/lists/ciDataLists.h"
@@ -19,12 +20,16 @@ struct TLoader
 {
     TLoader();
 
+    /// Loads what the objects keep of the database, after each connection.
+    void InitializeAfterConnect();
+
     TAppStyle Style;
     TMessageHub Hub;
     TWaitSystem WaitSystem;
     TAppConfiguration AppConfig;
     TVXData Data;
     TTOLMDBSettings DBSettings{HB8DatabaseSection};
+    TSecuritySystem SecuritySystem{Data, AppConfig};
     TDataDictionary DataDictionary;
     TVXPopMessageBox PopMessageBox;
 

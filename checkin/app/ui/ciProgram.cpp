@@ -2,7 +2,7 @@
 
 #include "checkin/app/ciStartup.h"
 #include "checkin/app/ui/ciLoader.h"
-#include "checkin/app/ui/frmMain.h"
+#include "checkin/app/ui/frmCheckInMain.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXLocks.h"
 #include "common/ui/VXActions.h"
@@ -19,10 +19,14 @@ int RunApplication(int argc, char** argv)
     TErrorSystem::Instance().ErrorLogEnabled = true;
     QApplication::setApplicationName("Check-In for Harbane 8");
 
+    QApplication::setQuitOnLastWindowClosed(false);
+
     int exitCode = EXIT_FAILURE;
     RunAction(nullptr, [&] {
         TLoader loader;
         TFormCheckInMain mainWindow(loader);
+        // Every open message loop unwinds before the loader goes.
+        QObject::connect(&mainWindow.Session(), &TSession::Ended, [] { QApplication::exit(); });
         StartSilentUpdateCheck();
         mainWindow.show();
         exitCode = QApplication::exec();

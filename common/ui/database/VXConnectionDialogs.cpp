@@ -23,7 +23,7 @@ void TConnectionDialogs::ShowWrongFileMessage(const QString& message)
 std::optional<QString> TConnectionDialogs::AskForFile(const QString& title, const QString& filter,
                                                       const QString& folder)
 {
-    return OpenFileDialog(title, filter, folder, nullptr);
+    return Abandoned() ? std::nullopt : OpenFileDialog(title, filter, folder, nullptr);
 }
 
 } // namespace harbane

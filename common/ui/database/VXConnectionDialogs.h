@@ -16,6 +16,8 @@ public:
 
     /// Without one, the reason is shown in a message.
     std::function<void(const EDatabaseError&)> ConnectErrorHandler;
+    /// True once the user has chosen to end the program, after which no file is asked for.
+    std::function<bool()> Abandoned = [] { return false; };
 };
 
 } // namespace harbane
