@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkin/app/ciTiles.h"
+#include "checkin/app/options/ui/frmSystemOptions.h"
 #include "checkin/app/ui/ciSession.h"
 
 #include <QWidget>
@@ -48,7 +49,7 @@ private:
     TTileActions TileActions();
     TVXPanel* TopActionBar();
     TVXPanel* BottomActionBar();
-    void ShowOptions();
+    void ShowOptions(TOptionsPageIndex page = TOptionsPageIndex::Kiosk);
     void ShowUserSecurity();
     void CheckForUpdate();
 

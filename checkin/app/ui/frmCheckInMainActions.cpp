@@ -1,4 +1,6 @@
 #include "checkin/app/ciStartup.h"
+#include "checkin/app/ui/about/ciHelp.h"
+#include "checkin/app/ui/about/frmAbout.h"
 #include "checkin/app/ui/ciLoader.h"
 #include "checkin/app/ui/frmCheckInMain.h"
 #include "checkin/app/ui/tiles/ciTileControl.h"
@@ -14,7 +16,6 @@
 namespace harbane::checkin {
 namespace {
 
-/// Disabled without an action.
 QToolButton* BarButton(const QString& caption, const QString& icon, std::function<void()> action)
 {
     auto* button = new QToolButton;
@@ -24,7 +25,6 @@ QToolButton* BarButton(const QString& caption, const QString& icon, std::functio
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setMinimumHeight(44);
-    button->setEnabled(bool(action));
     OnClick(button, std::move(action));
     return button;
 }
@@ -49,6 +49,7 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
 
         {T::ViewUsers, [this] { ShowViewUsers(this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
+        {T::SystemOptions, [this] { ShowOptions(); }},
         {T::SecuritySystem, [this] { ShowUserSecurity(); }},
     };
 }
@@ -57,11 +58,11 @@ TVXPanel* TFormCheckInMain::TopActionBar()
 {
     return ActionBar(Row{
         BarButton(tr("Exit"), "power", [this] { FSession.EndApp(); }),
-        BarButton(tr("About"), "info-circle", {}),
+        BarButton(tr("About"), "info-circle", [this] { ShowAbout(this); }),
         Stretch(),
-        BarButton(tr("Help"), "question-circle", {}),
+        BarButton(tr("Help"), "question-circle", [this] { ShowHelp(FLoader.AppConfig); }),
         BarButton(tr("Theme"), "palette", [this] { FLoader.Style.ShowThemeOptions(this); }),
-        BarButton(tr("Options"), "sliders", {}),
+        BarButton(tr("Options"), "sliders", [this] { ShowOptions(); }),
     });
 }
 
@@ -74,6 +75,16 @@ TVXPanel* TFormCheckInMain::BottomActionBar()
         BarButton(tr("Configure Database"), "database-gear", [this] { FSession.ConfigureDatabase(); }),
         Stretch(),
     });
+}
+
+void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
+{
+    const TRights& rights = FLoader.SecuritySystem;
+    if (!rights.bAccessSystemOptions)
+        return ShowSecurityAccess(tr("Your current user security level does not allow access to Check-In System Options."), this);
+
+    if (ShowSystemOptions(this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms}, page))
+        FLoader.AppConfig.SetupAppConfig();
 }
 
 void TFormCheckInMain::ShowUserSecurity()
