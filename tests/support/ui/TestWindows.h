@@ -54,6 +54,8 @@ public:
     /// Expects a file dialog, and enters the path.
     void ChoosesFile(const QString& fileName);
 
+    size_t StepsLeft() const { return FSteps.size(); }
+
 private:
     void Look();
 
