@@ -14,7 +14,7 @@ void TLoader::InitializeAfterConnect()
     DataDictionary.Load(Data);
     ActionCodeSystem.Initialize();
     Rooms.Initialize();
-    IndividualSystem.Initialize();
+    IndividualSystem.Clear();
     AppConfig.EventTitles = {QObject::tr("Worship Service"), DataDictionary.GetDescription(7),
                              DataDictionary.GetDescription(10), DataDictionary.GetDescription(579)};
 }
