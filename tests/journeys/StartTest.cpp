@@ -19,7 +19,10 @@ protected:
         Database.SaveAsStationDatabase();
     }
 
-    std::unique_ptr<TChildProcess> StartDivazAr() const { return Desktop.Start(ProgramFile("DivazAr"), {"-", "KIOSK"}); }
+    std::unique_ptr<TChildProcess> StartDivazAr() const
+    {
+        return Desktop.Start(ProgramFile("DivazAr"), {"-", "KIOSK"});
+    }
     int Logins() { return Data.QueryValue("select logincount from ciusersecurity").toInt(); }
 
     TTestDatabase Database{TBackEnd::SQLite};

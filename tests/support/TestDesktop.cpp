@@ -72,7 +72,7 @@ QRect TDesktop::Geometry(const QString& window) const
 
 void TDesktop::Type(const QString& text) const
 {
-    XDoTool({"type", "--", text});
+    XDoTool({"type", "--", QString(text).replace('\n', '\r')});
 }
 
 void TDesktop::Press(const QString& key) const

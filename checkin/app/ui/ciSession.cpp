@@ -20,7 +20,8 @@ TSession::TSession(TLoader& loader, QWidget& mainWindow) : FLoader(loader), FMai
     FDialogs.Abandoned = [this] { return FAppClosing; };
 
     // Queued, so that the operation that has failed, and the windows that were closed over it, can unwind first.
-    OnSignal(&loader.Hub, &TMessageHub::Login, this, [this] { Login(); }, Qt::QueuedConnection);
+    OnSignal(
+        &loader.Hub, &TMessageHub::Login, this, [this] { Login(); }, Qt::QueuedConnection);
 }
 
 TSession::~TSession()

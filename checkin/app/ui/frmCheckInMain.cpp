@@ -37,9 +37,8 @@ TFormCheckInMain::TFormCheckInMain(TLoader& loader)
     connect(&loader.Data, &TVXData::AfterDisconnect, this, &TFormCheckInMain::ShowDatabaseStatus);
     connect(&loader.Hub, &TMessageHub::EnableCheckIn, this, &TFormCheckInMain::EnableTilesByRights);
     connect(&FSession, &TSession::UserChanged, this, &TFormCheckInMain::ShowUser);
-    connect(&FSession, &TSession::Ended, this, [this] {
-        TVXFormSize(*this, FLoader.AppConfig.CIFormsINI, ComponentName(*this)).SaveFormSettings();
-    });
+    connect(&FSession, &TSession::Ended, this,
+            [this] { TVXFormSize(*this, FLoader.AppConfig.CIFormsINI, ComponentName(*this)).SaveFormSettings(); });
 
     ApplyThemeColors();
     EnableTilesByRights();
@@ -51,8 +50,8 @@ void TFormCheckInMain::SetupMainLayout()
     FDatabaseLamp->setAccessibleName(tr("Database connection"));
     FUserStatus->setMinimumWidth(230);
     FStatusBar->setFixedHeight(24);
-    SetContent(FStatusBar, Row{Align(FDatabaseLamp, Qt::AlignVCenter), FDatabaseStatus, Stretch(), FUserStatus, Space(16),
-                               "v " + FLoader.AppConfig.AppVersion + "       "}
+    SetContent(FStatusBar, Row{Align(FDatabaseLamp, Qt::AlignVCenter), FDatabaseStatus, Stretch(), FUserStatus,
+                               Space(16), "v " + FLoader.AppConfig.AppVersion + "       "}
                                .Spacing(0)
                                .Margins({8, 0, 0, 0}));
     SetContent(this, Column{FTopBar, Grow(FTiles), FBottomBar, FStatusBar}.Spacing(0).Margins(0));
@@ -73,7 +72,8 @@ void TFormCheckInMain::ApplyThemeColors()
 
 void TFormCheckInMain::ShowUser()
 {
-    FUserStatus->setText(FSession.LoggedIn() ? tr("Logged On As: %1").arg(FLoader.AppConfig.UserName) : tr("Logged Out"));
+    FUserStatus->setText(FSession.LoggedIn() ? tr("Logged On As: %1").arg(FLoader.AppConfig.UserName)
+                                             : tr("Logged Out"));
     UpdateLoginTile();
     EnableTilesByRights();
     FTiles->ShowMainPage();

@@ -81,9 +81,11 @@ void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
 {
     const TRights& rights = FLoader.SecuritySystem;
     if (!rights.bAccessSystemOptions)
-        return ShowSecurityAccess(tr("Your current user security level does not allow access to Check-In System Options."), this);
+        return ShowSecurityAccess(
+            tr("Your current user security level does not allow access to Check-In System Options."), this);
 
-    if (ShowSystemOptions(this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms}, page))
+    if (ShowSystemOptions(
+            this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms}, page))
         FLoader.AppConfig.SetupAppConfig();
 }
 

@@ -135,6 +135,11 @@ void TUser::Look()
     const QPointer<QWidget> window = QApplication::activeModalWidget();
     if (!window || FInHand.contains(window))
         return;
+    // A window gets a moment for what it does by itself when it opens.
+    if (!window->property("noticed").toBool()) {
+        window->setProperty("noticed", true);
+        return;
+    }
     if (FSteps.empty()) {
         ADD_FAILURE() << "Unexpected window:\n" << TextOf(*window).toStdString();
         return Dismiss(*window);

@@ -54,8 +54,6 @@ public:
     /// Expects a file dialog, and enters the path.
     void ChoosesFile(const QString& fileName);
 
-    size_t StepsLeft() const { return FSteps.size(); }
-
 private:
     void Look();
 

@@ -60,7 +60,8 @@ TTileControl::TTileControl()
         back->setIconSize({40, 40});
         back->setAutoRaise(true);
         OnClick(back, [this] { ShowMainPage(); });
-        FDetailPages[place] = AddPage(Row{back, Grow(Heading(TitleOf(place), 32))}.Spacing(12), {Group(place, 1, false)});
+        FDetailPages[place] =
+            AddPage(Row{back, Grow(Heading(TitleOf(place), 32))}.Spacing(12), {Group(place, 1, false)});
     }
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
@@ -77,7 +78,8 @@ QWidget* TTileControl::AddPage(const TLayoutItem& heading, const QList<QLayout*>
     groupRow->addStretch();
 
     auto* content = new QWidget;
-    SetContent(content, Row{Stretch(), Column{Stretch(1), heading, groupRow, Stretch(3)}.Spacing(12), Stretch()}.Spacing(0));
+    SetContent(content,
+               Row{Stretch(), Column{Stretch(1), heading, groupRow, Stretch(3)}.Spacing(12), Stretch()}.Spacing(0));
     FPageLayouts += static_cast<QBoxLayout*>(content->layout());
 
     auto* page = new QScrollArea;
@@ -126,7 +128,8 @@ void TTileControl::ShowDetail(TTilePlace place)
 void TTileControl::FocusFirstTile()
 {
     const auto tiles = FTiles | std::views::values;
-    const auto first = std::ranges::find_if(tiles, [this](TTile* tile) { return tile->isEnabled() && tile->isVisibleTo(this); });
+    const auto first =
+        std::ranges::find_if(tiles, [this](TTile* tile) { return tile->isEnabled() && tile->isVisibleTo(this); });
     if (first != tiles.end())
         (*first)->setFocus();
     else

@@ -30,7 +30,8 @@ private:
     TPasswordFields* FPasswords = new TPasswordFields;
 };
 
-TFormChangePass::TFormChangePass(TUserAccounts& accounts, int recID, const std::optional<QString>& email, QWidget* owner)
+TFormChangePass::TFormChangePass(TUserAccounts& accounts, int recID, const std::optional<QString>& email,
+                                 QWidget* owner)
     : TCheckInBaseForm(owner), FAccounts(accounts), FRecID(recID)
 {
     setWindowTitle(tr("Change Password"));
@@ -52,7 +53,10 @@ TFormChangePass::TFormChangePass(TUserAccounts& accounts, int recID, const std::
     save->setEnabled(false);
 
     OnSignal(FPasswords, &TPasswordFields::Changed, this, [=, this] { save->setEnabled(FPasswords->LampsLit()); });
-    OnClick(save, [this] { RunAction(this, [this] { Save(); }, DataErrorMessage(this)); });
+    OnClick(save, [this] {
+        RunAction(
+            this, [this] { Save(); }, DataErrorMessage(this));
+    });
     OnClick(cancel, [this] {
         if (ConfirmYesNo(tr("Confirm Cancel"), tr("Are you sure you want to cancel?"), {}, this) == FirstButton)
             done(mrCancel);

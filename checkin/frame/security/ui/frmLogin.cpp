@@ -69,16 +69,22 @@ TFormLogin::TFormLogin(TSecuritySystem& security, TAppConfiguration& config, QWi
     panel->SetColorBorder(AppStyle().Colors().AccentBorderColor);
     panel->SetShowBorder(true);
     panel->setFixedWidth(FormWidth);
-    harbane::SetContent(panel, Column{
-        Column{
-            Heading(),
-            FormRows{{tr("Email or UserID"), FUser},
-                     {tr("Password"), FPassword},
-                     {tr("Remember Login"), Row{FRemember, Stretch()}}}.Spacing(8),
-            Row{FShowKeyboard, Stretch(), cancel, login}.Spacing(8),
-        }.Spacing(16).Margins(20),
-        FKeyboard,
-    }.Spacing(0).Margins(4));
+    harbane::SetContent(panel,
+                        Column{
+                            Column{
+                                Heading(),
+                                FormRows{{tr("Email or UserID"), FUser},
+                                         {tr("Password"), FPassword},
+                                         {tr("Remember Login"), Row{FRemember, Stretch()}}}
+                                    .Spacing(8),
+                                Row{FShowKeyboard, Stretch(), cancel, login}.Spacing(8),
+                            }
+                                .Spacing(16)
+                                .Margins(20),
+                            FKeyboard,
+                        }
+                            .Spacing(0)
+                            .Margins(4));
     SetContent(Column{panel}.Margins(0));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FRemember->setAccessibleName(tr("Remember Login"));
@@ -155,8 +161,8 @@ void TFormLogin::DoLogin()
         FResult = result;
         done(mrOk);
     } else if (++FLoginTryCnt >= AllowedAttempts) {
-        InfoMessage(tr("Login Failed"), tr("Your login information was not correct. The program will now exit."), {}, {},
-                    this);
+        InfoMessage(tr("Login Failed"), tr("Your login information was not correct. The program will now exit."), {},
+                    {}, this);
         done(mrCancel);
     } else {
         InfoMessage(tr("Login Failed"), tr("Your login information was not correct. Check your username and password."),

@@ -73,12 +73,14 @@ TFormUserInfo::TFormUserInfo(TUserAccounts& accounts, TUserRec user, const std::
     auto* untagAll = Named<QPushButton>("btnUnTagAll", tr("Un-tag All"));
     SetContent(Column{
         Row{FSave, cancel, Space(12), step, Stretch()}.Spacing(8),
-        Row{Grow(CaptionedField(tr("Email"), FEmail, FEmailLamp)), Grow(CaptionedField(tr("Username"), FName, FNameLamp))}
+        Row{Grow(CaptionedField(tr("Email"), FEmail, FEmailLamp)),
+            Grow(CaptionedField(tr("Username"), FName, FNameLamp))}
             .Spacing(16),
         FPasswords,
         Grow(FRights),
         Row{tagAll, untagAll, Stretch()}.Spacing(8),
-    }.Spacing(12));
+    }
+                   .Spacing(12));
     step->setVisible(IsNewUserProfile());
     FPasswords->setVisible(FUserInfo.NeedsPassword());
     FEmail->setFocus();

@@ -158,14 +158,13 @@ TEST_P(Login, UnreachableDatabaseLeadsToTheSettingsFormAndAGoodFileIsLoaded)
     };
     failsToConnect();
     User.Answers("You must choose the database before you can continue.", "OK");
+    failsToConnect();
     User.AtNextWindow([&](QWidget& form) {
-        ASSERT_TRUE(WaitUntil([&] { return User.StepsLeft() == 2; }));
         Click(form, "Local Database");
         Click(form, "Browse...");
         Click(form, "Test Connection");
         Click(form, "OK");
     });
-    failsToConnect();
     User.ChoosesFile(good.Settings().DBDatabase);
     WillLogIn("admin", "Another#2024");
     Start();

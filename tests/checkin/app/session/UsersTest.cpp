@@ -19,7 +19,8 @@ protected:
     }
 
     /// `expect` adds the steps for the windows that `work` opens.
-    void InUserList(std::function<void(QWidget&)> work, const std::function<void()>& expect = [] {})
+    void InUserList(
+        std::function<void(QWidget&)> work, const std::function<void()>& expect = [] {})
     {
         User.AtNextWindow([work](QWidget& list) {
             work(list);
@@ -66,9 +67,11 @@ TEST_P(Users, NewUserGetsJustTheRightsThatWereTicked)
                    User.Answers("remove access to all features", "Yes");
                });
 
-    const auto jo = Data.QueryRow("select * from csuser u join ciusersecurity s using (rec_id) where user_id = 'jo000001'");
+    const auto jo =
+        Data.QueryRow("select * from csuser u join ciusersecurity s using (rec_id) where user_id = 'jo000001'");
     ASSERT_TRUE(jo);
-    EXPECT_EQ(jo->FieldAsString("usersec0"), "11010000000000000000000000000000000010000000000000") << "36 is in no tree";
+    EXPECT_EQ(jo->FieldAsString("usersec0"), "11010000000000000000000000000000000010000000000000")
+        << "36 is in no tree";
     EXPECT_EQ(jo->FieldAsString("usersec1").first(28), "0000000000000100000000000000");
 
     Click(Window, "Logout");
