@@ -2,10 +2,10 @@
 
 #include "checkin/frame/ui/ciStyle.h"
 #include "common/system/VXFolders.h"
+#include "common/system/printing/VXPrinters.h"
 #include "common/ui/controls/VXMetroSwitch.h"
 
 #include <QLocale>
-#include <QPrinterInfo>
 
 namespace harbane::checkin {
 
@@ -31,7 +31,7 @@ QString WeekdayName(int index)
 
 QStringList PrinterList()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return PrinterNames();
 }
 
 } // namespace harbane::checkin

@@ -1,5 +1,6 @@
 #include "checkin/app/options/ui/ciBadgeListEditor.h"
 
+#include "checkin/frame/ui/ciMessages.h"
 #include "common/text/VXStrings.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/dialogs/VXInputBox.h"
@@ -126,10 +127,7 @@ void TBadgeListEditor::RefuseDeleting(const TBadgeListItem& item)
 
 bool TBadgeListEditor::TryDatabase(const std::function<void()>& work)
 {
-    return RunAction(this, work, [this](const std::exception&) {
-        InfoMessage(tr("Error Processing Data"), tr("An error occurred while accessing the Check-In database."), {}, {},
-                    this);
-    });
+    return RunAction(this, work, DataErrorMessage(this));
 }
 
 std::optional<TBadgeListItem> TBadgeListEditor::Selected() const
