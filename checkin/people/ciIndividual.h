@@ -3,6 +3,9 @@
 #include "checkin/people/ciItemData.h"
 
 #include <QDate>
+#include <QStringList>
+
+#include <ranges>
 
 namespace harbane::checkin {
 
@@ -88,6 +91,14 @@ struct TIndividual : TIndividual_Lite
     bool EventsFound() const { return !EventIDList.isEmpty(); }
     bool OptionsFound() const { return !Options.IsEmpty(); }
 };
+
+QStringList IDsOf(std::ranges::range auto&& people)
+{
+    QStringList ids;
+    for (const TIndividual& person : people)
+        ids.append(person.IndID);
+    return ids;
+}
 
 /// The first of the three addresses that is not blank; empty when there is none.
 QString FirstEmailOfPerson(const TIndividual& person);

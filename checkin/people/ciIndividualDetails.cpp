@@ -12,11 +12,7 @@ namespace {
 class TDetailReader
 {
 public:
-    TDetailReader(TVXData& data, std::span<TIndividual> people) : FData(data), FPeople(people)
-    {
-        for (const TIndividual& person : people)
-            FIDs.append(person.IndID);
-    }
+    TDetailReader(TVXData& data, std::span<TIndividual> people) : FData(data), FPeople(people) {}
 
     void GetAllergyList()
     {
@@ -78,7 +74,7 @@ private:
     /// The statement selects by ":people", and names in its column "person" whom each row is about.
     void ForEachRow(const QString& sql, TParams params, const std::function<void(TIndividual&, const TRecord&)>& apply)
     {
-        params.push_back({"people", FIDs});
+        params.push_back({"people", IDsOf(FPeople)});
         for (const TRecord& row : FData.Query(sql, params)) {
             if (TIndividual* person = FindIndividual(FPeople, row.FieldAsString("person")))
                 apply(*person, row);
@@ -87,7 +83,6 @@ private:
 
     TVXData& FData;
     std::span<TIndividual> FPeople;
-    QStringList FIDs;
 };
 
 } // namespace
@@ -98,6 +93,11 @@ TIndividual* FindIndividual(std::span<TIndividual> people, const QString& indID)
     const auto found =
         std::ranges::find_if(people, [&](const TIndividual& person) { return SameText(Trim(person.IndID), wanted); });
     return found != people.end() ? &*found : nullptr;
+}
+
+void MarkCheckedIn(TVXData& data, std::span<TIndividual> people)
+{
+    TDetailReader(data, people).GetOpenCheckIns();
 }
 
 void LoadIndividualDetails(TVXData& data, const TStationEvents& events, std::span<TIndividual> people)

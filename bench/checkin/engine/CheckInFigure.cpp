@@ -103,10 +103,18 @@ void Measure(TBackEnd backEnd)
             throw EError("The check-in failed. " + ErrorLog());
     };
 
-    const double real = MedianMilliseconds(Rounds, checkIn, arrive);
-    const double bare = MedianMilliseconds(
-        Rounds, [&] { BareCommit(station, place); }, arrive);
-    Report("check-in/" + station.Data.Dialect().Name(), real, "ms", 2 * bare);
+    // They take turns, so that whatever else the machine does weighs on both alike.
+    std::vector<double> real;
+    std::vector<double> bare;
+    for (int round = 0; round < Rounds; ++round) {
+        arrive();
+        real.push_back(Milliseconds(checkIn));
+        arrive();
+        bare.push_back(Milliseconds([&] { BareCommit(station, place); }));
+    }
+    std::ranges::sort(real);
+    std::ranges::sort(bare);
+    Report("check-in/" + station.Data.Dialect().Name(), real[Rounds / 2], "ms", 2 * bare[Rounds / 2]);
 }
 
 const TFigure CheckIn("check-in", [] {

@@ -1,6 +1,7 @@
 #include "checkin/checkin/engine/ciCheckIn.h"
 
 #include "checkin/checkin/engine/ciCheckInWriter.h"
+#include "checkin/people/ciIndividualDetails.h"
 #include "checkin/people/lists/ciCheckedInLists.h"
 #include "common/system/VXErrorSystem.h"
 
@@ -19,6 +20,29 @@ void Attempt(TCheckInResult& result, const std::function<void()>& step)
         if (failure && failure->Kind() == TDatabaseFailure::ConnectionLost)
             result.LostConnection = std::current_exception();
     }
+}
+
+struct TArrivals
+{
+    std::vector<TIndividual> Arriving;
+    QStringList AlreadyCheckedIn; ///< names
+};
+
+/// Divides those who are ticked on the screen by whether another station has checked them in since.
+TArrivals SortOutArrivals(TVXData& data, std::span<const TIndividual> people)
+{
+    std::vector<TIndividual> ticked;
+    std::ranges::copy_if(people, std::back_inserter(ticked), &TIndividual::IsCheckingIn);
+    MarkCheckedIn(data, ticked);
+
+    TArrivals arrivals;
+    for (TIndividual& person : ticked) {
+        if (person.CheckedIn)
+            arrivals.AlreadyCheckedIn.append(person.NameFull);
+        else
+            arrivals.Arriving.push_back(std::move(person));
+    }
+    return arrivals;
 }
 
 TCheckInResult ResultOf(const TCheckInWriter& writer, const QStringList& alreadyCheckedIn)
@@ -69,27 +93,25 @@ TCheckInResult TCheckInSystem::SpeedCheckIn(const TIndividual& person)
 /// room has a place are all decided here, under the write lock.
 TCheckInResult TCheckInSystem::WriteSession(const std::function<void()>& onPersonDone)
 {
-    TWriteTransaction transaction(FStation.Data);
-    TCheckInWriter writer(FStation, FDrawCode);
-    QStringList alreadyCheckedIn;
+    const std::span<TIndividual> people = FStation.People.Individuals();
 
-    for (const TIndividual& person : FStation.People.Individuals()) {
-        writer.SaveCheckedDefault(person);
-        if (person.IsCheckingIn() && IsPersonCheckedIn(FStation.Data, person.IndID)) {
-            alreadyCheckedIn.append(person.NameFull);
-        } else if (person.IsCheckingIn()) {
-            writer.SavePersonOptions(person);
-            writer.SaveDayEvents(person);
-            for (const TItemData& event : person.EventIDList)
-                writer.InsertCheckInEvent(person, event.ID);
-            writer.InsertCheckInRecord(person, FAuthorizedIndividual, person.Options.KioskNote);
-        }
+    TWriteTransaction transaction(FStation.Data);
+    const auto [arriving, alreadyCheckedIn] = SortOutArrivals(FStation.Data, people);
+
+    TCheckInWriter writer(FStation, FDrawCode);
+    writer.SaveCheckedDefaults(people);
+    writer.SaveDayEvents(arriving);
+    for (const TIndividual& person : arriving) {
+        writer.SavePersonOptions(person);
+        for (const TItemData& event : person.EventIDList)
+            writer.InsertCheckInEvent(person, event.ID);
+        writer.InsertCheckInRecord(person, FAuthorizedIndividual, person.Options.KioskNote);
         if (onPersonDone)
             onPersonDone();
     }
     transaction.Commit();
 
-    for (TIndividual& person : FStation.People.Individuals())
+    for (TIndividual& person : people)
         person.CheckedIn |= person.Checked;
     return ResultOf(writer, alreadyCheckedIn);
 }

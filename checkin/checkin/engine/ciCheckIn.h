@@ -57,7 +57,7 @@ public:
     bool CheckInSelectionValid() const;
 
     /// Checks in those who are ticked, all or none; then prints their labels, sends the e-ticket and has the room
-    /// alerts mailed. It does not throw. `onPersonDone` is called once for each of the loaded people.
+    /// alerts mailed. It does not throw. `onPersonDone` is called for each person who has been written.
     TCheckInResult DivazAr(const std::function<void()>& onPersonDone = {});
 
     /// Checks one person in, as their own adult, to the first event of their list, under a code of their own.

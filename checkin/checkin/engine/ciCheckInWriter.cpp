@@ -3,6 +3,8 @@
 #include "checkin/people/ciCheckInRecord.h"
 #include "common/system/VXClock.h"
 
+#include <ranges>
+
 namespace harbane::checkin {
 namespace {
 
@@ -22,15 +24,21 @@ TCheckInWriter::TCheckInWriter(const TStation& station, const TCodeSource& drawC
 {
 }
 
-void TCheckInWriter::SaveCheckedDefault(const TIndividual& person)
+void TCheckInWriter::SaveCheckedDefaults(std::span<const TIndividual> people)
 {
-    const QString column = CheckedColumn(FEventDay);
-    const int updated = FData.Execute("update ciindividuals set " + column + " = :checked where hbpersonid = :person",
-                                      {{"checked", person.Checked}, {"person", person.IndID}});
-    if (updated == 0) {
-        FData.InsertRow("ciindividuals",
-                        {{"hbpersonid", person.IndID}, {"hbfamilyid", person.FamID}, {column, person.Checked}});
-    }
+    const auto update = [&] {
+        return FData.Execute(
+            "update ciindividuals set " + CheckedColumn(FEventDay)
+                + " = case when hbpersonid in (:ticked) then 1 else 0 end where hbpersonid in (:people)",
+            {{"ticked", IDsOf(people | std::views::filter(&TIndividual::Checked))}, {"people", IDsOf(people)}});
+    };
+    if (update() == std::ssize(people))
+        return;
+
+    // Somebody is here for the first time.
+    for (const TIndividual& person : people)
+        EnsureCheckInRecord(FData, person.IndID, person.FamID);
+    update();
 }
 
 void TCheckInWriter::SavePersonOptions(const TIndividual& person)
@@ -97,13 +105,15 @@ void TCheckInWriter::SaveNote(const TIndividual& person)
                    {"person", person.IndID}});
 }
 
-void TCheckInWriter::SaveDayEvents(const TIndividual& person)
+void TCheckInWriter::SaveDayEvents(std::span<const TIndividual> people)
 {
-    FData.Execute("delete from ciindividualevents where hbpersonid = :person and eventday = :day",
-                  {{"person", person.IndID}, {"day", FEventDay}});
-    for (const TItemData& event : person.EventIDList)
-        FData.InsertRow("ciindividualevents",
-                        {{"hbpersonid", person.IndID}, {"eventid", event.ID}, {"eventday", FEventDay}});
+    FData.Execute("delete from ciindividualevents where hbpersonid in (:people) and eventday = :day",
+                  {{"people", IDsOf(people)}, {"day", FEventDay}});
+    for (const TIndividual& person : people) {
+        for (const TItemData& event : person.EventIDList)
+            FData.InsertRow("ciindividualevents",
+                            {{"hbpersonid", person.IndID}, {"eventid", event.ID}, {"eventday", FEventDay}});
+    }
 }
 
 void TCheckInWriter::InsertCheckInEvent(const TIndividual& person, int eventID)

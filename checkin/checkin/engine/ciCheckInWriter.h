@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <span>
+
 namespace harbane::checkin {
 
 /// The rows of one check-in. It lives inside that check-in's transaction, and all it writes bears one time.
@@ -16,12 +18,12 @@ public:
 
     // What is remembered for the next time
 
-    /// The tick, as this weekday's default.
-    void SaveCheckedDefault(const TIndividual& person);
+    /// The ticks, as this weekday's defaults.
+    void SaveCheckedDefaults(std::span<const TIndividual> people);
     /// Those allergies, needs, items and the note that were changed since the person was loaded.
     void SavePersonOptions(const TIndividual& person);
     /// The chosen events, in place of all this weekday's defaults.
-    void SaveDayEvents(const TIndividual& person);
+    void SaveDayEvents(std::span<const TIndividual> people);
 
     // The visit
 

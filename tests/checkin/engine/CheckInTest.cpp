@@ -52,7 +52,7 @@ TEST_P(CheckIn, FamilySharesOneCodeAndEachEventGetsItsRows)
 
     ASSERT_EQ(result.Outcome, TCheckInOutcome::CheckedIn);
     EXPECT_THAT(result.Notices(), IsEmpty());
-    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(steps, 2);
     const auto [code, session] = result.Codes;
     EXPECT_THAT(session.toStdString(), testing::MatchesRegex(code.toStdString() + "[0-9A-F]{12}"));
 

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     std::cin.get();
 
     // Dawdling makes sure that the transactions would overlap if nothing kept them apart.
-    const TCheckInResult result = station.Engine.DivazAr([] { QThread::msleep(20); });
+    const TCheckInResult result = station.Engine.DivazAr([] { QThread::msleep(100); });
     std::cout << result.AlreadyCheckedIn.join(',').toStdString();
     return result.Outcome == TCheckInOutcome::CheckedIn ? 0 : 1;
 }
