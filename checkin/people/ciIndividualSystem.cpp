@@ -60,8 +60,8 @@ void TIndividualSystem::LoadIndividuals(const THBQuery& rows, const QString& aut
     LoadIndividualDetails(FData, FEvents, people);
 
     std::ranges::move(people, std::back_inserter(FPeople));
-    std::ranges::stable_partition(FPeople,
-                                  [&](const TIndividual& person) { return SameText(person.IndID, authorizedID); });
+    if (TIndividual* adult = FindIndividual(FPeople, authorizedID))
+        std::rotate(FPeople.data(), adult, adult + 1);
 }
 
 bool TIndividualSystem::AddSingleIndividual(const QString& indID, bool clearList)
