@@ -25,6 +25,7 @@ namespace {
 constexpr int AllowedAttempts = 3;
 constexpr int FormWidth = 554;
 constexpr int KeyboardHeight = 191;
+constexpr int KeyboardMargin = 4;
 
 const QString Section = "USERPREF";
 
@@ -59,7 +60,7 @@ TFormLogin::TFormLogin(TSecuritySystem& security, TAppConfiguration& config, QWi
     FShowKeyboard->setCheckable(true);
     // The touch keyboard types into the field that has the focus.
     FShowKeyboard->setFocusPolicy(Qt::TabFocus);
-    FKeyboard->setFixedHeight(KeyboardHeight);
+    FKeyboard->setFixedSize(FormWidth - 2 * KeyboardMargin, KeyboardHeight);
     auto* cancel = Named<QPushButton>("btnCancel", tr("Cancel"));
     auto* login = Named<QPushButton>("btnLogin", tr("Login"));
     login->setDefault(true);
@@ -84,7 +85,7 @@ TFormLogin::TFormLogin(TSecuritySystem& security, TAppConfiguration& config, QWi
                             FKeyboard,
                         }
                             .Spacing(0)
-                            .Margins(4));
+                            .Margins(KeyboardMargin));
     SetContent(Column{panel}.Margins(0));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FRemember->setAccessibleName(tr("Remember Login"));
