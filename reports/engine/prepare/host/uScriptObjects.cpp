@@ -144,8 +144,8 @@ private:
 
 TPageControl& PageOf(TRunContext& run)
 {
-    if (!run.Page)
-        throw EError(Tr("This can be done only while the bands of a page are printed."));
+    if (!run.Page || !run.Output)
+        throw EError(Tr("This can be done only while a band is printed."));
     return *run.Page;
 }
 

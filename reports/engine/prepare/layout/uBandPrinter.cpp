@@ -112,6 +112,7 @@ void TBandPrinter::Show(TBand& band)
         FRun.Fire(band, band.OnAfterPrint);
         if (!band.Child.isEmpty())
             Show(FRun.Named<TBand>(band.Child));
+        EndChildren();
     });
 }
 

@@ -16,6 +16,8 @@ public:
 
 protected:
     virtual void Print(TBand& band) = 0;
+    /// The band printed last has no further child to stay with.
+    virtual void EndChildren() {}
 
     TRunContext& FRun;
 };

@@ -2,7 +2,7 @@
 
 #include "reports/engine/pages/uBarcode.h"
 #include "reports/engine/pages/uRichText.h"
-#include "reports/engine/prepare/layout/uStrip.h"
+#include "reports/engine/prepare/layout/uBandStrip.h"
 #include "reports/engine/template/uDotMatrix.h"
 
 #include <QScopedValueRollback>
@@ -198,6 +198,8 @@ std::vector<TCell> EvaluateViews(TRunContext& run, const std::vector<TView*>& vi
 
 void RenewPageNumbers(TRunContext& run, TLooseItem& loose)
 {
+    // The page is half made, so a function that the expression calls must not show a band.
+    const QScopedValueRollback<TPageControl*> noBands(run.Page, nullptr);
     for (auto mark = loose.PageNumbers.rbegin(); mark != loose.PageNumbers.rend(); ++mark) {
         TTextItem& text = *loose.Item.As<TTextItem>();
         const TValue value = run.Interpreter().Evaluate(mark->Expression);

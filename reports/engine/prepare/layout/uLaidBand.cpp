@@ -121,4 +121,12 @@ TPiece TLaidBand::Arrange(qreal room) &&
     return piece;
 }
 
+qreal HeightOf(const std::vector<TLaidBand>& bands)
+{
+    qreal height = 0;
+    for (const TLaidBand& band : bands)
+        height += band.Height();
+    return height;
+}
+
 } // namespace harbane::reports

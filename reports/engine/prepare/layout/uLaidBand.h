@@ -51,4 +51,6 @@ private:
     bool FSplits;
 };
 
+qreal HeightOf(const std::vector<TLaidBand>& bands);
+
 } // namespace harbane::reports

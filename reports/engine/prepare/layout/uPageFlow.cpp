@@ -55,14 +55,6 @@ void TPageFlow::ShowTitle()
         ShowPageHeader();
 }
 
-qreal TPageFlow::THeader::Height() const
-{
-    qreal height = 0;
-    for (const TLaidBand& band : Bands)
-        height += band.Height();
-    return height;
-}
-
 void TPageFlow::ShowHeader(TBand& header)
 {
     const QScopedValueRollback inHeader(FInHeader, true);
@@ -75,7 +67,7 @@ void TPageFlow::EndHeader()
 {
     if (FHeaders.back().Waits && !FHeaders.back().Bands.empty() && !FRun.Stopped) {
         MakeRoom(WaitingHeight());
-        PutWaitingHeaders();
+        PutWaitingBands();
         FPageHasRows = true;
     }
     FHeaders.pop_back();
@@ -83,26 +75,43 @@ void TPageFlow::EndHeader()
 
 void TPageFlow::Print(TBand& band)
 {
+    if (band.StartNewPage || FWantedBreak != TBreak::None)
+        EndChildren();
     if (band.StartNewPage && FPageHasRows)
         NewPage();
     MakeWantedBreak();
 
     TLaidBand laid = LayOutBand(FRun, band);
-    if (FInHeader) {
+    if (FInHeader)
         FHeaders.back().Bands.push_back(std::move(laid));
+    else if (!band.Child.isEmpty())
+        FParents.push_back(std::move(laid));
+    else
+        Place(std::move(laid));
+}
+
+void TPageFlow::EndChildren()
+{
+    if (FParents.empty())
         return;
-    }
-    if (laid.IsEmpty()) {
-        FPrinted.push_back(laid.Row);
+    TLaidBand last = std::move(FParents.back());
+    FParents.pop_back();
+    Place(std::move(last));
+}
+
+void TPageFlow::Place(TLaidBand band)
+{
+    if (band.IsEmpty()) {
+        EndChildren();
         return;
     }
 
     const qreal waiting = WaitingHeight();
     const qreal roomOfNextPage = FFoot - FArea.top() - FHeadingsHeight - FColumnFooterHeight;
-    const bool mustSplit = laid.Splits() && waiting + laid.Height() > roomOfNextPage + Tolerance;
-    MakeRoom(waiting + (mustSplit ? laid.LeadHeight() : laid.Height()));
-    PutWaitingHeaders();
-    Put(std::move(laid));
+    const bool mustSplit = band.Splits() && waiting + band.Height() > roomOfNextPage + Tolerance;
+    MakeRoom(waiting + (mustSplit ? band.LeadHeight() : band.Height()));
+    PutWaitingBands();
+    Put(std::move(band));
     FPageHasRows |= FInColumns;
 }
 
@@ -137,11 +146,11 @@ qreal TPageFlow::WaitingHeight() const
     qreal height = 0;
     for (const THeader& header : FHeaders)
         if (header.Waits)
-            height += header.Height();
-    return height;
+            height += HeightOf(header.Bands);
+    return height + HeightOf(FParents);
 }
 
-void TPageFlow::PutWaitingHeaders()
+void TPageFlow::PutWaitingBands()
 {
     for (THeader& header : FHeaders) {
         if (!header.Waits)
@@ -150,6 +159,8 @@ void TPageFlow::PutWaitingHeaders()
             Put(band);
         header.Waits = false;
     }
+    for (TLaidBand& parent : std::exchange(FParents, {}))
+        Put(std::move(parent));
 }
 
 void TPageFlow::Put(TLaidBand band)

@@ -26,8 +26,6 @@ private:
         std::vector<TLaidBand> Bands;
         bool Repeats = false;
         bool Waits = true;
-
-        qreal Height() const;
     };
 
     /// A sub-report outside any band continues in the same place on the next page.
@@ -44,6 +42,7 @@ private:
     void ShowHeader(TBand& header) override;
     void EndHeader() override;
     void Print(TBand& band) override;
+    void EndChildren() override;
     void NewPage() override { FWantedBreak = TBreak::Page; }
     void NewColumn() override { FWantedBreak = std::max(FWantedBreak, TBreak::Column); }
     qreal FreeSpace() const override;
@@ -51,7 +50,8 @@ private:
     void MakeWantedBreak();
     void MakeRoom(qreal height);
     qreal WaitingHeight() const;
-    void PutWaitingHeaders();
+    void Place(TLaidBand band);
+    void PutWaitingBands();
     void Put(TLaidBand band);
     void Put(TPiece piece);
     qreal Room() const;
@@ -99,6 +99,7 @@ private:
 
     std::vector<THeader> FHeaders;
     bool FInHeader = false;
+    std::vector<TLaidBand> FParents; ///< wait for their child, so that an allergy stays on the page of its name
     std::vector<TPrintedRow> FPrinted;
     size_t FFirstOfColumn = 0;
     std::optional<TDataCursors::TPosition> FLastPosition;

@@ -1,6 +1,6 @@
+#include "reports/engine/prepare/layout/uBandStrip.h"
 #include "reports/engine/prepare/layout/uCells.h"
 #include "reports/engine/prepare/layout/uPageFlow.h"
-#include "reports/engine/prepare/layout/uStrip.h"
 
 #include <QScopedValueRollback>
 
@@ -88,7 +88,7 @@ void TPageFlow::RepeatHeaders()
 {
     const qreal lowest = FY + Room() / 2;
     for (const THeader& header : FHeaders) {
-        if (!header.Repeats || header.Waits || FY + header.Height() > lowest)
+        if (!header.Repeats || header.Waits || FY + HeightOf(header.Bands) > lowest)
             continue;
         for (TLaidBand band : header.Bands) {
             TPiece piece = std::move(band).Arrange();

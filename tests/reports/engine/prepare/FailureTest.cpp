@@ -36,7 +36,7 @@ const TCase Cases[] = {
     {"CompileError", Script("begin\n  Memo9.Text := 1;\nend."), "ine 2", "Memo9"},
     {"ImpossibleValue", Script("begin\n\n  M.Width := -5;\nend.") + SmallPage("<Memo Name='M'/>"), "ine 3", "Width"},
     {"TextThatTheBarcodeCannotHold", SmallPage("<Barcode Name='B' Width='200' Height='40' Expression=\"'Жук'\"/>"),
-     "B: ", ""},
+     "B: ", "cannot hold"},
     {"EndlessLoop", Script("begin\nwhile True do;\nend."), "ine 2", "100,000 steps"},
     {"EndlessRecursion", Script("procedure P; begin P end;\nbegin P end."), "ine 1", "200"},
     {"VariableThatHoldsItself",
@@ -47,6 +47,10 @@ const TCase Cases[] = {
      Script("procedure P; begin Engine.ShowBand(B) end; begin end.")
          + SmallPage("<MasterData Name='B' OnBeforePrint='P'/>"),
      "B: ", "200"},
+    {"BandShownByAGroupsCondition",
+     Script("function F: Integer; begin Engine.ShowBand(B) end; begin end.")
+         + SmallPage("<GroupHeader Name='G' Condition='F()'/><MasterData Name='B'/>"),
+     "G: ", "only while a band"},
     {"SubreportThatHoldsItself", SmallPage("<MasterData><Subreport Name='S' Page='P'/></MasterData>", "Name='P'"), ": ",
      "200"},
     {"SubreportsThatHoldEachOther",

@@ -98,9 +98,18 @@ const TCase Cases[] = {
      SmallPage("<Memo Width='9' Height='9' Text='L[Page]'/>" + Band("Overlay", "O")
                + Band("MasterData", "[Line]", "RowCount='6'")),
      {"O|L1|1|2|3|4|5", "O|L2|6"}},
-    {"ChildrenFollowTheirBand",
-     SmallPage(Band("MasterData", "[Line]", "RowCount='2' Child='C'") + Band("Child", "c", "Name='C'")),
-     {"1|c|2|c"}},
+    {"ChildStaysWithItsBand",
+     SmallPage(Band("MasterData", "[Line]", "RowCount='3' Child='C'") + Band("Child", "c", "Name='C'")),
+     {"1|c|2|c", "3|c"}},
+    {"ChildStaysWithItsBandInASubreport",
+     SmallPage("<MasterData><Subreport Page='Sub'/></MasterData>")
+         + SmallPage(Band("MasterData", "[Line]", "RowCount='3' Child='C'") + Band("Child", "c", "Name='C'"),
+                     "Name='Sub'"),
+     {"1|c|2|c", "3|c"}},
+    {"ChildThatStartsAPageLeavesItsBandBehind",
+     SmallPage(Band("MasterData", "[Line]", "RowCount='2' Child='C'")
+               + Band("Child", "c", "Name='C' StartNewPage='true'")),
+     {"1", "c|2", "c"}},
     {"SubreportFollowsItsMasterRowAndCountsInItsTotals",
      SmallPage("<MasterData DataSet='Kids'><Subreport Page='Sub' Width='90'/></MasterData>"
                + Band("ReportSummary", "[Sum(<Pets.\"Legs\">, Pet)]"))

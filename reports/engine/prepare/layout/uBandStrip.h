@@ -11,16 +11,17 @@ public:
     using TBandPrinter::TBandPrinter;
 
     void ShowHeader(TBand& header) override;
-    void EndHeader() override { FHeadersTop.reset(); }
+    void EndHeader() override { FWaitingTop.reset(); }
 
     TPiece Take() { return std::move(FPiece); }
 
 private:
     void Print(TBand& band) override;
+    void EndChildren() override;
 
     TPiece FPiece;
     bool FInHeader = false;
-    std::optional<qreal> FHeadersTop; ///< of those that wait for a row
+    std::optional<qreal> FWaitingTop; ///< of the headers and parents that stay with the next band
 };
 
 /// The page's title, data and summary, and the objects that lie on it outside any band.

@@ -1,4 +1,4 @@
-#include "reports/engine/prepare/layout/uStrip.h"
+#include "reports/engine/prepare/layout/uBandStrip.h"
 
 #include "reports/engine/prepare/layout/uCells.h"
 #include "reports/engine/prepare/layout/uSectionWalker.h"
@@ -10,7 +10,7 @@ namespace harbane::reports {
 void TBandStrip::ShowHeader(TBand& header)
 {
     const QScopedValueRollback inHeader(FInHeader, true);
-    FHeadersTop = FHeadersTop.value_or(FPiece.Height);
+    FWaitingTop = FWaitingTop.value_or(FPiece.Height);
     Show(header);
 }
 
@@ -19,7 +19,8 @@ void TBandStrip::Print(TBand& band)
     TLaidBand laid = LayOutBand(FRun, band);
     const qreal top = FPiece.Height;
     if (!FInHeader && !laid.IsEmpty()) {
-        const qreal keptFrom = std::exchange(FHeadersTop, {}).value_or(top);
+        const qreal keptFrom = FWaitingTop.value_or(top);
+        FWaitingTop = keptFrom;
         const qreal keptTo = top + (laid.Splits() ? laid.LeadHeight() : laid.Height());
         FPiece.Items.push_back(
             {.Item = {.Bounds = {0, keptFrom, 0, keptTo - keptFrom}}, .Role = TLooseItem::TRole::KeepTogether});
@@ -28,6 +29,12 @@ void TBandStrip::Print(TBand& band)
     }
     FPiece.Height += laid.Height();
     FPiece.Add(std::move(laid).Arrange(), {0, top});
+}
+
+void TBandStrip::EndChildren()
+{
+    if (!FInHeader)
+        FWaitingTop.reset();
 }
 
 TPiece LayOutSubreport(TRunContext& run, TReportPage& page)
