@@ -12,6 +12,7 @@ void TLoader::InitializeAfterConnect()
 {
     AppConfig.SQLFolder = AppConfig.CIAppPath + "sql/" + Data.Dialect().Name() + '/';
     DataDictionary.Load(Data);
+    HBSettings.Load(Data, AppConfig);
     ActionCodeSystem.Initialize();
     Rooms.Initialize();
     IndividualSystem.Clear();

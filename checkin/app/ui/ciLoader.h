@@ -8,7 +8,9 @@
 #include "checkin/frame/security/ciSecuritySystem.h"
 #include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
+#include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/lists/ciDataLists.h"
+#include "checkin/people/search/ciProfileLoader.h"
 #include "common/data/VXData.h"
 #include "common/ui/dialogs/VXPopMessageBox.h"
 #include "common/ui/dialogs/VXWait.h"
@@ -31,6 +33,8 @@ struct TLoader
     TTOLMDBSettings DBSettings{HB8DatabaseSection};
     TSecuritySystem SecuritySystem{Data, AppConfig};
     TDataDictionary DataDictionary;
+    THBSettings HBSettings;
+    THBProfileLoader ProfileLoader;
     TVXPopMessageBox PopMessageBox;
 
     TActionCodeSystem ActionCodeSystem{Data};
