@@ -15,6 +15,7 @@ void TLoader::InitializeAfterConnect()
     HBSettings.Load(Data, AppConfig);
     ActionCodeSystem.Initialize();
     Rooms.Initialize();
+    ReportLoader.Initialize();
     IndividualSystem.Clear();
     AppConfig.EventTitles = {QObject::tr("Worship Service"), DataDictionary.GetDescription(7),
                              DataDictionary.GetDescription(10), DataDictionary.GetDescription(579)};

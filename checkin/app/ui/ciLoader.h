@@ -1,6 +1,8 @@
 #pragma once
 
 #include "checkin/checkin/engine/ciCheckIn.h"
+#include "checkin/checkin/labels/ciBadgeTicketData.h"
+#include "checkin/checkin/labels/ciReportListLoader.h"
 #include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
@@ -43,7 +45,9 @@ struct TLoader
     TIndividualSystem IndividualSystem{Data, AppConfig, DataDictionary, EventInformation};
     TRooms Rooms{Data};
     TClaimTicketDropItemData ClaimTicketSettings;
-    TCheckInServices CheckInServices;
+    TReportLoader ReportLoader{Data, AppConfig};
+    TBadgeTicketData Labels{Data, AppConfig, ClaimTicketSettings, ReportLoader};
+    TCheckInServices CheckInServices{.Labels = &Labels};
     TCheckInSystem CheckInSystem{
         {Data, AppConfig, Hub, IndividualSystem, EventInformation, Rooms, ClaimTicketSettings, CheckInServices}};
     TScannedDataHandler ScannedDataHandler{CheckInSystem};

@@ -4,6 +4,8 @@
 #include "checkin/app/ui/ciLoader.h"
 #include "checkin/app/ui/frmCheckInMain.h"
 #include "checkin/app/ui/tiles/ciTileControl.h"
+#include "checkin/checkin/labels/ui/ciReportLibrary.h"
+#include "checkin/checkin/labels/ui/frmClaimTicketOptions.h"
 #include "checkin/frame/security/ui/frmManageUsers.h"
 #include "checkin/frame/ui/ciMessages.h"
 #include "common/system/VXFolders.h"
@@ -47,8 +49,13 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::StartCheckOut, [this] { FTiles->ShowDetail(TTilePlace::CheckOut); }},
         {T::LoginLogout, [this] { FSession.ToggleLogin(); }},
 
+        {T::ClaimTicketOptions,
+         [this] {
+             ShowClaimTicketOptions(FLoader.AppConfig, FLoader.ClaimTicketSettings, FLoader.ReportLoader, this);
+         }},
         {T::ViewUsers, [this] { ShowViewUsers(this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
+        {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
         {T::SystemOptions, [this] { ShowOptions(); }},
         {T::SecuritySystem, [this] { ShowUserSecurity(); }},
     };
@@ -91,7 +98,8 @@ void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
 
 void TFormCheckInMain::ShowUserSecurity()
 {
-    TFormManageUsers(FLoader.SecuritySystem, FLoader.AppConfig, {}, this).ShowModal();
+    const auto showReport = [this] { ShowUserSecurityReport(FLoader.AppConfig, nullptr); };
+    TFormManageUsers(FLoader.SecuritySystem, FLoader.AppConfig, showReport, this).ShowModal();
     FSession.ReloadRights();
 }
 

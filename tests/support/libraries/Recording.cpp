@@ -1,4 +1,4 @@
-// Has the exports of Pixmend and Cloudlink, and writes down how they were called.
+// Has the exports of Pixmend, Cloudlink and Printhold, and writes down how they were called.
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,4 +64,14 @@ EXPORT void ShowClientLogin(const char16_t* appCode)
     const path folder = path(std::getenv("APPDATA")) / "Tolmware";
     std::error_code nothingChosen;
     std::filesystem::rename(folder / "tolmdb.ini.chosen", folder / "tolmdb.ini", nothingChosen);
+}
+
+EXPORT void LoadCheckInReportManager(const char16_t* extra, const char16_t* userID, const char16_t* category)
+{
+    Record("LoadCheckInReportManager", Narrow(extra), Narrow(userID), Narrow(category));
+}
+
+EXPORT void LoadUserSecurityReport(const char16_t* extra, const char16_t* userID, const char16_t* category)
+{
+    Record("LoadUserSecurityReport", Narrow(extra), Narrow(userID), Narrow(category));
 }
