@@ -163,6 +163,12 @@ QString TDataDictionary::GetDBFieldName(int fieldID) const
     return TextOf(fieldID, &TFieldInfo::dbfieldname);
 }
 
+void TDataDictionary::SetDescription(int fieldID, const QString& caption)
+{
+    if (const auto index = FIndexByID.constFind(fieldID); index != FIndexByID.cend())
+        FFields[*index].userdesc = caption;
+}
+
 QString TDataDictionary::TextOf(int fieldID, QString TFieldInfo::*member) const
 {
     const TFieldInfo* field = GetData(fieldID);

@@ -67,6 +67,9 @@ public:
     QString GetSystemDefault(int fieldID) const;
     QString GetDBFieldName(int fieldID) const;
 
+    /// Changes the caption in memory only.
+    void SetDescription(int fieldID, const QString& caption);
+
 private:
     void LoadMembershipFields(TVXData& data);
     void LoadCheckInFields(TVXData& data);

@@ -41,12 +41,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // For the form to remember what was loaded, and from where.
-    QString CurrentValue;
-    int DBFieldID = 0;
-    QString DBTable;
-    QString DBFieldName;
-
 protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
