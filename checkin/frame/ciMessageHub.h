@@ -28,6 +28,8 @@ signals:
     void DisplayCheckIn(int peopleCount);
     /// An adult has identified who may check nobody in.
     void NotAuthorized();
+    /// The check-in screen is done with a family, and the kiosk or the desk can turn to the next.
+    void CheckInClosed();
 };
 
 } // namespace harbane::checkin
