@@ -3,6 +3,7 @@
 #include "checkin/checkin/engine/ciCheckIn.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
 #include "checkin/checkin/labels/ciReportListLoader.h"
+#include "checkin/checkin/kiosk/ciKioskImages.h"
 #include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
@@ -44,6 +45,7 @@ struct TLoader
     TEventInformation EventInformation{Data, AppConfig};
     TIndividualSystem IndividualSystem{Data, AppConfig, DataDictionary, EventInformation};
     TRooms Rooms{Data};
+    TKioskImageSystem KioskImageSystem{Data};
     TClaimTicketDropItemData ClaimTicketSettings;
     TReportLoader ReportLoader{Data, AppConfig};
     TBadgeTicketData Labels{Data, AppConfig, ClaimTicketSettings, ReportLoader};

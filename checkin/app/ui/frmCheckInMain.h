@@ -3,6 +3,7 @@
 #include "checkin/app/ciTiles.h"
 #include "checkin/app/options/ui/frmSystemOptions.h"
 #include "checkin/app/ui/ciSession.h"
+#include "checkin/checkin/kiosk/ui/ciCheckInModes.h"
 
 #include <QWidget>
 
@@ -47,6 +48,7 @@ private:
 
     // frmCheckInMainActions.cpp
     TTileActions TileActions();
+    TModeServices ModeServices();
     TVXPanel* TopActionBar();
     TVXPanel* BottomActionBar();
     void ShowOptions(TOptionsPageIndex page = TOptionsPageIndex::Kiosk);
@@ -55,6 +57,7 @@ private:
 
     TLoader& FLoader;
     TSession FSession{FLoader, *this};
+    TCheckInModes FModes{ModeServices(), *this};
     TTileActions FTileActions;
     bool FFirstShow = true;
 

@@ -58,7 +58,21 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
         {T::SystemOptions, [this] { ShowOptions(); }},
         {T::SecuritySystem, [this] { ShowUserSecurity(); }},
+        {T::KioskImages, [this] { FModes.ManageKioskImages(); }},
+
+        {T::SelfCheckIn, [this] { FModes.StartSelfCheckIn(); }},
     };
+}
+
+TModeServices TFormCheckInMain::ModeServices()
+{
+    return {.Engine = FLoader.CheckInSystem,
+            .Scanner = FLoader.ScannedDataHandler,
+            .Lists = FLoader.DataLists,
+            .Backgrounds = FLoader.KioskImageSystem,
+            .Rights = FLoader.SecuritySystem,
+            .Wait = FLoader.WaitSystem,
+            .ReviewSelfCheckInOptions = [this] { ShowOptions(TOptionsPageIndex::SelfCheckIn); }};
 }
 
 TVXPanel* TFormCheckInMain::TopActionBar()

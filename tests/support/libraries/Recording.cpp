@@ -48,6 +48,8 @@ EXPORT int tolmProcessImageFileToFile(const char16_t* in, const char16_t* out, i
                                       int type)
 {
     Record("tolmProcessImageFileToFile", Narrow(in), Narrow(out), square, width, height, type);
+    std::error_code noSuchPicture;
+    std::filesystem::copy_file(in, out, noSuchPicture);
     return Outcome(width);
 }
 

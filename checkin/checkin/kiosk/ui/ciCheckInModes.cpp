@@ -8,6 +8,7 @@
 #include "checkin/frame/security/ciRights.h"
 #include "checkin/frame/ui/ciMessages.h"
 #include "checkin/people/lists/ciDataLists.h"
+#include "common/ui/VXActions.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 
 namespace harbane::checkin {

@@ -51,13 +51,9 @@ TChoicePages::TChoicePages(const QString& previousCaption, const QString& nextCa
     for (TKioskButton* button : {tagAll, untagAll})
         button->SetPreferredSize({140, 60});
 
-    SetContent(this, Column{
-                         Grow(Row{Grow(leftColumn), Grow(FRightColumn)}.Spacing(TouchGap)),
-                         Row{FPager.PreviousButton, Stretch(), tagAll, untagAll, Stretch(), FPager.NextButton}.Spacing(
-                             TouchGap),
-                     }
-                         .Spacing(TouchGap + 4)
-                         .Margins(0));
+    const Row columns{Grow(leftColumn), Grow(FRightColumn)};
+    const Row commands{FPager.PreviousButton, Stretch(), tagAll, untagAll, Stretch(), FPager.NextButton};
+    SetContent(this, Column{Grow(columns.Spacing(TouchGap)), commands.Spacing(TouchGap)}.Spacing(14).Margins(0));
     if (tagButtons == TTagButtons::Hidden) {
         tagAll->hide();
         untagAll->hide();
@@ -76,8 +72,7 @@ QWidget* TChoicePages::CreateColumn(int firstPlace)
     layout->setSpacing(TouchGap);
     for (int place = firstPlace; place < firstPlace + Rows; ++place) {
         TKioskButton* button = FButtons[place] = TickButton(QString("EventButton%1").arg(place + 1));
-        button->SetSpacing(4);
-        button->SetFontSize(14);
+        button->SetSpacing(5);
         button->SetShowEventHelperCount(true);
         button->SetFontHelperCountText(SizedFont(13, true));
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

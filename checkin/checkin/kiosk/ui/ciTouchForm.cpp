@@ -38,6 +38,36 @@ QColor Blend(const QColor& base, const QColor& tint, float share)
                             mix(base.blueF(), tint.blueF()));
 }
 
+QColor SkinColor(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(QPalette::Active, role);
+}
+
+/// What cannot be touched fades into the page.
+struct TDisabledColors
+{
+    QColor Face = Blend(AppStyle().Colors().ThemePrimaryColor, SkinColor(QPalette::Base), 0.25F);
+    QColor Text = Blend(Face, AppStyle().Colors().ThemeTextColor, 0.6F);
+    QColor Border = Blend(Face, AppStyle().KioskColors().ColorBorder, 0.5F);
+};
+
+/// Makes the keys look like the buttons around them.
+void ColorKeys(TVXTouchKeyboard& keyboard)
+{
+    const TDisabledColors disabled;
+    TKeyboardColors keys = keyboard.KeyboardColors();
+    keys.BkStartColors1 = keys.BkEndColors1 = keys.InnerEdgeColors1 = SkinColor(QPalette::Base);
+    keys.BkStartColors2 = keys.BkEndColors2 = keys.InnerEdgeColors2 = SkinColor(QPalette::Highlight);
+    keys.BkStartColors3 = keys.BkEndColors3 = keys.InnerEdgeColors3 = disabled.Face;
+    keys.TextColors1 = SkinColor(QPalette::Text);
+    keys.TextColors2 = SkinColor(QPalette::HighlightedText);
+    keys.TextColors3 = disabled.Text;
+    keys.OuterEdgeColor3 = disabled.Border;
+    keyboard.SetKeyboardColors(keys);
+    keyboard.SetColor(AppStyle().Colors().ThemePrimaryColor);
+    keyboard.SetKeyRounding(int(CornerRadius));
+}
+
 void LightWhenTicked(TKioskButton& button)
 {
     Emphasize(button, button.Checked() ? TEmphasis::Chosen : TEmphasis::Plain);
@@ -62,16 +92,33 @@ void TTouchForm::UpdateScreen(const TAppConfiguration& config, QSize windowSize)
 void TTouchForm::SetPage(const TLayoutItem& header, const TLayoutItem& body, const TLayoutItem& commands)
 {
     const TThemeColors& theme = AppStyle().Colors();
-    const QPalette skin = QApplication::palette();
-    SetContent(Column{
-        Band(header, 14, skin.color(QPalette::Active, QPalette::Highlight),
-             skin.color(QPalette::Active, QPalette::HighlightedText)),
+    const Column page{
+        Band(header, 14, SkinColor(QPalette::Highlight), SkinColor(QPalette::HighlightedText)),
         Grow(Band(body.Spacing(TouchGap), 14, theme.ThemePrimaryColor, theme.ThemeTextColor)),
         Band(commands.Spacing(TouchGap), 12, theme.AccentColor, theme.ThemeTextColor),
-    }
-                   .Spacing(0)
-                   .Margins(0));
+    };
+    SetContent(page.Spacing(0).Margins(0));
     ColorTouchForm(*this);
+}
+
+bool TTouchForm::event(QEvent* event)
+{
+    // Another of these screens covers this one anyway.
+    if (event->type() == QEvent::WindowBlocked && isVisible()
+        && !qobject_cast<TTouchForm*>(QApplication::activeModalWidget()))
+        Dim();
+    else if (event->type() == QEvent::WindowUnblocked || event->type() == QEvent::Hide)
+        delete FShade;
+    return TCheckInBaseForm::event(event);
+}
+
+void TTouchForm::Dim()
+{
+    delete FShade;
+    FShade = new TVXPanel(this);
+    FShade->SetColor(QColor(0, 0, 0, 120));
+    FShade->setGeometry(rect());
+    FShade->show();
 }
 
 QLabel* TouchLabel(const QString& name, int points, bool bold, const QString& text)
@@ -108,36 +155,35 @@ TKioskButton* TickButton(const QString& name, const QString& caption)
     return button;
 }
 
-void Emphasize(TFlatControl& control, TEmphasis emphasis)
+void SetFace(TFlatControl& control, const QColor& face, const QColor& text, const QColor& border)
 {
-    const QPalette skin = QApplication::palette();
-    const QColor accent = skin.color(QPalette::Active, QPalette::Highlight);
-    QColor face = skin.color(QPalette::Active, QPalette::Base);
-    QColor text = skin.color(QPalette::Active, QPalette::Text);
-    QColor border = AppStyle().KioskColors().ColorBorder;
-    const QColor disabled = Blend(AppStyle().Colors().ThemePrimaryColor, face, 0.25F);
-
-    if (emphasis == TEmphasis::Tinted) {
-        face = Blend(face, accent, 0.08F);
-        border = accent;
-    } else if (emphasis == TEmphasis::Chosen) {
-        face = border = accent;
-        text = skin.color(QPalette::Active, QPalette::HighlightedText);
-    } else if (emphasis == TEmphasis::Missing) {
-        face = TAppStyle::ButtonOverGlobal;
-        border = DarkerColor(face, 35);
-    }
-
+    const TDisabledColors disabled;
     control.SetColors({
         {TColorRole::Face, face},
         {TColorRole::Over, DarkerColor(face, 8)},
         {TColorRole::Down, DarkerColor(face, 16)},
-        {TColorRole::Border, border},
+        {TColorRole::Border, border.isValid() ? border : DarkerColor(face, 20)},
         {TColorRole::Text, text},
-        {TColorRole::Disabled, disabled},
-        {TColorRole::DisabledText, Blend(disabled, AppStyle().Colors().ThemeTextColor, 0.6F)},
-        {TColorRole::DisabledBorder, Blend(disabled, border, 0.5F)},
+        {TColorRole::Disabled, disabled.Face},
+        {TColorRole::DisabledText, disabled.Text},
+        {TColorRole::DisabledBorder, disabled.Border},
     });
+}
+
+void Emphasize(TFlatControl& control, TEmphasis emphasis)
+{
+    const QColor field = SkinColor(QPalette::Base);
+    const QColor accent = SkinColor(QPalette::Highlight);
+    switch (emphasis) {
+    case TEmphasis::Plain:
+        return SetFace(control, field, SkinColor(QPalette::Text), AppStyle().KioskColors().ColorBorder);
+    case TEmphasis::Tinted:
+        return SetFace(control, Blend(field, accent, 0.08F), SkinColor(QPalette::Text), accent);
+    case TEmphasis::Chosen:
+        return SetFace(control, accent, SkinColor(QPalette::HighlightedText), accent);
+    case TEmphasis::Missing:
+        return SetFace(control, TAppStyle::ButtonOverGlobal, Qt::black);
+    }
 }
 
 void ColorTouchForm(const QWidget& window)
@@ -146,11 +192,11 @@ void ColorTouchForm(const QWidget& window)
     for (TKioskButton* button : window.findChildren<TKioskButton*>()) {
         if (button->ButtonUseType() == TButtonUseType::Normal)
             LightWhenTicked(*button);
+        else
+            SetFace(*button, button->Color(TColorRole::Face), Qt::black);
     }
-    for (TVXTouchKeyboard* keyboard : window.findChildren<TVXTouchKeyboard*>()) {
-        keyboard->SetColor(AppStyle().Colors().ThemePrimaryColor);
-        keyboard->SetKeyRounding(int(CornerRadius));
-    }
+    for (TVXTouchKeyboard* keyboard : window.findChildren<TVXTouchKeyboard*>())
+        ColorKeys(*keyboard);
 }
 
 void KeepPlaceWhenHidden(QWidget& control)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "checkin/frame/ui/ciBaseForm.h"
+#include "common/ui/VXActions.h"
 #include "common/ui/controls/VXKioskButton.h"
+
+namespace harbane {
+class TVXPanel;
+}
 
 namespace harbane::checkin {
 
@@ -21,6 +26,14 @@ protected:
 
     /// Three bands from edge to edge, whose contents keep to the middle of a wide display. It also colours the controls.
     void SetPage(const TLayoutItem& header, const TLayoutItem& body, const TLayoutItem& commands);
+
+    /// Dims the screen while a message or a prompt waits above it.
+    bool event(QEvent* event) override;
+
+private:
+    void Dim();
+
+    QPointer<TVXPanel> FShade;
 };
 
 // The parts that give these screens one look.
@@ -38,6 +51,9 @@ TKioskButton* CommandButton(const QString& name, const QString& caption, const Q
 /// A button with a check box, which lights up while it is ticked.
 TKioskButton* TickButton(const QString& name, const QString& caption = {});
 
+/// Colours a control in all its states. Without `border` it gets a darker shade of the face.
+void SetFace(TFlatControl& control, const QColor& face, const QColor& text, const QColor& border = {});
+
 enum class TEmphasis {
     Plain,
     Tinted, ///< belongs to something that is chosen
@@ -45,7 +61,7 @@ enum class TEmphasis {
     Missing ///< has yet to be filled in
 };
 
-/// Makes the state of a choice plain from a step away. Call it after the theme has coloured the control.
+/// Makes the state of a choice plain from a step away.
 void Emphasize(TFlatControl& control, TEmphasis emphasis);
 
 /// The theme's colours for all touch controls of the window, with the tick buttons lit as they stand.

@@ -17,11 +17,6 @@ constexpr qsizetype MaxNoteLength = 120;
 
 enum TPanel { ChoicesPanel, NotesPanel };
 
-void Paint(TKioskButton& button, const QColor& face)
-{
-    button.SetColors({{TColorRole::Face, face}, {TColorRole::Over, face}});
-}
-
 } // namespace
 
 TFormIndividualOptions::TFormIndividualOptions(const TAppConfiguration& config, const TDataLists& lists, QWidget* owner)
@@ -43,8 +38,8 @@ TFormIndividualOptions::TFormIndividualOptions(const TAppConfiguration& config, 
     auto* save = CommandButton("btnSave", tr("Save\nBadge\nChoices"), "check-lg", TButtonUseType::Save);
     SetPage(Row{FTitle}, Column{CreateCategories(config, lists), Space(4), Grow(FPanels)},
             Row{clear, Stretch(), cancel, save});
-    Paint(*save, Qt::darkGreen);
-    Paint(*clear, Qt::red);
+    SetFace(*save, Qt::darkGreen, Qt::white);
+    SetFace(*clear, Qt::red, Qt::white);
     for (TKioskButton* button : {clear, save})
         button->SetFontSize(12, true);
 
@@ -90,13 +85,10 @@ QWidget* TFormIndividualOptions::CreateNotesPanel()
     OnClick(FSaveNotes, [this] { FOptions.SaveKioskNote = FSaveNotes->Checked(); });
     OnClick(clear, [this] { ClearNotes(); });
 
+    auto* keyboard = Named<TVXTouchKeyboard>("Keyboard");
+    const Row note{Grow(FNotes), clear, FSaveNotes};
     auto* panel = new QWidget;
-    harbane::SetContent(panel, Column{
-                                   Row{Grow(FNotes), clear, FSaveNotes}.Spacing(TouchGap),
-                                   FCharacterCount,
-                                   Grow(Named<TVXTouchKeyboard>("Keyboard")),
-                               }
-                                   .Margins(0));
+    harbane::SetContent(panel, Column{note.Spacing(TouchGap), FCharacterCount, Grow(keyboard)}.Margins(0));
     return panel;
 }
 

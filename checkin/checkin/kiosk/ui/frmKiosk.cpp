@@ -95,14 +95,8 @@ TFormKiosk::TFormKiosk(TCheckInSystem& engine, TScannedDataHandler& scanner, QIm
     FMethodPanel = BuildMethodButtons();
     FEntryPanel = BuildEntryPanel();
     auto* statusBar = new QStatusBar;
-    SetContent(Column{
-        Stretch(),
-        Row{Stretch(), FMethodPanel, FEntryPanel, Stretch()},
-        Stretch(),
-        Row{BuildUnlockButton(), Stretch()},
-        statusBar,
-    }
-                   .Margins(8));
+    const Row panels{Stretch(), FMethodPanel, FEntryPanel, Stretch()};
+    SetContent(Column{Stretch(), panels, Stretch(), Row{BuildUnlockButton(), Stretch()}, statusBar}.Margins(8));
     statusBar->setHidden(isFullScreen());
 
     SetKeyPreview([this](const QKeyEvent& key) { return PreviewKey(key); });

@@ -7,12 +7,11 @@
 #include "checkin/frame/security/ciRights.h"
 #include "checkin/frame/ui/ciFileDialogs.h"
 #include "checkin/frame/ui/ciMessages.h"
-#include "common/bindings/TOLMImageDLL.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXImage.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/dialogs/VXWait.h"
-#include "common/ui/forms/VXFormSize.h"
+#include "common/ui/forms/VXSplitterState.h"
 
 #include <QFile>
 #include <QLabel>
@@ -73,13 +72,8 @@ void TFormKioskImages::LayOutForChoosing()
     TKioskButton* noImage = CommandButton("btnNoImage", tr("No Kiosk Image"), "slash-circle");
     TKioskButton* proceed = CommandButton("btnContinue", tr("Continue"), "check-lg", TButtonUseType::OK);
     noImage->SetPreferredSize({240, 64});
-    SetContent(Column{
-        TouchLabel("lbTitle", 16, true, tr("Choose the image to use for the kiosk background.")),
-        Grow(FThumbnails),
-        Buttons{noImage, proceed}.Spacing(TouchGap),
-    }
-                   .Spacing(14)
-                   .Margins(20));
+    QLabel* title = TouchLabel("lbTitle", 16, true, tr("Choose the image to use for the kiosk background."));
+    SetContent(Column{title, Grow(FThumbnails), Buttons{noImage, proceed}.Spacing(TouchGap)}.Spacing(14).Margins(20));
     ColorTouchForm(*this);
 
     OnClick(proceed, [this] { accept(); });
@@ -97,7 +91,7 @@ void TFormKioskImages::LayOutForManaging()
     auto* previewPanel = new QWidget;
     harbane::SetContent(previewPanel, Column{tr("Preview"), Grow(FPreview)}.Margins({6, 0, 0, 0}));
 
-    auto* splitter = new QSplitter;
+    auto* splitter = Named<QSplitter>("SplitterKioskImages");
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(FThumbnails);
     splitter->addWidget(previewPanel);
@@ -112,8 +106,8 @@ void TFormKioskImages::LayOutForManaging()
     title->setWordWrap(true);
     SetContent(Column{title, Row{add, remove, setDefault, Stretch()}, Grow(splitter)});
 
-    const auto splitterState = [this](TSettingsAction action) {
-        PanelSizeSettings(*this, *FThumbnails, FServices.Config.CIUserPrefINI, action);
+    const auto splitterState = [this, splitter](TSettingsAction action) {
+        SplitterState(*splitter, FServices.Config.CIUserPrefINI, action);
     };
     OnSignal(this, &TVXForm::FirstShown, this, [=] { splitterState(TSettingsAction::Load); });
     OnSignal(this, &QDialog::finished, this, [=] { splitterState(TSettingsAction::Save); });
@@ -156,8 +150,7 @@ void TFormKioskImages::AddImage()
 {
     if (!RequireRight(FServices.Rights.bAddThemes, this))
         return;
-    const std::optional<QString> chosen = ChooseKioskPictureFile(this);
-    const std::optional<QString> edited = chosen ? EditImageToTempJpeg(*chosen, {}) : std::nullopt;
+    const std::optional<QString> edited = ChoosePictureFile(this, /*square=*/false);
     if (!edited)
         return;
     const auto tidyUp = qScopeGuard([&] { QFile::remove(*edited); });
