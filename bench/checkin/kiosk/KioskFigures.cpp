@@ -118,8 +118,13 @@ private:
     TLoader FLoader;
     TSampleFamily FFamily;
     QWidget FMainWindow;
-    TCheckInModes FModes{{FLoader.CheckInSystem, FLoader.ScannedDataHandler, FLoader.DataLists,
-                          FLoader.KioskImageSystem, FLoader.SecuritySystem, FLoader.WaitSystem, {}},
+    TCheckInModes FModes{{FLoader.CheckInSystem,
+                          FLoader.ScannedDataHandler,
+                          FLoader.DataLists,
+                          FLoader.KioskImageSystem,
+                          FLoader.SecuritySystem,
+                          FLoader.WaitSystem,
+                          {}},
                          FMainWindow};
 };
 

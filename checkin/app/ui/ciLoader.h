@@ -1,9 +1,9 @@
 #pragma once
 
 #include "checkin/checkin/engine/ciCheckIn.h"
+#include "checkin/checkin/kiosk/ciKioskImages.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
 #include "checkin/checkin/labels/ciReportListLoader.h"
-#include "checkin/checkin/kiosk/ciKioskImages.h"
 #include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"

@@ -39,7 +39,8 @@ TKioskEntry::TKioskEntry(TCheckInSystem& engine, QObject* parent)
     connect(&FTimerEntryError, &QTimer::timeout, this, &TKioskEntry::StartOver);
 
     const TMessageHub* hub = &engine.Station().Hub;
-    connect(hub, &TMessageHub::NotAuthorized, this, [this] { ShowPrompt(TKind::Notice, UnauthorizedMessage(FConfig)); });
+    connect(hub, &TMessageHub::NotAuthorized, this,
+            [this] { ShowPrompt(TKind::Notice, UnauthorizedMessage(FConfig)); });
     connect(hub, &TMessageHub::CheckInClosed, this, [this] { SetCheckInMethod(CHECKINTYPE_NOT_SELECTED); });
 }
 

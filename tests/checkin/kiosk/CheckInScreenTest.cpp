@@ -175,7 +175,8 @@ TEST_P(CheckInScreens, ParentLearnsOfAFasterStationAndGetsTheCodeWhenThePrinterF
     Lobby.Recorded.Printer = [] { return false; };
 
     Tap("btnComplete", {Reads("Ben Lee is already checked in."), [&](QWidget& message) {
-                            const QStringList codes = Rows("select securitycode from cicheckin where kioskname = 'Lobby'");
+                            const QStringList codes =
+                                Rows("select securitycode from cicheckin where kioskname = 'Lobby'");
                             Reads("Your security code is " + codes.value(0) + '.')(message);
                         }});
     EXPECT_FALSE(FamilyIsShown());

@@ -41,8 +41,7 @@ protected:
     int LostConnections = 0;
     QWidget MainWindow;
     checkin::TCheckInModes Modes{
-        {Lobby.Engine, Lobby.Scanner, Lobby.Lists, Backgrounds, Rights, Wait, [this] { ++OptionReviews; }},
-        MainWindow};
+        {Lobby.Engine, Lobby.Scanner, Lobby.Lists, Backgrounds, Rights, Wait, [this] { ++OptionReviews; }}, MainWindow};
 };
 
 /// Runs an action that waits at modal windows, and takes a step at each.

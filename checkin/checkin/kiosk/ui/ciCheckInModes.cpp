@@ -64,10 +64,11 @@ bool TCheckInModes::CheckNoScreenActive() const
     const QString name = active == CHECKINSCREEN_SELF    ? tr("Self Check-In")
                          : active == CHECKINSCREEN_STAFF ? tr("Staffed Check-In")
                                                          : tr("Speed Mode Check-In");
-    InfoMessage(tr("Check-In System Active"),
-                tr("The check-in mode %1 is already active. You cannot start another check-in mode while one is active.")
-                    .arg(name),
-                {}, {}, &FMainWindow);
+    InfoMessage(
+        tr("Check-In System Active"),
+        tr("The check-in mode %1 is already active. You cannot start another check-in mode while one is active.")
+            .arg(name),
+        {}, {}, &FMainWindow);
     return false;
 }
 

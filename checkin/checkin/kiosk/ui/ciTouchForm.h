@@ -24,7 +24,8 @@ protected:
     /// Takes the whole display in self check-in, and else `windowSize`.
     void UpdateScreen(const TAppConfiguration& config, QSize windowSize);
 
-    /// Three bands from edge to edge, whose contents keep to the middle of a wide display. It also colours the controls.
+    /// Three bands from edge to edge, whose contents keep to the middle of a wide display. It also colours the
+    /// controls.
     void SetPage(const TLayoutItem& header, const TLayoutItem& body, const TLayoutItem& commands);
 
     /// Dims the screen while a message or a prompt waits above it.

@@ -154,7 +154,8 @@ QWidget* TFormKiosk::BuildEntryPanel()
     OnClick(cancel, [this] { FEntry.SetCheckInMethod(CHECKINTYPE_NOT_SELECTED); });
     OnClick(clear, [this] { FEntry.ResetEntry(); });
     OnClick(enter, [this] { Attempt([&] { FEntry.ProcessEntry(FInput->text()); }); });
-    connect(FInput, &QLineEdit::textEdited, this, [this] { Attempt([&] { FEntry.CheckLastNameLetters(FInput->text()); }); });
+    connect(FInput, &QLineEdit::textEdited, this,
+            [this] { Attempt([&] { FEntry.CheckLastNameLetters(FInput->text()); }); });
 
     auto* promptPanel = new TCard(Row{FPrompt}.Margins(10), PromptYellow, Qt::black, CornerRadius);
     QWidget* panel =
@@ -216,8 +217,8 @@ void TFormKiosk::ShowEntry()
     FInput->setAccessibleName(text);
     FInput->setFocus();
 
-    const QIcon symbol = Icon(FEntry.Method() == CHECKINTYPE_BARCODE ? "upc-scan" : "fingerprint",
-                              AppStyle().Colors().ThemeTextColor);
+    const QIcon symbol =
+        Icon(FEntry.Method() == CHECKINTYPE_BARCODE ? "upc-scan" : "fingerprint", AppStyle().Colors().ThemeTextColor);
     FScanSymbol->setPixmap(symbol.pixmap({150, 150}, devicePixelRatio()));
     FScanSymbol->setVisible(!keyboardShown);
 

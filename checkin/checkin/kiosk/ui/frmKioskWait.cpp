@@ -10,7 +10,8 @@
 
 namespace harbane::checkin {
 
-TFormKioskWait::TFormKioskWait(QWidget* owner) : TCheckInBaseForm(owner), FWaitTitle(TouchLabel("lbWaitTitle", 24, true))
+TFormKioskWait::TFormKioskWait(QWidget* owner)
+    : TCheckInBaseForm(owner), FWaitTitle(TouchLabel("lbWaitTitle", 24, true))
 {
     setWindowTitle(tr("Session Time-Out"));
     setWindowFlag(Qt::FramelessWindowHint);
