@@ -123,8 +123,11 @@ void TFormClaimTicketOptions::ShowSettings()
 
 bool TFormClaimTicketOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FHelp && event->type() == QEvent::Enter)
+    // A pointer that has not moved enters the button again when the help is closed above it.
+    if (watched == FHelp && event->type() == QEvent::Enter && QCursor::pos() != FHelpEnteredAt) {
+        FHelpEnteredAt = QCursor::pos();
         ShowHelp();
+    }
     return TCheckInBaseForm::eventFilter(watched, event);
 }
 

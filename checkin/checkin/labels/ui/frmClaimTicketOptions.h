@@ -44,6 +44,7 @@ private:
     QCheckBox* FUseTags;
     TTemplateChooser* FDropItemTag;
     QToolButton* FHelp;
+    QPoint FHelpEnteredAt;
 };
 
 /// Reads the catalogue again, and runs the window.
