@@ -83,12 +83,14 @@ else
     labels="appear as PDF files in $sample/labels, as this machine has no printer."
 fi
 
+family=$(sample_value 'Sample family')
 cat <<EOF
 
 Harbane Check-In is starting on the sample congregation.
 
   Log in as         $(sample_value User), with the password $(sample_value Password)
-  At the kiosk      enter the pass code $(sample_value 'Sample pass code'); the last name is $(sample_value 'Sample family')
+  Open the kiosk    Start Check In, then Kiosk Self Check In
+  At the kiosk      enter the pass code $(sample_value 'Sample pass code'), then ${family:0:3} for the last name $family
   Leave the kiosk   with the password $(sample_value 'Kiosk password')
   Labels            $labels
 
