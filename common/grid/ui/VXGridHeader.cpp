@@ -123,6 +123,7 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int column)
             arrangement.Sort->Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
         QStyleOptionHeaderV2 arrow = section;
         arrow.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &section, this);
+        arrow.rect.moveCenter({arrow.rect.center().x(), rect.center().y()});
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
     }
     section.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);

@@ -44,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +67,8 @@ private:
     void RestoreSelection(int column);
     void FollowFocus();
     int FocusColumn() const;
+    /// The one with the focus, unless that holds tags or pictures.
+    int SearchColumn() const;
 
     void ResetRowHeights();
     /// Fits a screenful of rows, going from `row` by `step`.

@@ -12,11 +12,21 @@ int TGridView::FocusColumn() const
     const std::vector<int> shown = FModel.ShownColumns();
     if (std::ranges::count(shown, wanted) > 0)
         return wanted;
-    // One in which typing can find something.
-    const auto text = std::ranges::find_if(shown, [this](int column) { return FModel.Columns()[column].HasValues(); });
-    if (text != shown.end())
-        return *text;
     return shown.empty() ? 0 : shown.front();
+}
+
+int TGridView::SearchColumn() const
+{
+    const auto hasValues = [this](int column) { return FModel.Columns()[column].HasValues(); };
+    const std::vector<int> shown = FModel.ShownColumns();
+    const auto first = std::ranges::find_if(shown, hasValues);
+    return hasValues(FocusColumn()) || first == shown.end() ? FocusColumn() : *first;
+}
+
+void TGridView::focusInEvent(QFocusEvent* event)
+{
+    // A table would focus its first row, which nobody has chosen.
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TGridView::FocusRecordFrom(int row, int step)

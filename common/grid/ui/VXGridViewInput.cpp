@@ -29,7 +29,7 @@ void TGridView::keyboardSearch(const QString& typed)
         return;
     FTyped = IsTyping() ? FTyped + typed : typed;
     FSinceTyped.start();
-    if (const auto record = FModel.FindPrefix(FocusColumn(), FTyped))
+    if (const auto record = FModel.FindPrefix(SearchColumn(), FTyped))
         FModel.SetFocusedRecord(record);
 }
 
