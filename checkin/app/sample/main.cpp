@@ -31,6 +31,7 @@ QString SetUpStation(const QString& databaseFile)
     options.ChurchName = ReadOrganizationName(data);
     options.AllowSelfCheckIn = options.ByBarcode = options.ByPassCode = options.ByEnvelope = true;
     options.UsePrinters = true;
+    options.KioskTimeOut = TStationOptions::TimeOutCount - 1; // the longest, for whoever is looking around
     options.KioskPassword = QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000));
     options.Save(config.CIUserPrefINI);
 
