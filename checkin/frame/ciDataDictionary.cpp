@@ -1,5 +1,6 @@
 #include "checkin/frame/ciDataDictionary.h"
 
+#include "checkin/frame/ciListValue.h"
 #include "common/data/VXData.h"
 #include "common/text/VXStrings.h"
 
@@ -11,7 +12,6 @@ namespace {
 using enum TFieldType;
 
 constexpr int MultiValueLookupField = 7;
-constexpr int GradeField = 24;
 constexpr int NumberKeptAsTextField = 46;
 constexpr int WideCheckInField = 112;
 constexpr int MinimumWidth = 10;

@@ -19,4 +19,14 @@ struct TListValue
 
 using TListValues = QList<TListValue>;
 
+// The two fields whose choices no table holds.
+constexpr int GenderField = 22;
+constexpr int GradeField = 24;
+
+/// Whether the field's column holds a value's text, not its key: city, state, carrier route, country and title.
+constexpr bool StoresDescription(int fieldID)
+{
+    return fieldID == 2 || fieldID == 42 || fieldID == 43 || fieldID == 44 || fieldID == 72;
+}
+
 } // namespace harbane::checkin

@@ -8,6 +8,7 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
 #include "checkin/frame/ciMessageHub.h"
+#include "checkin/frame/grids/ui/ciGridLoader.h"
 #include "checkin/frame/security/ciSecuritySystem.h"
 #include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
@@ -27,6 +28,8 @@ struct TLoader
 
     /// Loads what the objects keep of the database, after each connection.
     void InitializeAfterConnect();
+
+    TGridSources GridSources() { return {Data, DataDictionary, AppConfig, WaitSystem}; }
 
     TAppStyle Style;
     TMessageHub Hub;

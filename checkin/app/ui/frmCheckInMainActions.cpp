@@ -8,6 +8,7 @@
 #include "checkin/checkin/labels/ui/frmClaimTicketOptions.h"
 #include "checkin/frame/security/ui/frmManageUsers.h"
 #include "checkin/frame/ui/ciMessages.h"
+#include "checkin/people/search/ui/frmSearchDlg.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/forms/VXPanel.h"
@@ -56,6 +57,7 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::ViewUsers, [this] { ShowViewUsers(this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
         {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
+        {T::FindIndividuals, [this] { SearchAndShowProfile(FLoader.GridSources(), FLoader.ProfileLoader, this); }},
         {T::SystemOptions, [this] { ShowOptions(); }},
         {T::SecuritySystem, [this] { ShowUserSecurity(); }},
         {T::KioskImages, [this] { FModes.ManageKioskImages(); }},

@@ -1,5 +1,6 @@
 #include "checkin/frame/grids/ciFieldTexts.h"
 
+#include "checkin/frame/ciListValue.h"
 #include "common/text/VXAges.h"
 #include "common/text/VXDates.h"
 #include "common/text/VXStrings.h"
@@ -10,7 +11,6 @@ namespace {
 constexpr int GraduationYearField = 23;
 constexpr int UnlistedPhotoField = 128;
 
-constexpr std::array DescriptionFields{2, 42, 43, 44, 72};
 constexpr std::array AddressFields{28, 70, 97, 119};
 /// Of the fields with the function "number", those that hold one; the others are flags.
 constexpr std::array NumberFields{46, 581, 582, 583, 584};
@@ -97,11 +97,6 @@ QList<const TFieldInfo*> DisplayFields(const TDataDictionary& dictionary, TSelec
     }
     std::ranges::stable_sort(fields, {}, [](const TFieldInfo* field) { return field->userdesc.toCaseFolded(); });
     return fields;
-}
-
-bool StoresDescription(int fieldID)
-{
-    return IsOneOf(fieldID, DescriptionFields);
 }
 
 QString FieldText(const TFieldInfo& field, const QString& value, bool unlisted)

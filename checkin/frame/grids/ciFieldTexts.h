@@ -5,14 +5,8 @@
 
 namespace harbane::checkin {
 
-constexpr int GenderField = 22;
-constexpr int GradeField = 24;
-
 /// The fields that the user may show in a list of this kind, or search it by, in the order of their captions.
 QList<const TFieldInfo*> DisplayFields(const TDataDictionary& dictionary, TSelectFieldsType type);
-
-/// Whether the field's column holds the text of a reference value, in place of its code.
-bool StoresDescription(int fieldID);
 
 /// What a list shows for the value in a field's column, unless that is a reference code.
 /// `unlisted` is the row's flag for this field.

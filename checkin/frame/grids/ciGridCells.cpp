@@ -1,5 +1,6 @@
 #include "checkin/frame/grids/ciGridCells.h"
 
+#include "checkin/frame/ciListValue.h"
 #include "checkin/frame/grids/ciFieldTexts.h"
 #include "common/text/VXStrings.h"
 

@@ -70,15 +70,15 @@ void SaveGridColumnList(const TAppPaths& paths, const QString& gridName, TSelect
     WriteIniString(paths.GridsINI, gridName, ListKey(type), JoinNumberList(fields));
 }
 
-QList<int> LoadGridColumnWidths(const TAppPaths& paths, const QString& gridName, const TFieldList& fields)
+void RestoreGridColumnWidths(TGridColumns& columns, const TAppPaths& paths, const QString& gridName)
 {
     const TIniFile file(paths.GridsINI);
-    QList<int> widths;
-    for (const int fieldID : fields) {
-        const int width = file.ReadInteger(gridName, QString::number(fieldID));
-        widths += width > 0 ? width : DefaultColumnWidth;
+    for (TGridColumn& column : columns) {
+        if (column.Number == 0)
+            continue;
+        const int width = file.ReadInteger(gridName, QString::number(column.Number));
+        column.Width = width >= NarrowestColumn && width <= WidestColumn ? width : DefaultColumnWidth;
     }
-    return widths;
 }
 
 void SaveGridColumnWidth(const TAppPaths& paths, const QString& gridName, int fieldID, int width)

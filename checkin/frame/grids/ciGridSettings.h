@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkin/frame/grids/ciRecordQuery.h"
+#include "common/grid/VXGridColumn.h"
 
 #include <QList>
 
@@ -25,8 +26,8 @@ void SaveGridColumnList(const TAppPaths& paths, const QString& gridName, TSelect
 
 constexpr int DefaultColumnWidth = 100;
 
-/// A width for each of `fields`.
-QList<int> LoadGridColumnWidths(const TAppPaths& paths, const QString& gridName, const TFieldList& fields);
+/// Sets the width of each column that has a number.
+void RestoreGridColumnWidths(TGridColumns& columns, const TAppPaths& paths, const QString& gridName);
 void SaveGridColumnWidth(const TAppPaths& paths, const QString& gridName, int fieldID, int width);
 
 /// The widths of a grid whose columns are not fields, by position, up to the first that cannot be read.

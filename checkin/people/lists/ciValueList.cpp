@@ -13,9 +13,6 @@
 namespace harbane::checkin {
 namespace {
 
-constexpr int GenderField = 22;
-constexpr int GradeField = 24;
-
 TListValues ToValues(const QList<TReferenceItem>& items)
 {
     TListValues values;
@@ -179,12 +176,6 @@ TListValues FixedListValues(const TDataDictionary& dictionary, int fieldID)
             values.append({parts[i + 1], parts[i]});
     }
     return values;
-}
-
-bool StoresDescription(int fieldID)
-{
-    static const QList<int> cityStateRouteCountryTitle{2, 42, 43, 44, 72};
-    return cityStateRouteCountryTitle.contains(fieldID);
 }
 
 void SaveFieldLabel(const TFieldContext& context, int fieldID, const QString& text)

@@ -54,9 +54,6 @@ private:
 /// The choices of gender and grade, which no table holds; none for any other field.
 TListValues FixedListValues(const TDataDictionary& dictionary, int fieldID);
 
-/// Whether the field's column holds a value's text, not its key.
-bool StoresDescription(int fieldID);
-
 /// Gives a field another caption, for every station.
 void SaveFieldLabel(const TFieldContext& context, int fieldID, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "checkin/people/search/ciFieldSearch.h"
 
 #include "checkin/frame/grids/ciFieldTexts.h"
+#include "checkin/people/lists/ciValueList.h"
 #include "checkin/people/search/ciPersonSearch.h"
 #include "common/text/VXDates.h"
 #include "common/text/VXStrings.h"
@@ -50,7 +51,7 @@ QString SoughtText(const TFieldInfo& field, const TSearchValue& value)
     case TSearchEditor::Number:
         return field.fielddatatype == ftPhone ? DigitsOnly(value.Text) : Trim(value.Text);
     case TSearchEditor::List:
-        return StoresDescription(field.lbl_id) ? value.Choice.Description : value.Choice.TblID;
+        return StoresDescription(field.lbl_id) ? value.Choice.Text : value.Choice.Key;
     case TSearchEditor::Date:
         return ToDBDate(value.Day);
     }
@@ -123,18 +124,15 @@ bool SearchesAnywhere(const TFieldInfo& field)
     return anywhere.contains(field.lbl_id);
 }
 
-QList<TRefTableEntry> LoadSearchChoices(TVXData& data, const TFieldInfo& field)
+TListValues LoadSearchChoices(TVXData& data, const TDataDictionary& dictionary, const TFieldInfo& field)
 {
-    if (field.lbl_id == GenderField)
-        return {{"N", QObject::tr("Unknown")}, {"M", QObject::tr("Male")}, {"F", QObject::tr("Female")}};
-    if (field.lbl_id != GradeField)
-        return LoadRefTableListBox(data, field.lk_key);
+    if (field.lbl_id == GenderField || field.lbl_id == GradeField)
+        return FixedListValues(dictionary, field.lbl_id);
 
-    QList<TRefTableEntry> grades;
-    const QStringList parts = field.value.split('|');
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        grades += {parts[i + 1], parts[i]};
-    return grades;
+    TListValues choices;
+    for (const auto& [key, text] : LoadRefTableListBox(data, field.lk_key))
+        choices += {key, text};
+    return choices;
 }
 
 std::optional<TRecordQuery> BuildFieldSearch(const TFieldInfo& field, TSelectFieldsType type, const TSearchValue& value)

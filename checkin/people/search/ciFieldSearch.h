@@ -1,8 +1,8 @@
 #pragma once
 
 #include "checkin/frame/ciDataDictionary.h"
+#include "checkin/frame/ciListValue.h"
 #include "checkin/frame/grids/ciRecordQuery.h"
-#include "checkin/people/lists/ciReferenceLists.h"
 
 #include <QDate>
 
@@ -22,14 +22,14 @@ QList<const TFieldInfo*> LoadSearchFields(const TDataDictionary& dictionary, TSe
 bool SearchesAnywhere(const TFieldInfo& field);
 
 /// The choices of a field that is searched from a list.
-QList<TRefTableEntry> LoadSearchChoices(TVXData& data, const TFieldInfo& field);
+TListValues LoadSearchChoices(TVXData& data, const TDataDictionary& dictionary, const TFieldInfo& field);
 
 /// Only the part that goes with the field's editor counts.
 struct TSearchValue
 {
     QString Text; ///< or the number
     bool Contains = false;
-    TRefTableEntry Choice;
+    TListValue Choice;
     QDate Day;
 };
 

@@ -2,6 +2,7 @@
 #include "checkin/frame/grids/ciGridCells.h"
 #include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/ciZipCodeLookup.h"
+#include "checkin/people/lists/ciReferenceLists.h"
 #include "checkin/people/search/ciFieldSearch.h"
 #include "checkin/people/search/ciPersonSearch.h"
 #include "common/settings/VXIniFile.h"
@@ -33,8 +34,8 @@ protected:
 
     TSearchValue Choice(int fieldID, const QString& description)
     {
-        for (const TRefTableEntry& entry : LoadSearchChoices(Data, *Dictionary.GetData(fieldID))) {
-            if (entry.Description == description)
+        for (const TListValue& entry : LoadSearchChoices(Data, Dictionary, *Dictionary.GetData(fieldID))) {
+            if (entry.Text == description)
                 return {.Choice = entry};
         }
         throw EError("The list lacks " + description);
@@ -122,7 +123,7 @@ TEST_P(Search, ListValuesAreFoundWhereEachFieldKeepsThem)
     for (const QString list : {"udf3", "UDF3"})
         Data.InsertRow("csattr", {{"ind_id", OBriens.MemberIDs[3]}, {"tbl_name", list}, {"tbl_id", allergy.TblID}});
 
-    EXPECT_EQ(FoundBy(Allergies, {.Choice = allergy}), "Liam");
+    EXPECT_EQ(FoundBy(Allergies, Choice(Allergies, allergy.Description)), "Liam");
     EXPECT_EQ(FoundBy(MemberStatus, Choice(MemberStatus, "Deceased")), "Harold");
     EXPECT_EQ(FoundBy(City, {.Choice = {"0000000000000999", "Elsewhere"}}), "Victor");
     EXPECT_EQ(FoundBy(Gender, Choice(Gender, "Female")), "Anna Maeve Renée Zoë Dorothy");
@@ -205,7 +206,11 @@ TEST_P(Search, DamagedSettingsGiveTheDefaults)
     WriteTestFile(Config.GridsINI, "[G]\nIND=\xff~x~\nFAM=\n36=abc\n37=-4\n70=210\n[\n");
     EXPECT_EQ(LoadGridColumnList(Config, "G", ftIndividuals), (TFieldList{36, 37, 70}));
     EXPECT_EQ(LoadGridColumnList(Config, "G", ftfamily), TFieldList{67});
-    EXPECT_EQ(LoadGridColumnWidths(Config, "G", {36, 37, 70}), (QList{100, 100, 210}));
+    for (const auto& [number, width] : {std::pair(36, 100), std::pair(37, 100), std::pair(70, 210)}) {
+        TGridColumns columns{{.Width = 55, .Number = number}};
+        RestoreGridColumnWidths(columns, Config, "G");
+        EXPECT_EQ(columns[0].Width, width);
+    }
 
     WriteIniString(Config.CIGridSettingsINI, "SELECT FIELDS", "OUT_WIDTH", "40~x~60~");
     EXPECT_EQ(LoadWidthList(Config, "OUT"), QList{40});
