@@ -47,8 +47,8 @@ function(_harbane_assemble target files)
 
     set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.includes.cmake)
     file(CONFIGURE OUTPUT ${manifest} CONTENT "set(target ${target})\nset(files ${files})\nset(visible ${visible})\n")
-    # CMake does not run moc again for a header that is new but older than the last run.
-    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${manifest})
+    # CMake does not run moc again for a new header, but it does when a file that the folder includes has changed.
+    include(${manifest})
     add_custom_command(TARGET ${target} PRE_LINK
         COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -P cmake/CheckIncludes.cmake
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
