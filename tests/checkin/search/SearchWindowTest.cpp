@@ -8,6 +8,7 @@
 #include "tests/support/ui/TestWindows.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -192,6 +193,25 @@ TEST_P(SearchWindow, ChosenColumnsAndTheSizeComeBack)
                 testing::ElementsAre(std::pair(Grade, 140), std::pair(FirstName, 100), std::pair(LastName, 100),
                                      std::pair(Address, 100), std::pair(Picture, 100), std::pair(Allergies, 100)));
     EXPECT_EQ(form->size(), QSize(700, 400));
+}
+
+TEST_P(SearchWindow, SavedListHidesWhatIsUnlisted)
+{
+    SaveGridColumnList(Config, "SEARCH_INDIVIDUAL", ftIndividuals, {FirstName, HomePhone});
+    const auto form = Open();
+    SearchFor(*form, "Emil");
+
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        auto& dialog = dynamic_cast<QFileDialog&>(window);
+        dialog.selectNameFilter(dialog.nameFilters().filter("csv").at(0));
+        Type(window, "fileNameEdit", TestFolder() + "found.csv");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Click(*form, "Save As");
+    QFile file(TestFolder() + "found.csv");
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    EXPECT_THAT(QString(file.readAll()).remove('"').trimmed(), HasText("First Name,Home Phone\r\nEmil,Unlisted"));
 }
 
 TEST_P(SearchWindow, DatesSortByTheDayInADayFirstLocale)

@@ -1,7 +1,9 @@
 #include "checkin/people/search/ui/frmSearchDlg.h"
 
 #include "checkin/frame/ciAppConfig.h"
+#include "checkin/frame/printing/ui/ciComponentPrinter.h"
 #include "checkin/people/search/ui/ciSearchBar.h"
+#include "common/grid/ui/VXExportDialog.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/ui/VXActions.h"
@@ -71,10 +73,13 @@ QWidget* TFormSearchDlg::MakeResults()
     auto* toolbar = Named<QToolBar>("SearchToolbar");
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar->setIconSize({18, 18});
+    OnClick(toolbar->addAction(Icon("save"), tr("Save As")), [this] { ExportGridWithDialog(FGrid->Model(), this); });
     OnClick(toolbar->addAction(Icon("layout-three-columns"), tr("Select Fields")), [this] {
         if (FGridData.SelectFields())
             FGrid->FocusFirst();
     });
+    OnClick(toolbar->addAction(Icon("printer"), tr("Print List")),
+            [this] { PrintGrid(tr("Search Results"), tr("Search Results Export"), FGridData.TotalCount(), *FGrid); });
 
     auto* results = new QWidget;
     harbane::SetContent(results, Column{toolbar, Grow(FGrid), FRecordCount}.Margins(0));
