@@ -27,12 +27,23 @@ class TFreshSurroundings : public testing::EmptyTestEventListener
     std::optional<TPrivateFolders> FFolders;
 };
 
+/// Without a screen, Qt would remark on every window that opens.
+void DropPlatformRemarks()
+{
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith("This plugin does not support"))
+                print(type, context, message);
+        });
+}
+
 } // namespace
 
 TTestRun::TTestRun(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    DropPlatformRemarks();
     qputenv("XDG_RUNTIME_DIR", TestFolder().toLocal8Bit());
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TFreshSurroundings);

@@ -1,6 +1,7 @@
 #include "bench/support/Figure.h"
 #include "checkin/app/ui/ciLoader.h"
 #include "checkin/checkin/kiosk/ui/ciCheckInModes.h"
+#include "common/settings/VXIniFile.h"
 #include "database/Congregation.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestPrintServer.h"
@@ -30,8 +31,8 @@ void UntilPainted(const QString& title, const std::function<void()>& action)
     {
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint)
-                Painted.insert(watched->property("windowTitle").toString());
+            if (const auto* widget = qobject_cast<QWidget*>(watched); widget && event->type() == QEvent::Paint)
+                Painted.insert(widget->window()->windowTitle());
             return false;
         }
         QSet<QString> Painted;
@@ -62,6 +63,7 @@ public:
         config.CHECKINTYPE_ALLOW_SELF_CHECKIN = config.CHECKINTYPE_BARCODE = true;
         config.UsePrinters = config.UseZebra1 = true;
         config.ZebraPrinter1 = "Badges";
+        WriteIniBool(config.CIUserPrefINI, "CIAPPCONFIG", "CLAIMTICKET_PAPER_TICKET", true);
     }
 
     QString Name(const QString& figure) const { return figure + '/' + FLoader.Data.Dialect().Name(); }
@@ -104,7 +106,19 @@ public:
 
     void Complete()
     {
+        // A message would wait for ever, and a check-in that needs one is not what is to be measured.
+        QString message;
+        QTimer user;
+        user.callOnTimeout([&] {
+            message = TextOf(Top());
+            Cancel();
+        });
+        user.start(0);
         Click(Top(), "btnComplete");
+        user.stop();
+        if (!message.isEmpty())
+            throw EError(message + '\n' + ErrorLog());
+
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -160,6 +174,38 @@ const TFigure Identify("identify", [] {
             return time;
         });
     });
+});
+
+const TFigure FirstLabel("first-label", [] {
+    for (const TBackEnd backEnd : BackEnds) {
+        TKiosk kiosk(backEnd, LargeChurch);
+        kiosk.Start();
+        const double time = Median(15, [&] {
+            kiosk.Identify();
+            const qsizetype earlierJobs = kiosk.Printers.Jobs().size();
+            const QDateTime tapped = QDateTime::currentDateTimeUtc();
+            kiosk.Complete();
+            // The print server gives a document its name in the spool when it has queued the job.
+            return double(tapped.msecsTo(QFileInfo(kiosk.Printers.Jobs().at(earlierJobs).Pdf).metadataChangeTime()));
+        });
+        Report(kiosk.Name("first-label"), time, "ms", 100);
+    }
+});
+
+const TFigure KioskMemory("kiosk-memory", [] {
+    for (const TBackEnd backEnd : BackEnds) {
+        TKiosk kiosk(backEnd, LargeChurch);
+        kiosk.Start();
+        const auto memoryAfter = [&](int families) {
+            for (int family = 0; family < families; ++family) {
+                kiosk.Identify();
+                kiosk.Complete();
+            }
+            return ResidentMegabytes();
+        };
+        const double atTwoHundred = memoryAfter(200);
+        Report(kiosk.Name("kiosk-memory"), memoryAfter(1'800) - atTwoHundred, "MB", 5);
+    }
 });
 
 } // namespace

@@ -46,9 +46,9 @@ QColor SkinColor(QPalette::ColorRole role)
 /// What cannot be touched fades into the page.
 struct TDisabledColors
 {
-    QColor Face = Blend(AppStyle().Colors().ThemePrimaryColor, SkinColor(QPalette::Base), 0.25F);
-    QColor Text = Blend(Face, AppStyle().Colors().ThemeTextColor, 0.6F);
-    QColor Border = Blend(Face, AppStyle().KioskColors().ColorBorder, 0.5F);
+    QColor Face = Blend(AppStyle().Colors().ThemePrimaryColor, SkinColor(QPalette::Base), 0.1F);
+    QColor Text = Blend(Face, AppStyle().Colors().ThemeTextColor, 0.7F);
+    QColor Border = Blend(Face, AppStyle().KioskColors().ColorBorder, 0.7F);
 };
 
 /// Makes the keys look like the buttons around them.
