@@ -67,10 +67,9 @@ void Paint(TGrid& grid)
 void MeasureSearch(TBackEnd backEnd)
 {
     TLargeChurch church(backEnd);
-    const QString name = church.Data
-                             .QueryValue("select last_name from csind group by last_name"
-                                         " order by abs(count(*) - 100), last_name limit 1")
-                             .toString();
+    // The sample's own last names are each too common. This one goes to one person in a thousand.
+    const QString name = "Lockwood";
+    church.Data.Execute("update csind set last_name = :name where ind_id like '%500'", {{"name", name}});
 
     // Each round is a window's first search, in which it also grows.
     std::optional<TFormSearchDlg> form;

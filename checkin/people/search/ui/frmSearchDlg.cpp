@@ -51,7 +51,7 @@ TFormSearchDlg::TFormSearchDlg(const TGridSources& sources, TSelectFieldsType ty
     auto* find = Named<QPushButton>("btnFind", Icon("search"), tr("Find"));
     auto* close = Named<QPushButton>("btnClose", tr("Close"));
     SetContent(Column{
-        Row{Grow(Align(FSearchBar, Qt::AlignTop)), Column{find, close, Stretch(0)}},
+        Row{Grow(Align(FSearchBar, Qt::AlignTop)), Align(Column{find, close}, Qt::AlignTop)},
         Grow(FResults),
     });
     FResults->hide();
