@@ -186,6 +186,13 @@ TEST_P(Search, AllergiesAreReadAfreshWhateverTheCaseOfTheirList)
         Data.InsertRow("csattr", {{"ind_id", OBriens.MemberIDs[3]}, {"tbl_name", list}, {"tbl_id", code}});
     }
     EXPECT_EQ(Cell("Liam", Allergies), "Apples; Wasps");
+
+    // A long list gets them by another statement.
+    THBQuery crowd(TFieldDefs{{"ind_id"}});
+    crowd.Append({OBriens.MemberIDs[3]});
+    for (int stranger = 0; stranger < 2000; ++stranger)
+        crowd.Append({QString::number(stranger)});
+    EXPECT_EQ(TGridCells(Data, Dictionary, ftIndividuals, {Allergies}, crowd).Text(crowd[0], 0), "Apples; Wasps");
 }
 
 TEST_P(Search, DatesAndGradesRankInTheirOwnOrder)
