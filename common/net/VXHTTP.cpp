@@ -1,5 +1,7 @@
 #include "common/net/VXHTTP.h"
 
+#include "common/net/VXTls.h"
+
 #include <QEventLoop>
 #include <QNetworkReply>
 
@@ -46,6 +48,8 @@ QNetworkRequest TVXHTTP::Request(const QString& url) const
     request.setRawHeader("Accept-Charset", "utf-8");
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded, application/json");
     request.setTransferTimeout(int(FTimeout.count()));
+    if (request.url().scheme() == "https")
+        request.setSslConfiguration(ClientTlsConfiguration());
     return request;
 }
 
