@@ -1,0 +1,81 @@
+#include "checkin/checkin/schedule/ui/ciScheduleControls.h"
+
+#include "checkin/checkin/rooms/ciRooms.h"
+#include "common/text/VXStrings.h"
+#include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
+#include "common/ui/VXLayout.h"
+
+namespace harbane::checkin {
+
+QPushButton* ActionButton(const QString& caption, std::function<void()> action, const QString& icon)
+{
+    auto* button = new QPushButton(icon.isEmpty() ? QIcon() : Icon(icon), caption);
+    OnClick(button, std::move(action));
+    return button;
+}
+
+QLabel* BoldLabel(const QString& text)
+{
+    QLabel* label = PlainLabel(text);
+    label->setFont(Bold(label->font()));
+    return label;
+}
+
+QLabel* WrappedLabel(const QString& text)
+{
+    QLabel* label = PlainLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+QSpinBox* CountEdit(const QString& objectName, int value, int most)
+{
+    auto* edit = Named<QSpinBox>(objectName);
+    edit->setRange(0, std::max(most, value));
+    edit->setValue(value);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edit->setMinimumWidth(80);
+    return edit;
+}
+
+void AddTagLine(QTreeWidget& list, int id, const QStringList& texts, bool ticked)
+{
+    auto* line = new QTreeWidgetItem(&list, QStringList{QString()} + texts);
+    line->setData(0, Qt::UserRole, id);
+    line->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QList<int> TaggedIDs(const QTreeWidget& list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        if (const QTreeWidgetItem* line = list.topLevelItem(row); line->checkState(0) == Qt::Checked)
+            ids += line->data(0, Qt::UserRole).toInt();
+    }
+    return ids;
+}
+
+int SelectedRow(const QTreeWidget& list)
+{
+    return list.indexOfTopLevelItem(list.selectedItems().value(0));
+}
+
+void SelectRow(QTreeWidget& list, int row)
+{
+    list.setCurrentItem(list.topLevelItem(row));
+}
+
+QStringList RoomHeaders()
+{
+    return {QObject::tr("Name"), QObject::tr("Room #"), QObject::tr("Capacity"), QObject::tr("Threshold"),
+            QObject::tr("Alert")};
+}
+
+QStringList RoomTexts(const TRoom& room)
+{
+    return {room.RoomName, room.Identifier, QString::number(room.Capacity), QString::number(room.Threshold),
+            BoolToTF(room.Alert, true)};
+}
+
+} // namespace harbane::checkin
