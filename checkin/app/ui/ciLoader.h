@@ -4,6 +4,8 @@
 #include "checkin/checkin/kiosk/ciKioskImages.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
 #include "checkin/checkin/labels/ciReportListLoader.h"
+#include "checkin/checkin/messages/ciAlertMonitor.h"
+#include "checkin/checkin/messages/ciMessageSystem.h"
 #include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/ciAppConfig.h"
 #include "checkin/frame/ciDataDictionary.h"
@@ -52,7 +54,9 @@ struct TLoader
     TClaimTicketDropItemData ClaimTicketSettings;
     TReportLoader ReportLoader{Data, AppConfig};
     TBadgeTicketData Labels{Data, AppConfig, ClaimTicketSettings, ReportLoader};
-    TCheckInServices CheckInServices{.Labels = &Labels};
+    TCheckInMessageSystem MessageSystem;
+    TAlertMonitor AlertMonitor{Data};
+    TCheckInServices CheckInServices{.Labels = &Labels, .ETickets = &MessageSystem, .Alerts = &AlertMonitor};
     TCheckInSystem CheckInSystem{
         {Data, AppConfig, Hub, IndividualSystem, EventInformation, Rooms, ClaimTicketSettings, CheckInServices}};
     TScannedDataHandler ScannedDataHandler{CheckInSystem};

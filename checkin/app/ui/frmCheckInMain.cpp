@@ -3,6 +3,7 @@
 #include "checkin/app/ui/ciLoader.h"
 #include "checkin/app/ui/tiles/ciTile.h"
 #include "checkin/app/ui/tiles/ciTileControl.h"
+#include "checkin/checkin/messages/ui/frmMessageDialog.h"
 #include "common/text/VXGraphics.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/controls/VXLed.h"
@@ -36,6 +37,7 @@ TFormCheckInMain::TFormCheckInMain(TLoader& loader)
     connect(&loader.Data, &TVXData::AfterConnect, this, &TFormCheckInMain::ShowDatabaseStatus);
     connect(&loader.Data, &TVXData::AfterDisconnect, this, &TFormCheckInMain::ShowDatabaseStatus);
     connect(&loader.Hub, &TMessageHub::EnableCheckIn, this, &TFormCheckInMain::EnableTilesByRights);
+    OnSignal(&loader.MessageSystem, &TCheckInMessageSystem::SendFailed, this, ShowSendFailure);
     connect(&FSession, &TSession::UserChanged, this, &TFormCheckInMain::ShowUser);
     connect(&FSession, &TSession::Ended, this,
             [this] { TVXFormSize(*this, FLoader.AppConfig.CIFormsINI, ComponentName(*this)).SaveFormSettings(); });

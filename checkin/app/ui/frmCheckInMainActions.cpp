@@ -6,6 +6,10 @@
 #include "checkin/app/ui/tiles/ciTileControl.h"
 #include "checkin/checkin/labels/ui/ciReportLibrary.h"
 #include "checkin/checkin/labels/ui/frmClaimTicketOptions.h"
+#include "checkin/checkin/schedule/ui/frmManageEvents.h"
+#include "checkin/checkin/schedule/ui/frmManageRooms.h"
+#include "checkin/checkin/schedule/ui/frmRoomView.h"
+#include "checkin/checkin/schedule/ui/frmTeacherHelperManagement.h"
 #include "checkin/frame/security/ui/frmManageUsers.h"
 #include "checkin/frame/ui/ciMessages.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
@@ -39,6 +43,11 @@ TVXPanel* ActionBar(const TLayoutItem& buttons)
     return bar;
 }
 
+TScheduleServices ScheduleServices(TLoader& loader)
+{
+    return {loader.Data, loader.AppConfig, loader.SecuritySystem, loader.EventInformation, loader.Rooms, loader.ReportLoader, loader.ClaimTicketSettings};
+}
+
 } // namespace
 
 /// A tile that is not named here is shown disabled.
@@ -48,13 +57,17 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
     return {
         {T::StartCheckIn, [this] { FTiles->ShowDetail(TTilePlace::CheckIn); }},
         {T::StartCheckOut, [this] { FTiles->ShowDetail(TTilePlace::CheckOut); }},
+        {T::ActiveRooms, [this] { ShowRoomView(FLoader.Data, FLoader.AppConfig, FLoader.DataDictionary, FLoader.MessageSystem, this); }},
         {T::LoginLogout, [this] { FSession.ToggleLogin(); }},
 
+        {T::EventSchedule, [this] { ShowManageEvents(ScheduleServices(FLoader), this); }},
+        {T::ManageRooms, [this] { ShowRoomManagement(ScheduleServices(FLoader), this); }},
         {T::ClaimTicketOptions,
          [this] {
              ShowClaimTicketOptions(FLoader.AppConfig, FLoader.ClaimTicketSettings, FLoader.ReportLoader, this);
          }},
         {T::ViewUsers, [this] { ShowViewUsers(this); }},
+        {T::TeacherHelperManagement, [this] { ShowTeacherHelperManagement(FLoader.GridSources(), FLoader.SecuritySystem, this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
         {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
         {T::FindIndividuals, [this] { SearchAndShowProfile(FLoader.GridSources(), FLoader.ProfileLoader, this); }},
@@ -108,7 +121,7 @@ void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
             tr("Your current user security level does not allow access to Check-In System Options."), this);
 
     if (ShowSystemOptions(
-            this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms}, page))
+            this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms, .ShowRoomManagement = [this](QWidget* owner) { ShowRoomManagement(ScheduleServices(FLoader), owner); }}, page))
         FLoader.AppConfig.SetupAppConfig();
 }
 

@@ -90,4 +90,9 @@ bool IsRoomProfileComplete(const TRoom& room, const QList<int>& alertStaff)
     return !room.RoomName.trimmed().isEmpty() && !(room.Alert && alertStaff.isEmpty());
 }
 
+TRecordQuery AllHelpers()
+{
+    return {.Condition = "ind_id in (select hbpersonid from ciindividuals where helper = 1)"};
+}
+
 } // namespace harbane::checkin

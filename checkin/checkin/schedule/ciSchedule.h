@@ -1,7 +1,8 @@
 #pragma once
 
-#include "checkin/checkin/events/ciEventInformation.h"
-#include "checkin/checkin/rooms/ciRooms.h"
+#include "checkin/checkin/events/ciEventSystem.h"
+#include "checkin/checkin/rooms/ciRoomSystem.h"
+#include "checkin/frame/grids/ciRecordQuery.h"
 
 #include <QTime>
 
@@ -34,5 +35,8 @@ void SaveOccurrence(TVXData& data, TEventInformation& events, const TOccurrence&
 void SaveRoomProfile(TVXData& data, const TRoom& room, const QList<int>& alertStaff);
 
 bool IsRoomProfileComplete(const TRoom& room, const QList<int>& alertStaff);
+
+/// The people who are marked as teachers or helpers.
+TRecordQuery AllHelpers();
 
 } // namespace harbane::checkin

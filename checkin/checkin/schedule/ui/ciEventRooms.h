@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checkin/checkin/events/ciEventInformation.h"
-#include "checkin/checkin/rooms/ciRooms.h"
+#include "checkin/checkin/events/ciEventSystem.h"
+#include "checkin/checkin/rooms/ciRoomSystem.h"
 #include "checkin/checkin/schedule/ui/ciScheduleServices.h"
 
 #include <QGroupBox>

@@ -1,10 +1,13 @@
 #include "checkin/checkin/schedule/ui/ciScheduleControls.h"
 
-#include "checkin/checkin/rooms/ciRooms.h"
+#include "checkin/checkin/rooms/ciRoomSystem.h"
+#include "checkin/frame/ciAppConfig.h"
 #include "common/text/VXStrings.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
-#include "common/ui/VXLayout.h"
+#include "common/ui/forms/VXSplitterState.h"
+
+#include <QSplitter>
 
 namespace harbane::checkin {
 
@@ -37,6 +40,23 @@ QSpinBox* CountEdit(const QString& objectName, int value, int most)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     edit->setMinimumWidth(80);
     return edit;
+}
+
+QWidget* SavedSplitter(TVXForm& form, const TAppPaths& paths, Qt::Orientation orientation, int position,
+                       const TLayoutItem& first, const TLayoutItem& second)
+{
+    auto* splitter = Named<QSplitter>("splitter" + ComponentName(form), orientation);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(first.AsWidget());
+    splitter->addWidget(second.AsWidget());
+    splitter->setStretchFactor(1, 1);
+
+    const auto keep = [=, file = paths.CIUserPrefINI](TSettingsAction action) {
+        return [=] { SplitterStateEx(*splitter, file, action, {.DefaultPosition = position}); };
+    };
+    OnSignal(&form, &TVXForm::FirstShown, splitter, keep(TSettingsAction::Load));
+    OnSignal(&form, &QDialog::finished, splitter, keep(TSettingsAction::Save));
+    return splitter;
 }
 
 void AddTagLine(QTreeWidget& list, int id, const QStringList& texts, bool ticked)

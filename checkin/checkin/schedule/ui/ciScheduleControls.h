@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checkin/frame/ui/ciBaseForm.h"
 #include "checkin/frame/ui/ciListView.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 namespace harbane::checkin {
 
+struct TAppPaths;
 struct TRoom;
 
 // The small controls that these windows are made of.
@@ -21,6 +23,10 @@ QLabel* WrappedLabel(const QString& text);
 
 /// From 0 to `most`, or to a larger value that is stored already.
 QSpinBox* CountEdit(const QString& objectName, int value, int most);
+
+/// Two panes that cannot be collapsed. The station remembers the size of the first, which starts as `position`.
+QWidget* SavedSplitter(TVXForm& form, const TAppPaths& paths, Qt::Orientation orientation, int position,
+                       const TLayoutItem& first, const TLayoutItem& second);
 
 /// A line whose first column is its tick.
 void AddTagLine(QTreeWidget& list, int id, const QStringList& texts, bool ticked);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checkin/checkin/rooms/ciRooms.h"
+#include "checkin/checkin/rooms/ciRoomSystem.h"
 #include "checkin/checkin/schedule/ui/ciScheduleServices.h"
 #include "checkin/frame/ui/ciBaseForm.h"
 
