@@ -13,8 +13,9 @@ QSslConfiguration ClientTlsConfiguration()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (const QString file = InstallationSetting("TLS", "CA_FILE"); !file.isEmpty()) {
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates()
-                                        + QSslCertificate::fromData(ReadFileBytes(QDir(ProgramFolder()).filePath(file))));
+        configuration.setCaCertificates(
+            QSslConfiguration::systemCaCertificates()
+            + QSslCertificate::fromData(ReadFileBytes(QDir(ProgramFolder()).filePath(file))));
     }
     return configuration;
 }

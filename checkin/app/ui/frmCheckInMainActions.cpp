@@ -45,7 +45,8 @@ TVXPanel* ActionBar(const TLayoutItem& buttons)
 
 TScheduleServices ScheduleServices(TLoader& loader)
 {
-    return {loader.Data, loader.AppConfig, loader.SecuritySystem, loader.EventInformation, loader.Rooms, loader.ReportLoader, loader.ClaimTicketSettings};
+    return {loader.Data,  loader.AppConfig,    loader.SecuritySystem,     loader.EventInformation,
+            loader.Rooms, loader.ReportLoader, loader.ClaimTicketSettings};
 }
 
 } // namespace
@@ -57,7 +58,10 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
     return {
         {T::StartCheckIn, [this] { FTiles->ShowDetail(TTilePlace::CheckIn); }},
         {T::StartCheckOut, [this] { FTiles->ShowDetail(TTilePlace::CheckOut); }},
-        {T::ActiveRooms, [this] { ShowRoomView(FLoader.Data, FLoader.AppConfig, FLoader.DataDictionary, FLoader.MessageSystem, this); }},
+        {T::ActiveRooms,
+         [this] {
+             ShowRoomView(FLoader.Data, FLoader.AppConfig, FLoader.DataDictionary, FLoader.MessageSystem, this);
+         }},
         {T::LoginLogout, [this] { FSession.ToggleLogin(); }},
 
         {T::EventSchedule, [this] { ShowManageEvents(ScheduleServices(FLoader), this); }},
@@ -67,7 +71,8 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
              ShowClaimTicketOptions(FLoader.AppConfig, FLoader.ClaimTicketSettings, FLoader.ReportLoader, this);
          }},
         {T::ViewUsers, [this] { ShowViewUsers(this); }},
-        {T::TeacherHelperManagement, [this] { ShowTeacherHelperManagement(FLoader.GridSources(), FLoader.SecuritySystem, this); }},
+        {T::TeacherHelperManagement,
+         [this] { ShowTeacherHelperManagement(FLoader.GridSources(), FLoader.SecuritySystem, this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
         {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
         {T::FindIndividuals, [this] { SearchAndShowProfile(FLoader.GridSources(), FLoader.ProfileLoader, this); }},
@@ -121,7 +126,12 @@ void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
             tr("Your current user security level does not allow access to Check-In System Options."), this);
 
     if (ShowSystemOptions(
-            this, {.Data = FLoader.Data, .Config = FLoader.AppConfig, .MayManageRooms = rights.bManageRooms, .ShowRoomManagement = [this](QWidget* owner) { ShowRoomManagement(ScheduleServices(FLoader), owner); }}, page))
+            this,
+            {.Data = FLoader.Data,
+             .Config = FLoader.AppConfig,
+             .MayManageRooms = rights.bManageRooms,
+             .ShowRoomManagement = [this](QWidget* owner) { ShowRoomManagement(ScheduleServices(FLoader), owner); }},
+            page))
         FLoader.AppConfig.SetupAppConfig();
 }
 

@@ -76,7 +76,8 @@ QList<TAlertMessage> BuildAlertMessages(const TRecord& alert)
         const QString email = entry.toString();
         if (IsSafeMailAddress(email)) {
             messages += {QString("Room %1 Alert").arg(word),
-                         QString("Room %1, %2 has reached %3 of %4.").arg(text("RoomName"), text("Identifier"), word, text(word)),
+                         QString("Room %1, %2 has reached %3 of %4.")
+                             .arg(text("RoomName"), text("Identifier"), word, text(word)),
                          email};
         } else if (!email.isEmpty()) {
             TErrorSystem::AddToLog("A room alert is not sent to the address " + QString(JsonString(email)) + '.');

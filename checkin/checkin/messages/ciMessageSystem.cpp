@@ -23,7 +23,8 @@ void Request(const QString& path, TQuery query)
     TVXHTTP http;
     http.Post(url);
     if (http.LastStatusCode() / 100 != 2)
-        throw EError(QObject::tr("The message service answered %1 with status %2.").arg(path).arg(http.LastStatusCode()));
+        throw EError(
+            QObject::tr("The message service answered %1 with status %2.").arg(path).arg(http.LastStatusCode()));
 }
 
 void Send(TWebMessageKind kind, const QString& email, const QString& subject, const QString& body)

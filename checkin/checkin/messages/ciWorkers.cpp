@@ -17,13 +17,13 @@ void TWorkers::Start(std::function<void()> job, std::function<void(bool)> done)
 {
     const auto succeeded = std::make_shared<bool>(false);
     const auto thread = FThreads.emplace(FThreads.end(), QThread::create([job = std::move(job), succeeded] {
-        try {
-            job();
-            *succeeded = true;
-        } catch (const std::exception& error) {
-            LogException(error, QThread::currentThread());
-        }
-    }));
+                                             try {
+                                                 job();
+                                                 *succeeded = true;
+                                             } catch (const std::exception& error) {
+                                                 LogException(error, QThread::currentThread());
+                                             }
+                                         }));
 
     connect(thread->get(), &QThread::finished, this, [this, thread, succeeded, done = std::move(done)] {
         (*thread)->wait();

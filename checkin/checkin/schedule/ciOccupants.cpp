@@ -13,7 +13,8 @@ namespace {
 TRecord AdultOf(const TRecord& row)
 {
     THBVirtualTable adult({{"first_name"}, {"prefername"}, {"last_name"}});
-    return adult.Append({row.FieldAsString("authfirst"), row.FieldAsString("authprefer"), row.FieldAsString("authlast")});
+    return adult.Append(
+        {row.FieldAsString("authfirst"), row.FieldAsString("authprefer"), row.FieldAsString("authlast")});
 }
 
 } // namespace
@@ -43,7 +44,8 @@ QList<TOccupant> LoadOccupants(TVXData& data, const TAppConfiguration& config, i
             .SecurityCode = row.FieldAsString("SecurityCode"),
             .CheckedIn = row.FieldAsDateTime("CheckedIn"),
             .Event = row.FieldAsString("eventdesc"),
-            .AdultEmails = {row.FieldAsString("authemail1"), row.FieldAsString("authemail2"), row.FieldAsString("authemail3")},
+            .AdultEmails = {row.FieldAsString("authemail1"), row.FieldAsString("authemail2"),
+                            row.FieldAsString("authemail3")},
         };
     });
 }

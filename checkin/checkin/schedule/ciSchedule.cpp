@@ -28,7 +28,8 @@ QTime TimeOf(const QString& text, int minutes)
 TOccurrence TOccurrence::New(const QString& hbEventID, const QString& description, int eventType)
 {
     static const QStringList types{"WS", "SS", "CA", "SG"};
-    TOccurrence occurrence{.Event = {.HBEventID = hbEventID, .Description = description, .EventType = types[eventType]}};
+    TOccurrence occurrence{
+        .Event = {.HBEventID = hbEventID, .Description = description, .EventType = types[eventType]}};
     const int hour = Now().time().hour();
     occurrence.SetTimes({hour, 0}, hour < 23 ? QTime(hour + 1, 0) : QTime(23, 59));
     return occurrence;

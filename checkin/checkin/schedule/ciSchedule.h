@@ -31,7 +31,8 @@ struct TOccurrence
 /// Stores a row for each day, all or none. Throws when they could not be stored.
 void SaveOccurrence(TVXData& data, TEventInformation& events, const TOccurrence& occurrence);
 
-/// Stores the room and, while its alerts are on, whom they go to: both or neither. Throws when they could not be stored.
+/// Stores the room and, while its alerts are on, whom they go to: both or neither. Throws when they could not be
+/// stored.
 void SaveRoomProfile(TVXData& data, const TRoom& room, const QList<int>& alertStaff);
 
 bool IsRoomProfileComplete(const TRoom& room, const QList<int>& alertStaff);

@@ -53,9 +53,10 @@ void AddText(GMimeMultipart* container, const char* subtype, const QString& text
 /// The container belongs to its parent.
 GMimeMultipart* AddContainer(GMimeMultipart* parent, const char* subtype)
 {
-    const auto container = Owned(g_mime_multipart_new_with_subtype(subtype));
-    g_mime_multipart_add(parent, GMIME_OBJECT(container.get()));
-    return container.get();
+    GMimeMultipart* container = g_mime_multipart_new_with_subtype(subtype);
+    g_mime_multipart_add(parent, GMIME_OBJECT(container));
+    g_object_unref(container);
+    return container;
 }
 
 void SetBody(GMimeMessage* message, const TMessageValues& values)

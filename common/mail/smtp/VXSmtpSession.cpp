@@ -56,7 +56,8 @@ TSmtpSession::~TSmtpSession()
 void TSmtpSession::Greet()
 {
     const QHostAddress address = FSocket.localAddress();
-    const QString self = (address.protocol() == QAbstractSocket::IPv6Protocol ? "[IPv6:" : "[") + address.toString() + ']';
+    const QString self =
+        (address.protocol() == QAbstractSocket::IPv6Protocol ? "[IPv6:" : "[") + address.toString() + ']';
     const QByteArray greeting = FServer.Security == TSmtpSecurity::None ? "HELO " : "EHLO ";
     FExtensions = Require(Okay, Ask(greeting + self.toLatin1())).Lines.mid(1);
 }
@@ -144,7 +145,8 @@ TSmtpSession::TReply TSmtpSession::ReadReply()
 TSmtpSession::TReply TSmtpSession::Require(int code, const TReply& reply) const
 {
     if (reply.Code != code)
-        throw ESmtpRefusal(QObject::tr("%1 answered: %2 %3").arg(FServer.Host).arg(reply.Code).arg(reply.Lines.join(' ')));
+        throw ESmtpRefusal(
+            QObject::tr("%1 answered: %2 %3").arg(FServer.Host).arg(reply.Code).arg(reply.Lines.join(' ')));
     return reply;
 }
 

@@ -41,7 +41,8 @@ protected:
 
     void Queue(int type, const QString& emails)
     {
-        const QString room = R"({"RoomName":"Zoë's <b>Room</b>","Identifier":"N1","Threshold":"8","Capacity":"10","Emails":[%1]})";
+        const QString room =
+            R"({"RoomName":"Zoë's <b>Room</b>","Identifier":"N1","Threshold":"8","Capacity":"10","Emails":[%1]})";
         Data.InsertRow("cialerts", {{"alerttype", type}, {"alertdata", room.arg(emails)}, {"processed", 0}});
     }
 
@@ -123,14 +124,15 @@ TEST_P(Alerts, EndingTheProgramCutsASilentRelayShort)
 
 TEST(Smtp, RefusedCopyDoesNotStopTheMessageAndNoLineOfItEndsTheData)
 {
-    for (const auto& [name, security] : {std::pair{"implicit", TSmtpSecurity::Implicit}, {"plain", TSmtpSecurity::None}}) {
+    for (const auto& [name, security] :
+         {std::pair{"implicit", TSmtpSecurity::Implicit}, {"plain", TSmtpSecurity::None}}) {
         const TMailServer server(name);
         Install("TLS", "CA_FILE", server.Certificate());
         const QString text = "one\r\n.\r\n.two";
         const QStringList refused =
             TSmtpSession({"127.0.0.1", server.Port, security, "relay", "s3cret!"})
-                .Send({.Address = "me@example.org"},
-                      {"Hi\r\nBcc: thief@example.org", "to@example.org", "x@refused.example", "blind@example.org", "", text});
+                .Send({.Address = "me@example.org"}, {"Hi\r\nBcc: thief@example.org", "to@example.org",
+                                                      "x@refused.example", "blind@example.org", "", text});
 
         EXPECT_EQ(refused, QStringList{"x@refused.example"});
         const QVariantMap mail = server.Messages().value(0);
@@ -187,8 +189,9 @@ TEST(WebMessages, ArriveAsTheyWereEntered)
     ASSERT_TRUE(WaitUntil([&] { return messages.IsIdle(); }));
 
     ASSERT_EQ(api.Requests().size(), 2) << ErrorLog().toStdString();
-    EXPECT_EQ(api.Requests()[0].Target,
-              "/v1/barcode/createQRCode.php?user_key=key%261&codestr=ABC123&subject=%7Bsession%7D&email=a%2Bb%40example.org");
+    EXPECT_EQ(
+        api.Requests()[0].Target,
+        "/v1/barcode/createQRCode.php?user_key=key%261&codestr=ABC123&subject=%7Bsession%7D&email=a%2Bb%40example.org");
     EXPECT_TRUE(api.Requests()[1].Target.startsWith("/v1/email/sendemail.php?user_key=key%261&email="));
     EXPECT_EQ(QString(QByteArray::fromBase64(Parameter(api.Requests()[1], "body").toLatin1())), text);
 }
@@ -206,7 +209,8 @@ TEST(WebMessages, FailureIsToldToStaffButNotAtTheKioskAndTheLogKeepsNoSecret)
         messages.SendWebMessage(TWebMessageKind::ETicket, "staff@example.org", "ABC123", "session");
         ASSERT_TRUE(WaitUntil([&] { return messages.IsIdle(); }));
     }
-    EXPECT_THAT(QList<QVariantList>(failures), AllOf(testing::SizeIs(3), testing::Each(QVariantList{"staff@example.org"})));
+    EXPECT_THAT(QList<QVariantList>(failures),
+                AllOf(testing::SizeIs(3), testing::Each(QVariantList{"staff@example.org"})));
     EXPECT_THAT(ErrorLog(), AllOf(HasText("status 500"), Not(HasText("secret-key")), Not(HasText("ABC123"))));
 }
 

@@ -16,8 +16,9 @@ class TMailServer
 public:
     explicit TMailServer(const QString& security = "starttls")
     {
-        ToolOutput("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                               "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", Certificate(), "-out", Certificate()});
+        ToolOutput("openssl",
+                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                    "subjectAltName=IP:127.0.0.1", "-keyout", Certificate(), "-out", Certificate()});
         FServer.emplace("/usr/bin/python3", QStringList{SourceFolder() + "tests/checkin/messages/mail_server.py",
                                                         FFolder.path(), QString::number(Port), security});
         if (!FServer->waitForReadyRead(60'000))

@@ -4,7 +4,6 @@
 #include "checkin/checkin/schedule/ui/frmManageRooms.h"
 #include "checkin/checkin/schedule/ui/frmRoomView.h"
 #include "checkin/checkin/schedule/ui/frmTeacherHelperManagement.h"
-#include "checkin/people/lists/ciScheduleLists.h"
 #include "tests/checkin/fixture/TestStation.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -26,6 +25,7 @@ protected:
     Schedule()
     {
         Data.InsertRow("csuser", {{"rec_id", 7}, {"email_id", "pat@example.org"}});
+        Data.InsertRow("csreftbl", {{"tbl_name", "WORSHIP"}, {"tbl_id", "morning"}, {"descs", "Morning Worship"}});
         Loader.Data.Connect(Database.Settings());
         Loader.InitializeAfterConnect();
         Loader.SecuritySystem.SetSecuritySystem(TRightsStrings(true));
@@ -58,8 +58,9 @@ protected:
     }
 
     TLoader Loader;
-    const TScheduleServices Services{Loader.Data,  Loader.AppConfig,    Loader.SecuritySystem,     Loader.EventInformation,
-                                     Loader.Rooms, Loader.ReportLoader, Loader.ClaimTicketSettings};
+    const TScheduleServices Services{
+        Loader.Data,  Loader.AppConfig,    Loader.SecuritySystem,     Loader.EventInformation,
+        Loader.Rooms, Loader.ReportLoader, Loader.ClaimTicketSettings};
     TUser User;
 };
 ON_BOTH_BACK_ENDS(Schedule);
@@ -158,7 +159,7 @@ TEST_P(Schedule, EventOnTwoDaysWarnsOfItsOverlapAndIsOfferedAfterwards)
     User.Answers(NotSaved, "OK");
     ShowManageEvents(Services, nullptr);
 
-    EXPECT_THAT(Rows("select eventday, starttime, endmin, hbeventtype, usebadge, badgecount from cieventschedule "
+    EXPECT_THAT(Rows("select eventday, starttime, endmin, hbeventtype, usebadge, badgepercount from cieventschedule "
                      "where eventdesc = 'Choir' order by eventday"),
                 ElementsAre("0|09:00 AM|600|WS|1|1", "3|09:00 AM|600|WS|1|1"));
     Lobby.StartCheckIn();
@@ -169,8 +170,7 @@ TEST_P(Schedule, EventOnTwoDaysWarnsOfItsOverlapAndIsOfferedAfterwards)
 
 TEST_P(Schedule, OccurrenceIsEditedInPlaceAndNotDeletedWhileSomebodyAttends)
 {
-    Data.Execute("update cieventschedule set hbeventid = :id where rec_id = :event",
-                 {{"id", LoadEventTypeItems(Data, 0).first().TblID}, {"event", Nursery}});
+    Data.Execute("update cieventschedule set hbeventid = 'morning' where rec_id = :event", {{"event", Nursery}});
     Lobby.CheckIn(Lees.Father, {Lees.Baby}, Nursery);
     InWindow([this](QWidget& events) {
         Find<QComboBox>(events, "eventType").setCurrentIndex(0);
@@ -201,7 +201,8 @@ TEST_P(Schedule, RoomsViewShowsChildrenUntilTheyLeaveAndOffersTheAdultsAddresses
     const QString code = Lobby.CheckIn(Lees.Father, {Lees.Baby}, Nursery).SecurityCode;
     InWindow([&](QWidget& view) {
         EXPECT_THAT(Lines(view, "lvRooms"), ElementsAre("Room 101|101||20|1"));
-        EXPECT_THAT(Lines(view, "lvIndividuals"), ElementsAre("Zoe Lee|Tom Lee|" + code + "|03/10/2024 09:15:00 AM|Nursery"));
+        EXPECT_THAT(Lines(view, "lvIndividuals"),
+                    ElementsAre("Zoe Lee|Tom Lee|" + code + "|03/10/2024 09:15:00 AM|Nursery"));
 
         Click(view, "Send Message to Authorized Individual");
         auto& menu = Find<QMenu>(view, "pmenuEmails");

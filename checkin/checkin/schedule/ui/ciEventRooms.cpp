@@ -25,11 +25,13 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         SetDefaultSize({665, 350});
         for (const TRoom& room : FAll)
-            AddTagLine(*FList, room.RoomID, RoomTexts(room), std::ranges::count(chosen, room.RoomID, &TRoom::RoomID) > 0);
+            AddTagLine(*FList, room.RoomID, RoomTexts(room),
+                       std::ranges::count(chosen, room.RoomID, &TRoom::RoomID) > 0);
         FitColumns(*FList);
 
-        SetContent(Column{Grow(FList), Buttons{ActionButton(tr("OK"), [this] { done(Ticked().isEmpty() ? mrCancel : mrOk); }),
-                                               ActionButton(tr("Cancel"), [this] { done(mrCancel); })}});
+        SetContent(
+            Column{Grow(FList), Buttons{ActionButton(tr("OK"), [this] { done(Ticked().isEmpty() ? mrCancel : mrOk); }),
+                                        ActionButton(tr("Cancel"), [this] { done(mrCancel); })}});
     }
 
     QList<TRoom> Ticked() const
@@ -59,7 +61,8 @@ TEventRooms::TEventRooms(const TScheduleServices& services, QList<TRoom> rooms)
       FServices(services),
       FRooms(std::move(rooms)),
       FList(NewListView("eventRooms", QStringList{tr("Order")} + RoomHeaders())),
-      FConflicts(NewListView("conflicts", {tr("Description"), tr("Day"), tr("Start Time"), tr("End Time"), tr("Room"), tr("Room #")})),
+      FConflicts(NewListView(
+          "conflicts", {tr("Description"), tr("Day"), tr("Start Time"), tr("End Time"), tr("Room"), tr("Room #")})),
       FIndicator(new TVXLed),
       FStatus(PlainLabel()),
       FChoose(ActionButton(tr("Choose Rooms"), [this] { ChooseRooms(); })),
@@ -74,11 +77,11 @@ TEventRooms::TEventRooms(const TScheduleServices& services, QList<TRoom> rooms)
         list->setMinimumHeight(90);
 
     SetContent(this, Column{
-        Row{manage, FChoose, FRemove, Stretch(), FUp, FDown},
-        Grow(FList),
-        Grow(FConflicts),
-        Row{Align(FIndicator, Qt::AlignVCenter), Grow(FStatus)},
-    });
+                         Row{manage, FChoose, FRemove, Stretch(), FUp, FDown},
+                         Grow(FList),
+                         Grow(FConflicts),
+                         Row{Align(FIndicator, Qt::AlignVCenter), Grow(FStatus)},
+                     });
     connect(FList, &QTreeWidget::itemSelectionChanged, this, &TEventRooms::EnableButtons);
     ShowRooms();
     ShowConflicts({});

@@ -7,8 +7,8 @@ namespace harbane::checkin {
 bool TryChange(QWidget* owner, const std::function<void()>& change)
 {
     return RunAction(owner, change, [owner](const std::exception& error) {
-        InfoMessage(QObject::tr("Error Processing Data"), QObject::tr("The change could not be saved."), {}, error.what(),
-                    owner);
+        InfoMessage(QObject::tr("Error Processing Data"), QObject::tr("The change could not be saved."), {},
+                    error.what(), owner);
     });
 }
 

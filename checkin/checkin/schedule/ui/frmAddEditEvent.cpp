@@ -110,9 +110,10 @@ TLayoutItem TFormAddEditEvent::PrintingColumn()
     FSignature = CheckBox(tr("Capture signature at checkout."), event.UseSignature);
     FSignature->setToolTip(tr("Capture the authorized person's signature when checking out for this event."));
 
-    QLabel* note = WrappedLabel(tr("Badges are setup per event, not per station. Above is an example of the layout of the "
-                                   "selected badge. Slight variations in the actual printing may occur depending on the "
-                                   "printer used."));
+    QLabel* note =
+        WrappedLabel(tr("Badges are setup per event, not per station. Above is an example of the layout of the "
+                        "selected badge. Slight variations in the actual printing may occur depending on the "
+                        "printer used."));
     QFont small = note->font();
     small.setPointSize(8);
     note->setFont(small);
@@ -121,8 +122,8 @@ TLayoutItem TFormAddEditEvent::PrintingColumn()
         Grow(Group(tr("Name Badge Style"),
                    Column{Row{Grow(FBadge), FormRows{{tr("# To Print"), FBadgeCount}}}, Grow(FBadgePicture), note})),
         Row{FMobile, FMobileHelp, Stretch()},
-        Group(tr("Claim Ticket"),
-              Column{FClaimTickets, ActionButton(tr("Kiosk Claim Ticket Options"), [this] { ShowClaimTicketOptions(); })}),
+        Group(tr("Claim Ticket"), Column{FClaimTickets, ActionButton(tr("Kiosk Claim Ticket Options"),
+                                                                     [this] { ShowClaimTicketOptions(); })}),
         Group(tr("Event Staff"), FormRows{{tr("Event Staff Count"), FStaffCount}}),
         Group(tr("Digital Signature"), FSignature),
     };
@@ -235,16 +236,18 @@ bool TFormAddEditEvent::eventFilter(QObject* watched, QEvent* event)
 
 void TFormAddEditEvent::ShowMobileHelp()
 {
-    ShowPopMessage(FMobileHelp, TIconImageType::iconHelp, tr("Mobile Check-In Event"),
-                   tr("Mobile events will only be available when using Rozaz-Ar Edudud on an Android device. If you want "
-                      "an event to be available in both Redid-Oz Azuzera and Rozaz-ar Edudud, create a another event for "
-                      "the same day, time and room and leave the mobile event check box unchecked."));
+    ShowPopMessage(
+        FMobileHelp, TIconImageType::iconHelp, tr("Mobile Check-In Event"),
+        tr("Mobile events will only be available when using Rozaz-Ar Edudud on an Android device. If you want "
+           "an event to be available in both Redid-Oz Azuzera and Rozaz-ar Edudud, create a another event for "
+           "the same day, time and room and leave the mobile event check box unchecked."));
 }
 
 void TFormAddEditEvent::ShowClaimTicketOptions()
 {
     if (FMobile->isChecked())
-        InfoMessage(tr("Manage Mobile Kiosk"), tr("Claim ticket options are manage on the mobile check-in app."), {}, {}, this);
+        InfoMessage(tr("Manage Mobile Kiosk"), tr("Claim ticket options are manage on the mobile check-in app."), {},
+                    {}, this);
     else
         checkin::ShowClaimTicketOptions(FServices.Config, FServices.ClaimTicketSettings, FServices.Catalogue, this);
 }
@@ -253,10 +256,11 @@ void TFormAddEditEvent::Save()
 {
     const TOccurrence entered = Entered();
     if (!entered.IsComplete()) {
-        InfoMessage(tr("Event Schedule Incomplete"),
-                    tr("The event schedule is not complete.  You must choose the event day(s), start and end times, room, "
-                       "and a description for the event."),
-                    {}, {}, this);
+        InfoMessage(
+            tr("Event Schedule Incomplete"),
+            tr("The event schedule is not complete.  You must choose the event day(s), start and end times, room, "
+               "and a description for the event."),
+            {}, {}, this);
     } else if (TryChange(this, [&] { SaveOccurrence(FServices.Data, FServices.Events, entered); })) {
         done(mrOk);
     }
@@ -266,8 +270,9 @@ bool TFormAddEditEvent::MayDiscard()
 {
     if (!FSave->isEnabled())
         return true;
-    const int answer = ConfirmYesNo(tr("Event Schedule Changed"), tr("Do you want to save the event schedule before you close?"),
-                                    tr("If you click No, the changes you have made will not be saved."), this);
+    const int answer =
+        ConfirmYesNo(tr("Event Schedule Changed"), tr("Do you want to save the event schedule before you close?"),
+                     tr("If you click No, the changes you have made will not be saved."), this);
     if (answer == FirstButton)
         Save();
     return answer == SecondButton;

@@ -77,8 +77,13 @@ void TFormAddEditRoom::ShowAlertStaff(const QList<int>& ticked)
 
 void TFormAddEditRoom::Save()
 {
-    const TRoom room{FRoomID,           FName->text().trimmed(), FNumber->text(),  FDescription->text(),
-                     FCapacity->value(), FThreshold->value(),     FAlert->Checked()};
+    const TRoom room{FRoomID,
+                     FName->text().trimmed(),
+                     FNumber->text(),
+                     FDescription->text(),
+                     FCapacity->value(),
+                     FThreshold->value(),
+                     FAlert->Checked()};
     const QList<int> staff = TaggedIDs(*FStaff);
 
     if (!IsRoomProfileComplete(room, staff)) {

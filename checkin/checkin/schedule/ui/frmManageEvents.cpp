@@ -40,11 +40,15 @@ private:
 
     QComboBox* FType = Named<QComboBox>("eventType");
     QListWidget* FEvents = Named<QListWidget>("events");
-    QTreeWidget* FOccurrences = NewListView("occurrences", {tr("Description"), tr("Day"), tr("Start Time"), tr("End Time"),
-                                                            tr("Badge"), tr("Claim Ticket"), tr("Mobile")});
-    QPushButton* FAdd = ActionButton(tr("Add"), [this] { Add(); }, "plus-lg");
-    QPushButton* FEdit = ActionButton(tr("Edit"), [this] { Edit(); }, "pencil");
-    QPushButton* FDelete = ActionButton(tr("Delete"), [this] { Delete(); }, "trash");
+    QTreeWidget* FOccurrences =
+        NewListView("occurrences", {tr("Description"), tr("Day"), tr("Start Time"), tr("End Time"), tr("Badge"),
+                                    tr("Claim Ticket"), tr("Mobile")});
+    QPushButton* FAdd = ActionButton(
+        tr("Add"), [this] { Add(); }, "plus-lg");
+    QPushButton* FEdit = ActionButton(
+        tr("Edit"), [this] { Edit(); }, "pencil");
+    QPushButton* FDelete = ActionButton(
+        tr("Delete"), [this] { Delete(); }, "trash");
 };
 
 TFormManageEvents::TFormManageEvents(const TScheduleServices& services, QWidget* owner)
@@ -117,7 +121,8 @@ bool TFormManageEvents::HasRight(bool right, const QString& refusal)
 
 void TFormManageEvents::Add()
 {
-    if (!HasRight(FServices.Security.bAddEvents, tr("You current user security level does not allow you to add events.")))
+    if (!HasRight(FServices.Security.bAddEvents,
+                  tr("You current user security level does not allow you to add events.")))
         return;
     const TRefTableEntry& event = FEventItems[FEvents->currentRow()];
     const auto occurrence = TOccurrence::New(event.TblID, event.Description, FType->currentIndex());
@@ -127,7 +132,8 @@ void TFormManageEvents::Add()
 
 void TFormManageEvents::Edit()
 {
-    if (!HasRight(FServices.Security.bEditEvents, tr("You current user security level does not allow you to edit events.")))
+    if (!HasRight(FServices.Security.bEditEvents,
+                  tr("You current user security level does not allow you to edit events.")))
         return;
     // Another station may have deleted it; then the list only needs to catch up.
     const auto event = FServices.Events.LoadEventInformation(SelectedEventID());
@@ -143,13 +149,15 @@ void TFormManageEvents::Delete()
     if (!HasRight(FServices.Security.bDeleteEvents,
                   tr("You current user security level does not allow you to delete events."))
         || ConfirmYesNo(tr("Confirm Delete"), tr("Are you sure you want to delete the selected event occurrence?"),
-                        tr("Once deleted, this scheduled occurrence will no longer occur for the selected event."), this)
+                        tr("Once deleted, this scheduled occurrence will no longer occur for the selected event."),
+                        this)
                != FirstButton)
         return;
 
     TryChange(this, [this] {
         if (DeleteEventSchedule(FServices.Data, SelectedEventID()) == TDeleteItemResult::InUse)
-            InfoMessage(tr("Confirm Delete"), tr("People are checked in to this event. Check them out first."), {}, {}, this);
+            InfoMessage(tr("Confirm Delete"), tr("People are checked in to this event. Check them out first."), {}, {},
+                        this);
         else
             ListOccurrences();
     });

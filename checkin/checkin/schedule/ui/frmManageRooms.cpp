@@ -45,11 +45,14 @@ TFormManageRooms::TFormManageRooms(const TScheduleServices& services, QWidget* o
 
     const auto edit = [this] { Edit(SelectedRoom(), FServices.Security.bEditRooms); };
     FEdit = ActionButton(tr("Edit Room"), edit, "pencil");
-    FDelete = ActionButton(tr("Delete Room"), [this] { Delete(); }, "trash");
+    FDelete = ActionButton(
+        tr("Delete Room"), [this] { Delete(); }, "trash");
     SetContent(Column{
         WrappedLabel(tr("Add the rooms that your events use. If you use the capacity feature, also add at least one "
                         "overflow room for those who find the others full.")),
-        Row{ActionButton(tr("Add Room"), [this] { Edit({}, FServices.Security.bAddRooms); }, "plus-lg"), FEdit, FDelete, Stretch()},
+        Row{ActionButton(
+                tr("Add Room"), [this] { Edit({}, FServices.Security.bAddRooms); }, "plus-lg"),
+            FEdit, FDelete, Stretch()},
         BoldLabel(tr("Room Profiles")),
         Grow(FList),
         Buttons{ActionButton(tr("Close"), [this] { done(mrOk); })},
@@ -97,7 +100,8 @@ void TFormManageRooms::Delete()
         case TDeleteRoomResult::Deleted:
             return Refresh();
         case TDeleteRoomResult::Occupied:
-            InfoMessage(tr("Delete Room"), tr("People are checked in to this room. Check them out first."), {}, {}, this);
+            InfoMessage(tr("Delete Room"), tr("People are checked in to this room. Check them out first."), {}, {},
+                        this);
             return;
         case TDeleteRoomResult::Failed:
             throw EError(tr("The database has refused to delete the room."));

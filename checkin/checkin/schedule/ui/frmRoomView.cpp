@@ -37,10 +37,12 @@ private:
     QList<TOccupiedRoom> FRooms;
     QList<TOccupant> FOccupants;
 
-    QTreeWidget* FRoomList = NewListView("lvRooms", {tr("Room"), tr("Room #"), tr("Description"), tr("Capacity"), tr("Occupants")});
-    QTreeWidget* FOccupantList =
-        NewListView("lvIndividuals", {tr("Name"), tr("Checked In By"), tr("Security Code"), tr("Checked In"), tr("Event")});
-    QPushButton* FSend = ActionButton(tr("Send Message to Authorized Individual"), [this] { ShowEmailMenu(); }, "envelope");
+    QTreeWidget* FRoomList =
+        NewListView("lvRooms", {tr("Room"), tr("Room #"), tr("Description"), tr("Capacity"), tr("Occupants")});
+    QTreeWidget* FOccupantList = NewListView(
+        "lvIndividuals", {tr("Name"), tr("Checked In By"), tr("Security Code"), tr("Checked In"), tr("Event")});
+    QPushButton* FSend = ActionButton(
+        tr("Send Message to Authorized Individual"), [this] { ShowEmailMenu(); }, "envelope");
     QMenu* FEmails = Named<QMenu>("pmenuEmails", this);
 };
 
@@ -54,7 +56,9 @@ TFormRoomView::TFormRoomView(TVXData& data, const TAppConfiguration& config, con
     SetShowSizeGrip(true);
 
     SetContent(Column{
-        Row{ActionButton(tr("Refresh"), [this] { Refresh(); }, "arrow-clockwise"), FSend, Stretch()},
+        Row{ActionButton(
+                tr("Refresh"), [this] { Refresh(); }, "arrow-clockwise"),
+            FSend, Stretch()},
         Grow(SavedSplitter(*this, config, Qt::Vertical, 100, FRoomList, FOccupantList)),
         Buttons{ActionButton(tr("Close"), [this] { done(mrOk); })},
     });
@@ -74,8 +78,8 @@ void TFormRoomView::Refresh()
     FRoomList->clear();
     FRooms = LoadOccupiedRooms(FData);
     for (const auto& [room, occupants] : FRooms) {
-        new QTreeWidgetItem(FRoomList, {room.RoomName, room.Identifier, room.Description, QString::number(room.Capacity),
-                                        QString::number(occupants)});
+        new QTreeWidgetItem(FRoomList, {room.RoomName, room.Identifier, room.Description,
+                                        QString::number(room.Capacity), QString::number(occupants)});
     }
     FitColumns(*FRoomList);
     SelectRow(*FRoomList, 0);
@@ -88,8 +92,9 @@ void TFormRoomView::ListOccupants()
     const int row = SelectedRow(*FRoomList);
     FOccupants = row < 0 ? QList<TOccupant>() : LoadOccupants(FData, FConfig, FRooms[row].Room.RoomID);
     for (const TOccupant& person : FOccupants) {
-        new QTreeWidgetItem(FOccupantList, {person.Name, person.CheckedInBy, person.SecurityCode,
-                                            SafeFormatDateTime("mm/dd/yyyy hh:nn:ss ampm", person.CheckedIn), person.Event});
+        new QTreeWidgetItem(FOccupantList,
+                            {person.Name, person.CheckedInBy, person.SecurityCode,
+                             SafeFormatDateTime("mm/dd/yyyy hh:nn:ss ampm", person.CheckedIn), person.Event});
     }
     FitColumns(*FOccupantList);
     SelectRow(*FOccupantList, 0);
@@ -103,7 +108,8 @@ QStringList TFormRoomView::SelectedEmails() const
 void TFormRoomView::ShowEmailMenu()
 {
     const auto offer = [this](QString caption, const QString& address) {
-        OnClick(FEmails->addAction(caption.replace("&", "&&")), [this, address] { ShowSendMessage(FMessages, address, this); });
+        OnClick(FEmails->addAction(caption.replace("&", "&&")),
+                [this, address] { ShowSendMessage(FMessages, address, this); });
     };
 
     FEmails->clear();

@@ -43,14 +43,21 @@ TFormTeacherHelperManagement::TFormTeacherHelperManagement(const TGridSources& s
     SetShowSizeGrip(true);
     FGrid->SetOptions({.AutoRowHeight = true});
 
-    const auto print = [this] { PrintGrid(tr("Helpers"), tr("Check in Event Helpers"), FHelpers.TotalCount(), *FGrid); };
+    const auto print = [this] {
+        PrintGrid(tr("Helpers"), tr("Check in Event Helpers"), FHelpers.TotalCount(), *FGrid);
+    };
     SetContent(Column{
-        WrappedLabel(tr("Teacher/Helper managment allows you to link indivduals from Harbane that are teachers and helper "
-                        "for your scheduled events.")),
-        Row{ActionButton(tr("Link Helper"), [this] { Link(); }, "person-plus"),
-            ActionButton(tr("Remove Helper"), [this] { Remove(); }, "person-dash"),
+        WrappedLabel(
+            tr("Teacher/Helper managment allows you to link indivduals from Harbane that are teachers and helper "
+               "for your scheduled events.")),
+        Row{ActionButton(
+                tr("Link Helper"), [this] { Link(); }, "person-plus"),
+            ActionButton(
+                tr("Remove Helper"), [this] { Remove(); }, "person-dash"),
             ActionButton(tr("Print"), print, "printer"),
-            ActionButton(tr("Select Fields"), [this] { FHelpers.SelectFields(); }, "layout-three-columns"), Stretch()},
+            ActionButton(
+                tr("Select Fields"), [this] { FHelpers.SelectFields(); }, "layout-three-columns"),
+            Stretch()},
         Grow(FGrid),
         FCount,
     });
