@@ -17,9 +17,11 @@ void SetHelperFlag(TVXData& data, const QString& indID, bool helper)
 
 TPersonCheckInInfo LoadPersonCheckInInfo(TVXData& data, const QString& indID)
 {
+    // Fingerprints can be linked before the person has a row of ciindividuals.
     const auto row = data.QueryRow("select i.kiosknote, i.savekiosknote, i.passcode, i.keyfobcode, f.dateadded"
-                                   " from ciindividuals i left join cifingerprints f on f.hbpersonid = i.hbpersonid"
-                                   " where i.hbpersonid = :person limit 1",
+                                   " from (select 1) anchor"
+                                   " left join ciindividuals i on i.hbpersonid = :person"
+                                   " left join cifingerprints f on f.hbpersonid = :person limit 1",
                                    {{"person", indID}});
     if (!row)
         return {};

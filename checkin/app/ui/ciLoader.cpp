@@ -1,11 +1,18 @@
 #include "checkin/app/ui/ciLoader.h"
 
+#include "checkin/people/search/ui/frmSearchDlg.h"
+
 namespace harbane::checkin {
 
 TLoader::TLoader()
 {
     Style.LoadCurrentAppTheme();
     AppConfig.SetupAppConfig();
+
+    CheckInFrameServices.ScanKey = [this](const QString& text) { ScannedDataHandler.KeyPressed(text); };
+    CheckInFrameServices.SearchIndividualID = [this](QWidget* owner) {
+        return SearchIndividualID(GridSources(), owner);
+    };
 }
 
 void TLoader::InitializeAfterConnect()

@@ -16,6 +16,7 @@
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
 #include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/lists/ciDataLists.h"
+#include "checkin/people/profile/settings/ui/ciCheckInFrameContext.h"
 #include "checkin/people/search/ciProfileLoader.h"
 #include "common/data/VXData.h"
 #include "common/ui/dialogs/VXPopMessageBox.h"
@@ -32,6 +33,10 @@ struct TLoader
     void InitializeAfterConnect();
 
     TGridSources GridSources() { return {Data, DataDictionary, AppConfig, WaitSystem}; }
+    TCheckInFrameContext CheckInFrameContext()
+    {
+        return {Data, AppConfig, DataDictionary, SecuritySystem, Hub, CheckInFrameServices};
+    }
 
     TAppStyle Style;
     TMessageHub Hub;
@@ -60,6 +65,7 @@ struct TLoader
     TCheckInSystem CheckInSystem{
         {Data, AppConfig, Hub, IndividualSystem, EventInformation, Rooms, ClaimTicketSettings, CheckInServices}};
     TScannedDataHandler ScannedDataHandler{CheckInSystem};
+    TCheckInFrameServices CheckInFrameServices;
 };
 
 } // namespace harbane::checkin

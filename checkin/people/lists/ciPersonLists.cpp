@@ -21,6 +21,16 @@ QList<TPersonLine> ToPersonLines(const THBQuery& people, TNameStyle style)
     });
 }
 
+QList<TPersonLine> ToAuthorizedLines(const THBQuery& rows, const QString& familyID, bool usePreferredName)
+{
+    QList<TPersonLine> people = ToPersonLines(rows, {.UsePreferredName = usePreferredName, .WithSuffix = true});
+    for (TPersonLine& person : people) {
+        if (person.FamilyID != familyID)
+            person.Relationship += " *";
+    }
+    return people;
+}
+
 } // namespace
 
 QList<TFamilyLine> LoadFamiliesByName(TVXData& data, const QString& name)
@@ -45,13 +55,15 @@ QList<TPersonLine> LoadFamilyMembers(TVXData& data, const QString& familyID, boo
 QList<TPersonLine> LoadAuthorizedForPerson(TVXData& data, const QString& authPersonID, const QString& familyID,
                                            bool usePreferredName)
 {
-    QList<TPersonLine> people = ToPersonLines(LoadAuthorizedPeople(data, authPersonID),
-                                              {.UsePreferredName = usePreferredName, .WithSuffix = true});
-    for (TPersonLine& person : people) {
-        if (person.FamilyID != familyID)
-            person.Relationship += " *";
-    }
-    return people;
+    return ToAuthorizedLines(LoadAuthorizedPeople(data, authPersonID), familyID, usePreferredName);
+}
+
+std::optional<TPersonLine> LoadPersonToAuthorize(TVXData& data, const QString& indID, const QString& familyID,
+                                                 bool usePreferredName)
+{
+    const QList<TPersonLine> found = ToAuthorizedLines(
+        data.Query(SelectIndividuals + " where ind_id = :person", {{"person", indID}}), familyID, usePreferredName);
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
 QList<TClassActivity> LoadClassActivityCombo(TVXData& data)

@@ -46,6 +46,9 @@ QList<TPersonLine> LoadFamilyMembers(TVXData& data, const QString& familyID, boo
 /// Those whom the adult may check in and out. " *" follows the relationship of anyone from outside the family.
 QList<TPersonLine> LoadAuthorizedForPerson(TVXData& data, const QString& authPersonID, const QString& familyID,
                                            bool usePreferredName);
+/// One person, as that list would show them; nothing for an unknown id.
+std::optional<TPersonLine> LoadPersonToAuthorize(TVXData& data, const QString& indID, const QString& familyID,
+                                                 bool usePreferredName);
 
 struct TClassActivity
 {

@@ -19,10 +19,14 @@ struct TCheckInFrameServices
 {
     /// Hands the text of a key press to the scan parser.
     std::function<void(const QString& text)> ScanKey;
-    /// The chosen person's id; empty when the user cancelled.
-    std::function<QString(QWidget* owner)> SearchIndividualID;
-    /// Changes `codes` and stores nothing; false when the user cancelled.
-    std::function<bool(const QString& name, QList<TActionCode>& codes, QWidget* owner)> EditActionCodeList;
+
+    // Nothing when the user cancels.
+
+    std::function<std::optional<QString>(QWidget* owner)> SearchIndividualID;
+    std::function<std::optional<QList<TActionCode>>(const QString& name, const QString& indID,
+                                                    const QList<TActionCode>& selected, QWidget* owner)>
+        EditActionCodeList;
+
     /// True when prints were stored.
     std::function<bool(const QString& indID, QWidget* owner)> ShowAssignFingerprints;
     std::function<void(const QString& indID)> UnlinkFingerprints;
@@ -32,7 +36,7 @@ struct TCheckInFrameContext
 {
     TVXData& Data;
     TAppConfiguration& Config;
-    const TDataDictionary& Dictionary;
+    TDataDictionary& Dictionary;
     const TRights& Rights;
     TMessageHub& Hub;
     const TCheckInFrameServices& Services;

@@ -3,8 +3,9 @@
 #include <QWidget>
 
 namespace harbane {
+class TGrid;
 class TVXData;
-}
+} // namespace harbane
 
 namespace harbane::checkin {
 
@@ -18,6 +19,10 @@ public:
 
     void LoadData(const QString& indID);
     void ClearData();
+
+private:
+    TVXData& FData;
+    TGrid* FGrid;
 };
 
 } // namespace harbane::checkin
