@@ -120,7 +120,12 @@ TLoginResult TFormLogin::AskForLogin()
 
 bool TFormLogin::HandleKey(const QKeyEvent& key)
 {
-    const bool leavesName = (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && focusWidget() == FUser;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    // A key that is still down from dismissing a message would use up the attempts, or cancel, and end the program.
+    if (key.isAutoRepeat() && (enter || key.key() == Qt::Key_Escape))
+        return true;
+
+    const bool leavesName = enter && focusWidget() == FUser;
     if (leavesName)
         FPassword->setFocus();
     return leavesName;

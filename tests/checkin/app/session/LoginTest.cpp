@@ -2,6 +2,7 @@
 #include "common/text/VXPasswordHash.h"
 #include "tests/checkin/app/session/TestMainWindow.h"
 
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace harbane::checkin {
@@ -43,6 +44,20 @@ TEST_P(Login, ThreeFailuresEndTheProgram)
     }
     Start();
     EXPECT_TRUE(Ended() && !LoggedIn());
+}
+
+TEST_P(Login, KeyThatIsHeldDownNeitherUsesAnAttemptNorCancels)
+{
+    User.AtNextWindow([](QWidget& form) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, {}, true);
+            QCoreApplication::sendEvent(&form, &repeated);
+        }
+        ASSERT_TRUE(form.isVisible());
+        EnterLogin(form, AdministratorUserID, Password);
+    });
+    Start();
+    EXPECT_TRUE(LoggedIn());
 }
 
 TEST_P(Login, ClosingTheFormAfterALogoutAdmitsNobody)
