@@ -84,10 +84,13 @@ bool TFormDBInformation::LoadDatabaseSettings()
 bool TFormDBInformation::TestConnection()
 {
     ResetConnectionDisplay();
-    if (!FSettings.Loaded())
+    if (FSettings.Loaded()) {
+        FData.StartDBConnection(FSettings, FPrompts);
+        // The user may have been asked for another file. Whether or not that worked, the next test is of it.
+        ShowDatabaseName();
+    } else {
         ChooseDatabase();
-    else if (FData.StartDBConnection(FSettings, FPrompts))
-        ShowDatabaseName(); // the user may have been asked for another file
+    }
     return UpdateConnectionDisplay();
 }
 

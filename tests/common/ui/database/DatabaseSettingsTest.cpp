@@ -88,6 +88,21 @@ TEST_F(DatabaseSettings, EmbeddedFormReportsItsStateAndShowsTheFileThatWorked)
     EXPECT_EQ(form.GetDatabaseName(), File);
 }
 
+TEST_F(DatabaseSettings, FileThatIsShownIsTheOneThatTheNextTestOpens)
+{
+    Settings.DBDatabase = TestFolder() + "gone.hb8db";
+    Settings.SaveDBSettings(HB8DatabaseSection);
+    TFormDBInformation form(Data, Settings, Prompts);
+
+    User.Answers("does not exist", "OK");
+    User.ChoosesFile(WriteTestFile("garbage.hb8db", QByteArray(200, 'x')));
+    User.Answers("not a database", "OK");
+    User.Answers("Choose the Harbane 8 Database", "Cancel");
+    form.LoadDatabaseSettings();
+
+    EXPECT_EQ(form.GetDatabaseName(), Settings.DBDatabase);
+}
+
 TEST_F(DatabaseSettings, DatabaseChosenInCloudlinkIsConnected)
 {
     UsePrivateProgramFolder();
