@@ -64,7 +64,10 @@ TformAbout::TformAbout(QWidget* owner) : TCheckInBaseForm(owner)
     SetContent(Column{Banner(), Grow(offers.Spacing(32).Margins(paper::Margin))}.Spacing(0).Margins(0));
     setFixedSize(QLayout::closestAcceptableSize(this, {725, 290}));
 
-    OnClick(visit, [webSite] { OpenURL(webSite); });
+    OnClick(visit, [webSite] {
+        if (!OpenURL(webSite))
+            throw EError(tr("The web site %1 could not be opened.").arg(webSite));
+    });
     OnClick(information, [this] { done(mrSystemInformation); });
 }
 
