@@ -4,8 +4,12 @@
 #include "checkin/app/ui/ciLoader.h"
 #include "checkin/app/ui/frmCheckInMain.h"
 #include "checkin/app/ui/tiles/ciTileControl.h"
+#include "checkin/checkin/checkout/ui/frmCheckOutCardView.h"
+#include "checkin/checkin/checkout/ui/frmCheckOutListView.h"
+#include "checkin/checkin/checkout/ui/frmMassCheckOut.h"
 #include "checkin/checkin/labels/ui/ciReportLibrary.h"
 #include "checkin/checkin/labels/ui/frmClaimTicketOptions.h"
+#include "checkin/checkin/messages/ui/frmMessageDialog.h"
 #include "checkin/checkin/schedule/ui/frmManageEvents.h"
 #include "checkin/checkin/schedule/ui/frmManageRooms.h"
 #include "checkin/checkin/schedule/ui/frmRoomView.h"
@@ -49,6 +53,23 @@ TScheduleServices ScheduleServices(TLoader& loader)
             loader.Rooms, loader.ReportLoader, loader.ClaimTicketSettings};
 }
 
+TCheckOutServices CheckOutServices(TLoader& loader)
+{
+    TCheckInMessageSystem& messages = loader.MessageSystem;
+    const auto sendMessage = [&messages](const QString& to) { ShowSendMessage(messages, to, nullptr); };
+    const auto sendETicket = [&messages](const QString& to, const QString& code, const QString& sessionID) {
+        messages.SendWebMessage(TWebMessageKind::ETicket, to, code, sessionID);
+    };
+    return {.Data = loader.Data,
+            .Config = loader.AppConfig,
+            .Dictionary = loader.DataDictionary,
+            .ClaimTickets = loader.ClaimTicketSettings,
+            .Labels = loader.Labels,
+            .Profiles = loader.ProfileLoader,
+            .ShowSendMessage = sendMessage,
+            .SendETicket = sendETicket};
+}
+
 } // namespace
 
 /// A tile that is not named here is shown disabled.
@@ -81,6 +102,10 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::KioskImages, [this] { FModes.ManageKioskImages(); }},
 
         {T::SelfCheckIn, [this] { FModes.StartSelfCheckIn(); }},
+
+        {T::CheckOutListView, [this] { ShowCheckOutListView(CheckOutServices(FLoader), this); }},
+        {T::CheckOutCardView, [this] { ShowCheckOutCardView(CheckOutServices(FLoader), this); }},
+        {T::MassCheckOut, [this] { ShowMassCheckOut(FLoader.Data, FLoader.AppConfig, this); }},
     };
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "checkin/people/search/ciProfileLoader.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace harbane {
+class TVXData;
+}
+
+namespace harbane::checkin {
+
+class TAppConfiguration;
+class TBadgeTicketData;
+class TDataDictionary;
+struct TClaimTicketDropItemData;
+
+/// What the check-out windows work with. The controls of a function that is left empty are disabled.
+struct TCheckOutServices
+{
+    TVXData& Data;
+    TAppConfiguration& Config;
+    const TDataDictionary& Dictionary;
+    TClaimTicketDropItemData& ClaimTickets;
+    TBadgeTicketData& Labels;
+    THBProfileLoader& Profiles;
+
+    /// Asks for the message too. Several recipients are joined by "; ".
+    std::function<void(const QString& recipients)> ShowSendMessage;
+    std::function<void(const QString& recipients, const QString& securityCode, const QString& sessionID)> SendETicket;
+
+    void ShowIndividual(const QString& indID) const
+    {
+        // Else the profile would browse through the people of some earlier search.
+        Profiles.ClearIDList();
+        Profiles.hbcmsShowIndividual(indID);
+    }
+};
+
+} // namespace harbane::checkin
