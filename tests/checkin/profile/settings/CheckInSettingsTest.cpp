@@ -1,5 +1,5 @@
+#include "checkin/checkin/checkout/ciCheckOut.h"
 #include "checkin/frame/security/ciRights.h"
-#include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/ciCheckInRecord.h"
 #include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/profile/envelope/ui/frmEnvelopeNumber.h"
@@ -8,6 +8,8 @@
 #include "checkin/people/profile/settings/ui/ciCheckInHistoryFrame.h"
 #include "common/grid/ui/VXGrid.h"
 #include "tests/checkin/fixture/TestStation.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
 
 namespace harbane::test {
@@ -260,24 +262,19 @@ TEST_P(CheckInSettings, HalfLoadedPageCanBeNeitherEditedNorSaved)
     EXPECT_FALSE(Page->DataChanged());
 }
 
-TEST_P(CheckInSettings, HistoryShowsEachSiblingsOwnVisitsOnceNewestFirst)
+TEST_P(CheckInSettings, HistoryShowsEachSiblingsOwnVisitsOnceNewestFirstAndPrints)
 {
-    const auto visit = [&](const QString& indID, int weeksAgo, int minutes) {
-        const QString session = "S" + QString::number(weeksAgo);
-        const QDateTime arrival = Sunday.addDays(-7 * weeksAgo);
-        Data.InsertRow("cicheckoutlog", {{"hbpersonid", indID},
-                                         {"checkinsessionid", session},
-                                         {"checkedin", arrival},
-                                         {"checkedout", arrival.addSecs(60 * minutes)}});
-        Data.InsertRow("cicheckoutlogevents", {{"hbpersonid", indID},
-                                               {"checkinsessionid", session},
-                                               {"eventdesc", "Nursery"},
-                                               {"eventday", 0},
-                                               {"roomid", NurseryRoom}});
+    const auto visit = [&](const QString& day, const QStringList& children) {
+        SetNow(day + " 09:15");
+        const QString session = Lobby.CheckIn(Lees.Father, children, Nursery).SessionID;
+        for (const QString& child : children) {
+            SetClock(Now().addSecs(600));
+            ASSERT_EQ(TCheckOut(Data, Hall.Config).CheckOutIndividual({child, session}, {Lees.Mother}).Outcome,
+                      TCheckOutOutcome::Done);
+        }
     };
-    visit(Lees.Son, 1, 10);
-    visit(Lees.Son, 0, 20);
-    visit(Lees.Daughter, 0, 30);
+    visit("2024-03-10", {Lees.Son});
+    visit("2024-03-17", {Lees.Daughter, Lees.Son});
 
     TCheckInHistoryFrame history(Data);
     history.show();
@@ -292,8 +289,19 @@ TEST_P(CheckInSettings, HistoryShowsEachSiblingsOwnVisitsOnceNewestFirst)
         return lines;
     };
     EXPECT_THAT(visitsOf(Lees.Baby), IsEmpty());
-    EXPECT_THAT(visitsOf(Lees.Daughter), ElementsAre("10 09:45 Sunday Room 101"));
-    EXPECT_THAT(visitsOf(Lees.Son), ElementsAre("10 09:35 Sunday Room 101", "3 09:25 Sunday Room 101"));
+    EXPECT_THAT(visitsOf(Lees.Daughter), ElementsAre("17 09:25 Sunday Room 101"));
+    EXPECT_THAT(visitsOf(Lees.Son), ElementsAre("17 09:35 Sunday Room 101", "10 09:25 Sunday Room 101"));
+
+    const TPrintServer server;
+    User.AtNextWindow([&](QWidget& preview) {
+        User.AtNextWindow([](QWidget& dialog) { Click(dialog, "ok"); });
+        Click(preview, "print");
+        Click(preview, "close");
+    });
+    Click(history, "Print");
+    ASSERT_EQ(server.Jobs().size(), 1);
+    const QString printed = PdfText(server.Jobs()[0].Pdf);
+    EXPECT_THAT(printed, testing::AllOf(HasText("Check In History Log"), HasText("2 Records"), HasText("Room 101")));
 }
 
 TEST_P(CheckInSettings, EnvelopeDialogRefusesAUsedNumberAndOffersFreeOnes)

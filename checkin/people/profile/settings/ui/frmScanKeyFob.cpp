@@ -30,6 +30,7 @@ TKioskButton* TouchButton(const QString& objectName, const QString& caption, TBu
 {
     auto* button = Named<TKioskButton>(objectName, caption);
     button->SetButtonUseType(use);
+    button->SetCenterText(true);
     button->setFixedSize(160, 56);
     AppStyle().SetKioskButtonColors(button);
     return button;
