@@ -5,6 +5,7 @@
 #include "checkin/people/profile/save/ciProfileSave.h"
 #include "common/system/VXFiles.h"
 #include "tests/checkin/fixture/TestStation.h"
+#include "tests/support/TestDatabaseClient.h"
 
 namespace harbane::test {
 namespace {
@@ -91,8 +92,9 @@ TEST_P(ProfileSave, NewMemberNeitherBlanksNorListsTheFamilysAddress)
         {.Fields = Typed({{Title, "Mrs."}, {First, "Zoë"}, {Last, "Ray"}, {Phone, "555-0100"}, {Unlisted, "0"}})});
     Save.SaveNewProfile({"F9", "P3", vtOther, etAddFamilyMember}, {.Fields = Typed({{First, "Nan"}, {Last, "Ray"}})});
 
-    EXPECT_THAT(Rows("select fam_name, mail_name, city, h_phone, unl_addr, create_by, update_by from csfamily"
-                     " where family_id = 'F9'"),
+    EXPECT_THAT(ClientRows(Database.Settings(),
+                           "select fam_name, mail_name, city, h_phone, unl_addr, create_by, update_by from csfamily"
+                           " where family_id = 'F9'"),
                 ElementsAre("O'Brien, Seán & Zoë|Mr. & Mrs. Seán O'Brien|Cork|555-0100|1|admin|clerk"));
     EXPECT_EQ(Count("csind where ind_id = 'P3' and relat_cd = ''"), 1);
 }
@@ -200,7 +202,8 @@ TEST_P(ProfileSave, WithdrawalOutlivesLaterEditsAndANewSibling)
     Save.SaveNewProfile({Lees.FamilyID, "P5", vtSon, etAddFamilyMember}, {.Fields = Typed({{First, "Al"}})});
     ASSERT_TRUE(AuthorizeHeadAndSpouse(Data, Lees.FamilyID));
 
-    EXPECT_THAT(Rows("select hbpersonid from ciauthorized where authorized = 0"), ElementsAre(Lees.Son));
+    EXPECT_THAT(ClientRows(Database.Settings(), "select hbpersonid from ciauthorized where authorized = 0"),
+                ElementsAre(Lees.Son));
     Lobby.Identify(Lees.Father);
     EXPECT_THAT(IDsOf(Lobby.People.Individuals()),
                 testing::UnorderedElementsAre(Lees.Father, Lees.Mother, Lees.Daughter, Lees.Baby, "P5"));

@@ -8,6 +8,7 @@
 #include "checkin/people/profile/settings/ui/ciCheckInHistoryFrame.h"
 #include "common/grid/ui/VXGrid.h"
 #include "tests/checkin/fixture/TestStation.h"
+#include "tests/support/TestDatabaseClient.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
@@ -153,7 +154,7 @@ TEST_P(CheckInSettings, RemovedChildrenAreWithdrawnAndNobodyIsListedTwice)
     EXPECT_THAT(ColumnOf(*Page, "authorized", 0), ElementsAre("Tom Lee", "Ann Lee", "Eve Lee", "Ben Ray"));
     EXPECT_EQ(ColumnOf(*Page, "authorized", 2).last(), "Son *");
     Save();
-    EXPECT_THAT(Rows("select hbpersonid from ciauthorized where authorized = 0 order by 1"),
+    EXPECT_THAT(ClientRows(Database.Settings(), "select hbpersonid from ciauthorized where authorized = 0 order by 1"),
                 ElementsAre(Lees.Son, Lees.Baby));
     Lobby.Identify(Lees.Father);
     EXPECT_THAT(IDsOf(Lobby.People.Individuals()),
