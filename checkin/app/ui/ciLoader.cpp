@@ -1,5 +1,6 @@
 #include "checkin/app/ui/ciLoader.h"
 
+#include "checkin/people/profile/ui/frmIndividualProfile.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
 
 namespace harbane::checkin {
@@ -9,10 +10,17 @@ TLoader::TLoader()
     Style.LoadCurrentAppTheme();
     AppConfig.SetupAppConfig();
 
+    ProfileLoader.ShowProfile = [this](const QString& indID) { ShowIndividualProfile(ProfileContext(), indID); };
     CheckInFrameServices.ScanKey = [this](const QString& text) { ScannedDataHandler.KeyPressed(text); };
     CheckInFrameServices.SearchIndividualID = [this](QWidget* owner) {
         return SearchIndividualID(GridSources(), owner);
     };
+}
+
+TProfileContext TLoader::ProfileContext()
+{
+    return {Data, AppConfig,  DataDictionary, HBSettings,          SecuritySystem,
+            Hub,  WaitSystem, ProfileLoader,  CheckInFrameServices};
 }
 
 void TLoader::InitializeAfterConnect()

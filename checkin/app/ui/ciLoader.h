@@ -16,7 +16,7 @@
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
 #include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/lists/ciDataLists.h"
-#include "checkin/people/profile/settings/ui/ciCheckInFrameContext.h"
+#include "checkin/people/profile/ui/ciProfileContext.h"
 #include "checkin/people/search/ciProfileLoader.h"
 #include "common/data/VXData.h"
 #include "common/ui/dialogs/VXPopMessageBox.h"
@@ -33,10 +33,7 @@ struct TLoader
     void InitializeAfterConnect();
 
     TGridSources GridSources() { return {Data, DataDictionary, AppConfig, WaitSystem}; }
-    TCheckInFrameContext CheckInFrameContext()
-    {
-        return {Data, AppConfig, DataDictionary, SecuritySystem, Hub, CheckInFrameServices};
-    }
+    TProfileContext ProfileContext();
 
     TAppStyle Style;
     TMessageHub Hub;

@@ -16,6 +16,7 @@
 #include "checkin/checkin/schedule/ui/frmTeacherHelperManagement.h"
 #include "checkin/frame/security/ui/frmManageUsers.h"
 #include "checkin/frame/ui/ciMessages.h"
+#include "checkin/people/profile/ui/ciNewVisitor.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXIcons.h"
@@ -97,6 +98,7 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
         {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
         {T::FindIndividuals, [this] { SearchAndShowProfile(FLoader.GridSources(), FLoader.ProfileLoader, this); }},
+        {T::AddVisitor, [this] { AddNewVisitor(FLoader.ProfileContext(), this); }},
         {T::SystemOptions, [this] { ShowOptions(); }},
         {T::SecuritySystem, [this] { ShowUserSecurity(); }},
         {T::KioskImages, [this] { FModes.ManageKioskImages(); }},

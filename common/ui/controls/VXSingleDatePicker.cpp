@@ -167,10 +167,14 @@ void TVXSingleDatePicker::RefuseToLeave(const QString& typed)
     auto* blocker = new TPressBlocker(this);
     QTimer::singleShot(0, this, [this, blocker, typed] {
         delete blocker;
-        TaskMessage(tr("Date Entry Error"), tr("%1 is not a valid date.").arg(typed),
-                    tr("Press <F2> to clear the invalid date and enter a valid date."), {}, TTaskDialogIcon::tiError,
-                    this);
+        ShowDateError(typed);
     });
+}
+
+void TVXSingleDatePicker::ShowDateError(const QString& typed)
+{
+    TaskMessage(tr("Date Entry Error"), tr("%1 is not a valid date.").arg(typed),
+                tr("Press <F2> to clear the invalid date and enter a valid date."), {}, TTaskDialogIcon::tiError, this);
 }
 
 void TVXSingleDatePicker::UpdateButton()

@@ -35,6 +35,8 @@ public:
     /// Lets a month and day count as a date.
     void SetOptionalYear(bool optional) { FOptionalYear = optional; }
     bool HasValidDate() const;
+    /// Tells the user that `typed` is no date.
+    void ShowDateError(const QString& typed);
 
     void ShowCalendar();
 

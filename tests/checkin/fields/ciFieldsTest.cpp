@@ -123,7 +123,7 @@ TEST_P(Fields, EveryEditorIsModifiedExactlyWhileItDiffersFromWhatWasLoaded)
     const std::vector<std::tuple<TFieldEditor*, QString, QString>> cases{
         {&Add<TTextEdit>(36), "Tom", "Tim"},
         {&Add<TMaskEdit>(41, "99999"), "43004", "43005"},
-        {&Add<TMemoEdit>(70), "1 Elm St\nApt 2\n", "2 Oak St"},
+        {&Add<TMemoEdit>(70), "1 Elm St\nApt 2", "2 Oak St"},
         {&Add<TPhoneEdit>(79), "(614) 555-0100", "5550199"},
         {&Add<TEmailEdit>(84), "tom@example.org", "tim@example.org"},
         {&Add<TSpinEdit>(581), "7", ""},

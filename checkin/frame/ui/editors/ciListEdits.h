@@ -76,6 +76,7 @@ public:
     void SetEditValue(const QString& value) override;
 
     TListValues Items() const;
+    QStringList SortedKeys() const;
     TListValues SelectedValues() const;
     void SetItems(const TListValues& values);
     /// Shows values from the database.
@@ -102,9 +103,6 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    QStringList SortedKeys() const;
 };
 
 } // namespace harbane::checkin

@@ -44,7 +44,7 @@ public:
             }
             const QString value =
                 FRow.FieldAsString(prefix + (editor.DBFieldName.isEmpty() ? field->dbfieldname : editor.DBFieldName));
-            editor.LoadValue(editor.DBFieldID == AddressField ? PipesToLineBreaks(value) : value);
+            editor.LoadValue(editor.DBFieldID == AddressField ? PipesToLineBreaks(value).trimmed() : value);
         });
         if (!filled)
             editor.ClearValue();
