@@ -1,5 +1,7 @@
 #include "common/ui/keyboard/VXKeyPainter.h"
 
+#include "common/text/VXContrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -129,14 +131,15 @@ void PaintKey(QPainter& painter, const TKeyFace& face, const TKeyboardColors& co
 {
     const TStateColors state = ColorsFor(face.State, colors);
     const QRectF room = QRectF(face.Rect) - Padding;
+    const QColor ink = face.State == TKeyDrawState::dsDisabled ? state.Text : ReadableTextColor(state.Text, state.Top);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     PaintCap(painter, face.Rect, state, rounding);
     if (face.Image != TKeyImage::None)
-        PaintPicture(painter, room, face.Image, state.Text, scale);
+        PaintPicture(painter, room, face.Image, ink, scale);
     else
-        PaintCaption(painter, room, face, state.Text, scale);
+        PaintCaption(painter, room, face, ink, scale);
     painter.restore();
 }
 

@@ -267,5 +267,18 @@ TEST_F(TouchKeyboard, EachStateHasItsColours)
     EXPECT_EQ(Edit->text(), " ");
 }
 
+TEST_F(TouchKeyboard, WhiteCaptionsTurnBlackOnPaleKeys)
+{
+    const QColor pale(159, 159, 159);
+    Keyboard->SetKeyboardColors({.BkStartColors1 = pale, .BkEndColors1 = pale, .TextColors1 = Qt::white});
+    for (const QString key : {"m", "Backspace"}) {
+        const QImage middle = Window.grab({At(key) - QPoint(12, 12), QSize(24, 24)}).toImage();
+        int darkest = 255;
+        for (int pixel = 0; pixel < 24 * 24; ++pixel)
+            darkest = std::min(darkest, middle.pixelColor(pixel % 24, pixel / 24).lightness());
+        EXPECT_LT(darkest, 64) << qPrintable(key);
+    }
+}
+
 } // namespace
 } // namespace harbane
