@@ -200,9 +200,13 @@ void TFlatControl::hideEvent(QHideEvent* event)
 
 void TFlatControl::mousePressEvent(QMouseEvent* event)
 {
-    // The user has turned to the pointer, so the next Enter is no longer meant for the control that was tabbed to.
-    if (auto* focused = qobject_cast<TFlatControl*>(window()->focusWidget()))
+    // The user has turned to the pointer, so the next Enter is no longer meant for the control that was tabbed to,
+    // nor for the one that Qt hands the focus when this click hides or disables another.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (auto* focused = qobject_cast<TFlatControl*>(window()->focusWidget())) {
         focused->FFocusChosen = false;
+        focused->update();
+    }
     if (event->button() == Qt::LeftButton)
         TrackPointer(true);
     QAbstractButton::mousePressEvent(event);

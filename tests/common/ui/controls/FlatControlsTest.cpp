@@ -59,6 +59,18 @@ TEST_F(FlatControls, ScanTicksNothingWhateverWasJustClicked)
     EXPECT_TRUE(Card->Checked() && Event->Checked() && Badge->Checked());
 }
 
+TEST_F(FlatControls, ScanTicksNothingThatInheritedTheFocusFromAHiddenControl)
+{
+    Field->setFocus();
+    Press(Qt::Key_Tab);
+    Click(*Kiosk); // as "Next" would, whose page has fewer cards
+    Card->hide();
+    ASSERT_TRUE(Event->hasFocus());
+
+    TypeKeys(Window, "AB12\n");
+    EXPECT_FALSE(Event->Checked());
+}
+
 TEST_F(FlatControls, KeyboardReachesEveryControlButTheKioskButton)
 {
     Field->setFocus();
