@@ -1,5 +1,6 @@
 #include "checkin/frame/ui/ciStyle.h"
 #include "common/system/VXErrors.h"
+#include "common/system/VXFolders.h"
 #include "common/ui/VXApplication.h"
 #include "common/ui/dialogs/VXPopMessageBox.h"
 #include "tests/gallery/Gallery.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     using namespace harbane;
     TApplication application(argc, argv);
+    SetProgramFolder(ProgramFolder() + "../bin"); // where the skins are
 
     const QCommandLineOption screenshots("screenshots", "Save every page and dialog in every theme, and end.", "DIR");
     const QCommandLineOption page("page", "Start on the page of this title.", "TITLE");

@@ -29,7 +29,7 @@ class KeyboardOnDesktop : public testing::Test
 protected:
     void StartGallery()
     {
-        Gallery = Desktop.Start(BuildFolder() + "bin/Gallery", {"--page", "Keyboard"});
+        Gallery = Desktop.Start(BuildFolder() + "tests/Gallery", {"--page", "Keyboard"});
         Window = Desktop.WaitForWindow("Gallery");
     }
 

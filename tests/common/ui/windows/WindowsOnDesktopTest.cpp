@@ -13,7 +13,7 @@ class WindowsOnDesktop : public testing::Test
 protected:
     void Start(const QString& focus = "Pages")
     {
-        Gallery = Desktop.Start(BuildFolder() + "bin/Gallery", {"--focus", focus});
+        Gallery = Desktop.Start(BuildFolder() + "tests/Gallery", {"--focus", focus});
         Window = Desktop.WaitForWindow("Gallery");
     }
 
