@@ -10,6 +10,7 @@
 #include "common/ui/controls/VXListItems.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -57,6 +58,8 @@ TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
     FPicture->Switch()->setObjectName("showGuardianPicture");
     FList->setAccessibleName(tr("Authorized Individuals"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A stretched column would be saved at that width, and push the fields that are chosen later out of sight.
+    FList->header()->setStretchLastSection(false);
     BuildVerifyColumns(*FList, FFields, services.Config);
 
     SetContent(this,
