@@ -118,6 +118,10 @@ void TComboEdit::focusOutEvent(QFocusEvent* event)
 
 void TComboEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A fixed list has no empty item, and a choice made by mistake has to come out again.
+    if (!isEditable() && event->key() == Qt::Key_Delete)
+        Select(-1);
+
     QKeyEvent key = WithCapital(*event, WordFormat, isEditable() ? TextBeforeCaret(*lineEdit()) : QString());
     QComboBox::keyPressEvent(&key);
     event->setAccepted(key.isAccepted());

@@ -61,8 +61,8 @@ TProfileSummary::TProfileSummary(const TFieldContext& context, QWidget* parent)
     FImage->setFixedSize(PictureSize);
     FImage->setAccessibleName(tr("Picture"));
     FAddPicture->setText(tr("Add Picture"));
-    FAddPicture->setIcon(Icon("person-bounding-box"));
-    FAddPicture->setIconSize({96, 96});
+    FAddPicture->setIcon(Icon("person-fill"));
+    FAddPicture->setIconSize({120, 120});
     FAddPicture->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FAddPicture->setFixedSize(PictureSize);
     FUnlisted->DBFieldID = field::UnlistedPhoto;

@@ -206,6 +206,10 @@ void ShowIndividualProfile(const TProfileContext& context, const QString& indID,
 {
     if (indID.isEmpty())
         return;
+    // The list may be that of an earlier search, in which this person has no place.
+    if (THBProfileLoader& list = context.ProfileLoader; list.IndividualIDList.value(list.IndividualListIndex) != indID)
+        list.ClearIDList();
+
     TFormIndividualProfile form(context, OwnerOrActiveWindow(owner));
     if (form.LoadProfile(indID))
         form.ShowModal();

@@ -13,8 +13,10 @@
 #include "checkin/people/profile/ui/frmIndividualProfile.h"
 #include "checkin/people/search/ciProfileLoader.h"
 #include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
 #include "common/ui/dialogs/VXWait.h"
 #include "tests/checkin/fixture/TestStation.h"
+#include "tests/support/TestDatabaseClient.h"
 #include "tests/support/TestLibraries.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestPrintServer.h"
@@ -62,6 +64,8 @@ protected:
         form->show();
         return form;
     }
+
+    QStringList Rows(const QString& sql) const { return ClientRows(Database.Settings(), sql); }
 
     void WillClick(const QString& button)
     {
@@ -311,6 +315,23 @@ TEST_P(Profile, NavigationAsksAboutEditsAndCarriesNothingOver)
     EXPECT_EQ(Shown(*form, "edFirstName"), "Eve");
     Click(*form, "btnSaveClose");
     EXPECT_EQ(Count("ciindividuals where kiosknote = 'Naps'"), 0);
+}
+
+TEST_P(Profile, EmailGoesToTheAddressesAsTheyAreShown)
+{
+    Data.Execute("update csind set email3 = ' tom@work.example '");
+    QFile::link("/bin/true", Folder + "Postwick");
+    const auto form = Open(Lees.Father);
+    Type(*form, "edEmail", "new@example.org");
+
+    auto& menu = Find<QMenu>(*form, "pmEmail");
+    emit menu.aboutToShow();
+    ASSERT_EQ(menu.actions().size(), 3);
+    EXPECT_EQ(menu.actions()[1]->text(), "Email 3:  tom@work.example");
+    menu.actions()[2]->trigger();
+
+    QDirIterator request(TempFolder(), {"*.hbemail"});
+    EXPECT_THAT(QString(ReadFileBytes(request.next())), AllOf(HasText("new@example.org"), HasText("tom@work.example")));
 }
 
 TEST_P(Profile, UnreadablePictureStaysStoredUntilItIsReplaced)
