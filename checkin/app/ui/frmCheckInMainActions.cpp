@@ -7,6 +7,8 @@
 #include "checkin/checkin/checkout/ui/frmCheckOutCardView.h"
 #include "checkin/checkin/checkout/ui/frmCheckOutListView.h"
 #include "checkin/checkin/checkout/ui/frmMassCheckOut.h"
+#include "checkin/checkin/desks/ui/frmSpeedCheckIn.h"
+#include "checkin/checkin/desks/ui/frmStaffCheckIn.h"
 #include "checkin/checkin/labels/ui/ciReportLibrary.h"
 #include "checkin/checkin/labels/ui/frmClaimTicketOptions.h"
 #include "checkin/checkin/messages/ui/frmMessageDialog.h"
@@ -71,6 +73,21 @@ TCheckOutServices CheckOutServices(TLoader& loader)
             .SendETicket = sendETicket};
 }
 
+std::unique_ptr<QDialog> StaffDesk(TLoader& loader, QWidget* owner)
+{
+    return std::make_unique<TFormStaffCheckIn>(TStaffDeskServices{.Engine = loader.CheckInSystem,
+                                                                  .Scanner = loader.ScannedDataHandler,
+                                                                  .Grids = loader.GridSources(),
+                                                                  .Rights = loader.SecuritySystem,
+                                                                  .Profiles = loader.ProfileLoader},
+                                               owner);
+}
+
+std::unique_ptr<QDialog> SpeedDesk(TLoader& loader, QWidget* owner)
+{
+    return std::make_unique<TFormSpeedCheckIn>(loader.CheckInSystem, loader.ScannedDataHandler, owner);
+}
+
 } // namespace
 
 /// A tile that is not named here is shown disabled.
@@ -104,6 +121,8 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::KioskImages, [this] { FModes.ManageKioskImages(); }},
 
         {T::SelfCheckIn, [this] { FModes.StartSelfCheckIn(); }},
+        {T::StaffCheckIn, [this] { FModes.StartStaffCheckIn(std::bind_front(StaffDesk, std::ref(FLoader))); }},
+        {T::SpeedCheckIn, [this] { FModes.StartSpeedCheckIn(std::bind_front(SpeedDesk, std::ref(FLoader))); }},
 
         {T::CheckOutListView, [this] { ShowCheckOutListView(CheckOutServices(FLoader), this); }},
         {T::CheckOutCardView, [this] { ShowCheckOutCardView(CheckOutServices(FLoader), this); }},

@@ -73,7 +73,9 @@ TFormSpeedCheckIn::TFormSpeedCheckIn(TCheckInSystem& engine, TScannedDataHandler
         ScanKey(key.text());
         return true;
     });
-    connect(&engine.Station().Hub, &TMessageHub::ScanResult, this, [this](const TScanOutcome& scan) {
+    const TMessageHub* hub = &engine.Station().Hub;
+    connect(this, &QDialog::finished, this, [this, hub] { hub->disconnect(this); });
+    connect(hub, &TMessageHub::ScanResult, this, [this](const TScanOutcome& scan) {
         RunAction(
             this, [&] { FDesk.ProcessScan(scan); }, [](const std::exception&) { /* The prompt has said so. */ });
     });

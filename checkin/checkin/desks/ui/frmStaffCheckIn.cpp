@@ -5,6 +5,7 @@
 #include "checkin/checkin/scan/ciScanParser.h"
 #include "checkin/frame/security/ciRights.h"
 #include "checkin/frame/ui/ciMessages.h"
+#include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/search/ciProfileLoader.h"
 #include "common/ui/VXWaitCursor.h"
 #include "common/ui/controls/VXMetroSwitch.h"
@@ -55,6 +56,7 @@ TFormStaffCheckIn::TFormStaffCheckIn(TStaffDeskServices services, QWidget* owner
     UpdateScreen(FConfig, LargeWindowSize);
 
     SetPage(BuildSearchTypes(), BuildResults(), BuildEntry());
+    FKeyboard->SetColor(AppStyle().Colors().AccentColor);
     SetShowSizeGrip(true);
     SetUpGrid();
     SetUpPrompt();
@@ -84,6 +86,8 @@ void TFormStaffCheckIn::UpdateControls()
     for (int index = 0; TKioskButton * button : FTypeButtons) {
         const auto type = TIndSearchType(index++);
         button->SetChecked(type == FSearchType);
+        // The chosen one has the colour of the band behind it.
+        button->SetColor(TColorRole::Border, palette().color(QPalette::Active, QPalette::HighlightedText));
         button->setEnabled(!FSearchActive && (type != istFingerprint || hasReader));
     }
 

@@ -1,6 +1,7 @@
 // The controls of the staffed desk, and where they are.
 
 #include "checkin/checkin/desks/ui/frmStaffCheckIn.h"
+#include "checkin/checkin/engine/ciCheckIn.h"
 #include "checkin/frame/gridview/ui/ciGridView.h"
 #include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/search/ciProfileLoader.h"
@@ -21,6 +22,7 @@ const QString LayoutName = QStringLiteral("GRIDCHECKIN");
 constexpr int SideWidth = 220;
 constexpr int RowHeight = 56;
 constexpr int KeyboardHeight = 220;
+constexpr int ColumnWidth = 240;
 constexpr int PromptWidth = 640;
 constexpr std::chrono::seconds PromptTime{2};
 
@@ -47,6 +49,7 @@ TVXMetroSwitch* DeskSwitch(const QString& name, const QString& caption)
     auto* control = KeepingFocus(Named<TVXMetroSwitch>(name));
     control->setAccessibleName(caption);
     control->SetChecked(false);
+    control->setMinimumHeight(TFlatControl::TouchTarget);
     return control;
 }
 
@@ -55,6 +58,15 @@ TLayoutItem Captioned(TVXMetroSwitch* control)
     QLabel* caption = TouchLabel({}, 9, false, control->accessibleName());
     caption->setWordWrap(false);
     return Column{caption, control}.Spacing(0);
+}
+
+/// The usual width of a column is too little for the desk's large letters. One that the user has sized stays.
+void WidenColumns(TGridModel& grid)
+{
+    for (const int column : grid.ShownColumns()) {
+        if (grid.Columns()[column].Width == DefaultColumnWidth)
+            grid.SetColumnWidth(column, ColumnWidth);
+    }
 }
 
 TLayoutItem AtTheSide(const TLayoutItem& controls)
@@ -92,10 +104,14 @@ TLayoutItem TFormStaffCheckIn::BuildResults()
     reader->setToolTip(Qt::convertFromPlainText(FServices.FingerprintReader));
 
     constexpr int half = (SideWidth - TouchGap) / 2;
-    TKioskButton* previous = DeskButton("btnPrevious", tr("Select\nPrevious"), {}, [this] { SelectRow(-1); }, half);
-    TKioskButton* next = DeskButton("btnNext", tr("Select\nNext"), {}, [this] { SelectRow(1); }, half);
-    TKioskButton* fields =
-        DeskButton("btnSelectFields", tr("Select Fields"), "layout-three-columns", [this] { FPeople.SelectFields(); });
+    TKioskButton* previous = DeskButton(
+        "btnPrevious", tr("Select\nPrevious"), {}, [this] { SelectRow(-1); }, half);
+    TKioskButton* next = DeskButton(
+        "btnNext", tr("Select\nNext"), {}, [this] { SelectRow(1); }, half);
+    TKioskButton* fields = DeskButton("btnSelectFields", tr("Select Fields"), "layout-three-columns", [this] {
+        FPeople.SelectFields();
+        WidenColumns(FGrid->Model());
+    });
     return Row{Grow(Column{Grow(FGrid), FResults}.Spacing(4)),
                AtTheSide(Column{Row{previous, next}.Spacing(TouchGap), fields, Stretch(), reader})};
 }
@@ -105,8 +121,10 @@ TLayoutItem TFormStaffCheckIn::BuildEntry()
     FSearchText = Named<QLineEdit>("edSearchText");
     FSearchText->setFont(SizedFont(16));
     FSearchText->setMinimumHeight(RowHeight);
-    TKioskButton* clear = DeskButton("btnClear", tr("Clear"), {}, [this] { FSearchText->clear(); }, 80);
-    FStartSearch = DeskButton("btnSearch", tr("Start Search"), "search", [this] { Search(FSearchText->text()); }, 170);
+    TKioskButton* clear = DeskButton(
+        "btnClear", tr("Clear"), {}, [this] { FSearchText->clear(); }, 80);
+    FStartSearch = DeskButton(
+        "btnSearch", tr("Start Search"), "search", [this] { Search(FSearchText->text()); }, 170);
     FIncludeDisabled = DeskSwitch("swIncludeDisabled", tr("Include Disabled"));
     FAuthorizedOnly = DeskSwitch("swAuthorizedOnly", tr("Authorized Only"));
 
@@ -133,6 +151,7 @@ void TFormStaffCheckIn::SetUpGrid()
     FGrid->SetLook(look);
     FGrid->setToolTip(look.NoDataText);
     FGrid->SetOptions({.Grouping = true, .Tagging = false});
+    WidenColumns(FGrid->Model());
     KeepingFocus(FGrid);
     KeepingFocus(&FGrid->View());
     KeepingFocus(FGrid->View().viewport());
@@ -180,6 +199,7 @@ void TFormStaffCheckIn::resizeEvent(QResizeEvent* event)
 
 void TFormStaffCheckIn::done(int result)
 {
+    FServices.Engine.Station().Hub.disconnect(this);
     HidePrompt();
     GridLayoutSettings(*FGrid, LayoutName, TSettingsAction::Save);
     FPeople.ClearGridData();
