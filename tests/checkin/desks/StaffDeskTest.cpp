@@ -89,6 +89,7 @@ TEST_P(StaffDesk, VisitorIsCheckedInWithLabelsAndIsThenInTheRoom)
     Click(*QApplication::activeModalWidget(), "btnComplete");
 
     EXPECT_EQ(Lobby.Recorded.PrintedSessions, Rows("select checkinsessionid from cicheckin"));
+    Lobby.Config.SQLFolder = Lobby.Config.CIAppPath + "sql/" + Data.Dialect().Name() + '/';
     EXPECT_THAT(LoadOccupants(Data, Lobby.Config, NurseryRoom),
                 ElementsAre(testing::Field(&TOccupant::Name, HasText("Zoe"))));
     EXPECT_EQ(Desk().focusWidget(), &Find(Desk(), "edSearchText"));
