@@ -75,11 +75,15 @@ TCheckOutServices CheckOutServices(TLoader& loader)
 
 std::unique_ptr<QDialog> StaffDesk(TLoader& loader, QWidget* owner)
 {
+    const auto addVisitor = [&loader](QWidget* desk) {
+        AddNewVisitor(loader.ProfileContext(), desk, TActiveFormType::aftCheckInStaff);
+    };
     return std::make_unique<TFormStaffCheckIn>(TStaffDeskServices{.Engine = loader.CheckInSystem,
                                                                   .Scanner = loader.ScannedDataHandler,
                                                                   .Grids = loader.GridSources(),
                                                                   .Rights = loader.SecuritySystem,
-                                                                  .Profiles = loader.ProfileLoader},
+                                                                  .Profiles = loader.ProfileLoader,
+                                                                  .AddNewVisitor = addVisitor},
                                                owner);
 }
 

@@ -4,7 +4,6 @@
 #include "checkin/checkin/engine/ciCheckIn.h"
 #include "checkin/frame/gridview/ui/ciGridView.h"
 #include "checkin/frame/ui/ciStyle.h"
-#include "checkin/people/search/ciProfileLoader.h"
 #include "common/ui/VXInk.h"
 #include "common/ui/controls/VXMetroSwitch.h"
 #include "common/ui/controls/VXPainting.h"
@@ -132,8 +131,6 @@ TLayoutItem TFormStaffCheckIn::BuildEntry()
     FKeyboard->setFixedHeight(KeyboardHeight);
     TKioskButton* visitor = DeskButton("btnAddVisitor", tr("Add Visitor"), "person-plus", [this] { AddVisitor(); });
     TKioskButton* profile = DeskButton("btnProfile", tr("View Profile"), "person-vcard", [this] { ViewProfile(); });
-    visitor->setEnabled(bool(FServices.AddNewVisitor));
-    profile->setEnabled(FServices.Profiles.CanShowIndividual());
     FStartCheckIn = DeskButton(
         "btnStartCheckIn", tr("Start Check In"), "check-lg", [this] { StartCheckIn(); }, SideWidth, TButtonUseType::OK);
 
