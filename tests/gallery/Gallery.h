@@ -10,6 +10,13 @@
 
 namespace harbane::gallery {
 
+/// The titles of the pages. Typed letters choose none: a scan typed on a page must reach that page unchanged.
+class TPageList : public QListWidget
+{
+public:
+    void keyboardSearch(const QString&) override {}
+};
+
 /// Shows every control in each of its states and opens every dialog, a page to a topic. The touch controls of a
 /// page are coloured from the theme, and again when it changes.
 class TGallery : public checkin::TCustomCheckInForm
@@ -32,7 +39,7 @@ public:
     void SaveScreenshots(const QString& folder);
 
 private:
-    QListWidget* FTitles = Named<QListWidget>("Pages");
+    TPageList* FTitles = Named<TPageList>("Pages");
     QStackedWidget* FPages = new QStackedWidget;
     QLabel* FResult = PlainLabel();
     QList<QPushButton*> FDialogButtons;

@@ -96,7 +96,11 @@ void TThemeStyle::ApplyTo(QWidget* window)
 
 int TThemeStyle::SavedSkinIndex() const
 {
-    return ReadIniInteger(FOptions.SettingsFile, StyleSection, SkinIndexKey);
+    // A section without the key has always meant the first theme; a value that is no number means none.
+    const TIniFile file(FOptions.SettingsFile);
+    if (!file.SectionExists(StyleSection))
+        return -1;
+    return file.ValueExists(StyleSection, SkinIndexKey) ? file.ReadInteger(StyleSection, SkinIndexKey, -1) : 0;
 }
 
 bool TThemeStyle::eventFilter(QObject* watched, QEvent* event)

@@ -50,6 +50,7 @@ TEST(Themes, SavedIndexThatNamesNoThemeGivesTheDefault)
         {"[STYLE]\nSKININDEX=8", 8},
         {"[STYLE]\nSKININDEX=10", 2},
         {"[STYLE]\nSKININDEX=-7", 2},
+        {"[STYLE]\nSKININDEX=banana", 2},
     };
     for (const auto& [settings, index] : cases) {
         TThemeStyle style({.SettingsFile = WriteTestFile("user.ini", settings)}, TThemeScope::OwnWindows);
