@@ -109,5 +109,36 @@ const TPage Cards(32, "Cards", [](TGallery& gallery) {
     return Column{grid, Row{previous, next, range, Stretch(), broken}, Stretch()};
 });
 
+const TPage CardStates(33, "Card states", [](TGallery& gallery) {
+    const auto card = [&](int person, const QString& state) {
+        auto* shown = Named<TKioskCheckOutCard>("Card " + state);
+        shown->SetPreferredSize({390, 140});
+        shown->SetPadding(6, 6);
+        ShowPerson(*shown, person);
+        shown->SetTextCheckInTime(state);
+        OnClick(shown, [&gallery, shown] {
+            gallery.Report(shown->TextName() + (shown->Checked() ? ": ticked" : ": not ticked"));
+        });
+        return shown;
+    };
+    TKioskCheckOutCard* over = card(0, "Under the pointer");
+    TKioskCheckOutCard* tickedOver = card(1, "Ticked, under the pointer");
+    TKioskCheckOutCard* chosen = card(2, "Chosen in a group");
+    TKioskCheckOutCard* disabled = card(3, "Disabled");
+    over->SetButtonState(TButtonState::Over);
+    tickedOver->SetChecked(true);
+    tickedOver->SetButtonState(TButtonState::Over);
+    chosen->SetGroupIndex(1);
+    chosen->SetButtonState(TButtonState::Down);
+    disabled->setEnabled(false);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(over, 0, 0);
+    grid->addWidget(tickedOver, 0, 1);
+    grid->addWidget(chosen, 1, 0);
+    grid->addWidget(disabled, 1, 1);
+    return Column{grid, Stretch()};
+});
+
 } // namespace
 } // namespace harbane::gallery

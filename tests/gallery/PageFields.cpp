@@ -94,7 +94,7 @@ TVXImage* Portrait(const TVXImage::TOptions& options)
     return image;
 }
 
-const TPage Fields(33, "Fields and signs", [](TGallery& gallery) {
+const TPage Fields(34, "Fields and signs", [](TGallery& gallery) {
     using enum TLedStyle;
     return Column{
         Row{Grow(Group("Dates", Dates(gallery))), Grow(Group("Passwords", Passwords(gallery)))},
