@@ -50,8 +50,10 @@ TLayoutItem Passwords(TGallery& gallery)
                  [&gallery, field] { gallery.Report("Password: " + field->Rating().Verdict); });
         return field;
     };
+    TPasswordEdit* revealed = password("secret", false);
+    revealed->Edit()->actions().first()->trigger();
     return Column{password({}),       password("abc"),           password("abcdef"),
-                  password("abc123"), password("abcdefg123456"), password("secret", false)};
+                  password("abc123"), password("abcdefg123456"), revealed};
 }
 
 TVXLed* Lamp(TLedStyle style, bool status)
