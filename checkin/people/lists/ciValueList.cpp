@@ -185,13 +185,14 @@ void SaveFieldLabel(const TFieldContext& context, int fieldID, const QString& te
                          {"now", Now()},
                          {"user", context.Config.UserName}};
 
+    // A label's location is the number 0, unlike the text "000" of the reference lists.
     TWriteTransaction transaction(context.Data);
     const int updated = context.Data.Execute(
-        "update csudflbl set loc_id = '000', descs = :text, update_ts = :now, update_by = :user where label_id = :id",
+        "update csudflbl set loc_id = 0, descs = :text, update_ts = :now, update_by = :user where label_id = :id",
         params);
     if (updated == 0) {
         context.Data.Execute("insert into csudflbl (loc_id, label_id, descs, create_ts, create_by)"
-                             " values ('000', :id, :text, :now, :user)",
+                             " values (0, :id, :text, :now, :user)",
                              params);
     }
     transaction.Commit();

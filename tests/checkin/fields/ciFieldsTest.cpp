@@ -248,7 +248,7 @@ TEST_P(Fields, RenamedFieldHasOneRowAndShowsAtOnce)
     SaveFieldLabel(Context, 46, "Donor #");
     LabelFieldControls(Frame, Dictionary);
     EXPECT_EQ(label->text(), "Donor #");
-    EXPECT_EQ(RowTexts(Data, "select label_id, loc_id, descs from csudflbl"), QStringList{"00046|000|Donor #"});
+    EXPECT_EQ(RowTexts(Data, "select label_id, loc_id, descs from csudflbl"), QStringList{"00046|0|Donor #"});
 }
 
 } // namespace
