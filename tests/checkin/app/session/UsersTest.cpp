@@ -78,6 +78,8 @@ TEST_P(Users, NewUserGetsJustTheRightsThatWereTicked)
     WillLogIn("Jo000001");
     Click(Window, "Login");
     EXPECT_EQ(EnabledTiles(), (QStringList{"Logout", "User Security"}));
+    emit Loader.Hub.EnableCheckIn();
+    EXPECT_EQ(EnabledTiles(), (QStringList{"Logout", "User Security"})) << "a closing check-in screen grants nothing";
     InUserList([](QWidget& list) { EXPECT_THROW(Click(list, "Add User"), EError); });
 }
 
