@@ -139,6 +139,23 @@ TEST_P(Users, OwnChangesTakeEffectAndDeletingOneselfLogsOut)
     EXPECT_EQ(Count("csuser") + Count("ciusersecurity"), 2);
 }
 
+TEST_P(Users, FailedDeleteIsToldAndTakesNeitherTheAccountNorItsRights)
+{
+    ASSERT_EQ(Accounts.SaveUser({.UserName = "Jo", .EMail = "jo@example.org"}, Password), TAccountChange::Done);
+    InUserList(
+        [this](QWidget& list) {
+            Select(list, "jo@example.org");
+            const TStatementFault fault(Loader.Data, "delete from ciusersecurity");
+            Click(list, "Delete User");
+        },
+        [this] {
+            User.Answers("Are you sure", "Yes, delete Jo");
+            User.Answers("An error occurred while accessing the Check-In database.", "OK");
+        });
+    EXPECT_EQ(Count("csuser") + Count("ciusersecurity"), 4);
+    EXPECT_TRUE(LoggedIn());
+}
+
 TEST_P(Users, LongAddressesGetAccountsOfTheirOwnAndAMissingAccountIsNotSaved)
 {
     for (const char* email : {"volunteer.coordinator@a.org", "volunteer.coordinator@b.org"})
