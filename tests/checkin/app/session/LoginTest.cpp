@@ -188,6 +188,32 @@ TEST_P(Login, UnreachableDatabaseLeadsToTheSettingsFormAndAGoodFileIsLoaded)
     EXPECT_GT(Loader.DataDictionary.GetCount(), 0);
 }
 
+TEST_P(Login, ConfigureDatabaseLoadsTheChosenDatabaseBeforeTheLogin)
+{
+    WillLogIn();
+    Start();
+    const TTestDatabase other(TBackEnd::SQLite);
+    TVXData otherData;
+    otherData.Connect(other.Settings());
+    AddAdministrator(otherData, "Another#2024");
+    otherData.InsertRow("csudflbl", {{"label_id", "00007"}, {"descs", "Kids Club"}});
+
+    User.AtNextWindow([](QWidget& form) {
+        Click(form, "Local Database");
+        Click(form, "Browse...");
+        Click(form, "Test Connection");
+        Click(form, "OK");
+    });
+    User.ChoosesFile(other.Settings().DBDatabase);
+    WillLogIn("admin", "Another#2024");
+    Click(Window, "Configure Database");
+
+    EXPECT_TRUE(LoggedIn());
+    EXPECT_EQ(Loader.Data.Settings().DBDatabase, other.Settings().DBDatabase);
+    EXPECT_EQ(Loader.AppConfig.EventTitles[1], "Kids Club") << "the dictionary is the chosen database's";
+    EXPECT_TRUE(Loader.AppConfig.SQLFolder.endsWith("sql/sqlite/"));
+}
+
 TEST_P(Login, CloseApplicationAtAFailedConnectionAsksNothingMore)
 {
     WriteIniString(TTOLMDBSettings::FileName(), HB8DatabaseSection, "CURRENT_DB", "missing.hb8db");

@@ -78,6 +78,8 @@ TEST_P(Users, NewUserGetsJustTheRightsThatWereTicked)
     WillLogIn("Jo000001");
     Click(Window, "Login");
     EXPECT_EQ(EnabledTiles(), (QStringList{"Logout", "User Security"}));
+    emit Loader.Hub.EnableCheckIn();
+    EXPECT_EQ(EnabledTiles(), (QStringList{"Logout", "User Security"})) << "a closing check-in screen grants nothing";
     InUserList([](QWidget& list) { EXPECT_THROW(Click(list, "Add User"), EError); });
 }
 
@@ -135,6 +137,23 @@ TEST_P(Users, OwnChangesTakeEffectAndDeletingOneselfLogsOut)
     InUserList(onOwnAccount("Delete User"), [this] { User.Answers("Are you sure", "Yes, delete Administrator"); });
     EXPECT_FALSE(LoggedIn());
     EXPECT_EQ(Count("csuser") + Count("ciusersecurity"), 2);
+}
+
+TEST_P(Users, FailedDeleteIsToldAndTakesNeitherTheAccountNorItsRights)
+{
+    ASSERT_EQ(Accounts.SaveUser({.UserName = "Jo", .EMail = "jo@example.org"}, Password), TAccountChange::Done);
+    InUserList(
+        [this](QWidget& list) {
+            Select(list, "jo@example.org");
+            const TStatementFault fault(Loader.Data, "delete from ciusersecurity");
+            Click(list, "Delete User");
+        },
+        [this] {
+            User.Answers("Are you sure", "Yes, delete Jo");
+            User.Answers("An error occurred while accessing the Check-In database.", "OK");
+        });
+    EXPECT_EQ(Count("csuser") + Count("ciusersecurity"), 4);
+    EXPECT_TRUE(LoggedIn());
 }
 
 TEST_P(Users, LongAddressesGetAccountsOfTheirOwnAndAMissingAccountIsNotSaved)
