@@ -549,9 +549,7 @@ bool TFormAuthInd::PreviewKey(const QKeyEvent& key)
 
 void TFormAuthInd::ProcessScan(const TScanOutcome& scan)
 {
-    if (scan.Receiver != TActiveFormType::aftAuthInd || !isActiveWindow())
-        return;
-    if (!FServices.Rights.bAuthOther)
+    if (scan.Receiver != TActiveFormType::aftAuthInd || !FServices.Rights.bAuthOther)
         return;
     const auto notFound = [this] { InfoMessage(tr("Search Failed"), tr("Your family was not found."), {}, {}, this); };
     // A key fob leaves the id of whoever was read before it.
