@@ -7,6 +7,8 @@
 #include "common/system/VXFiles.h"
 #include "tests/checkin/authorization/AuthorizationFixture.h"
 #include "tests/support/TestDatabaseClient.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/TestPrintServer.h"
 #include "tests/support/TestProcess.h"
 
 #include <QLineEdit>
@@ -194,6 +196,24 @@ TEST_P(AuthorizedList, AutoAuthorizeWritesEachMissingPairOnceAndKeepsWithdrawals
     EXPECT_EQ(list.rowCount(), 25 + 6);
     Click(*view, "btnCollapse");
     EXPECT_EQ(list.rowCount(), 6);
+}
+
+TEST_P(AuthorizedList, PrintoutMarksTheWithdrawnPair)
+{
+    ASSERT_TRUE(SetAuthorization(Data, Parks.Baby, Parks.Father, false));
+    const TPrintServer server;
+    const auto view = Open<TFormViewAuthorized>(Lobby.Data, Wait);
+    User.AtNextWindow([&](QWidget& preview) {
+        User.AtNextWindow([](QWidget& dialog) { Click(dialog, "ok"); });
+        Click(preview, "print");
+        Click(preview, "close");
+    });
+    Click(*view, "btnPrint");
+    ASSERT_EQ(server.Jobs().size(), 1);
+    const QString printed = PdfText(server.Jobs()[0].Pdf).simplified();
+    EXPECT_THAT(printed, HasText("Tom Park (withdrawn) Zoe Park"));
+    EXPECT_THAT(printed, HasText("Tom Park Eve Park"));
+    EXPECT_THAT(printed, HasText("Authorized List"));
 }
 
 TEST_P(AuthorizedList, FailedRunIsReportedAndCanBeTriedAgain)
