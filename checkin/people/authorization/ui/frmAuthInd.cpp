@@ -30,13 +30,16 @@
 namespace harbane::checkin {
 namespace {
 
-const QString LayoutName = "GRIDAUTHSEARCH";
-const QString SearchTitle =
-    QT_TRANSLATE_NOOP("harbane::checkin::TFormAuthInd", " Search for Individuals to Authorize ");
+const QString LayoutName = QStringLiteral("GRIDAUTHSEARCH");
 
 constexpr int IndIDRole = Qt::UserRole;
 constexpr int FamilyIDRole = Qt::UserRole + 1;
 constexpr int AdultIDRole = Qt::UserRole + 2;
+
+QString SearchTitle()
+{
+    return TFormAuthInd::tr(" Search for Individuals to Authorize ");
+}
 
 QStringList PersonColumns()
 {
@@ -217,7 +220,7 @@ QWidget* TFormAuthInd::BuildSearch()
     authorize->setObjectName("btnAuthTagged");
 
     FResults = GroupOf(
-        "gbxResults", tr(qPrintable(SearchTitle)),
+        "gbxResults", SearchTitle(),
         Column{
             Row{PlainLabel(tr("Search By:")), FByNameEnv, FByPhone, FByBarcode, Space(16), FIncludeInactive, Stretch()},
             Row{FNameTitle, Grow(FNameSearch), FSearch, ActionButton(tr("Clear"), [this] { ClearResults(); }),
@@ -513,7 +516,7 @@ void TFormAuthInd::SearchIndividuals()
 void TFormAuthInd::ClearResults()
 {
     FPeople.ClearGridData();
-    FResults->setTitle(tr(qPrintable(SearchTitle)));
+    FResults->setTitle(SearchTitle());
 }
 
 void TFormAuthInd::ShowResultCount()

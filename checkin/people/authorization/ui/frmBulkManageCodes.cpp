@@ -163,11 +163,6 @@ QList<TPassCodeHolder> TFormBulkManageCodes::TaggedHolders() const
     return holders;
 }
 
-void TFormBulkManageCodes::ShowPassCodesFailed()
-{
-    InfoMessage(tr("Pass Codes"), tr("The pass codes could not be changed. Nothing was changed."), {}, {}, this);
-}
-
 void TFormBulkManageCodes::AssignPassCodes()
 {
     if (!RequireRight(FServices.Rights.bGloAssignPasscodes, this)
@@ -178,19 +173,10 @@ void TFormBulkManageCodes::AssignPassCodes()
                        "individual and any pass codes that were already assigned will no longer work for self "
                        "check-in.")))
         return;
-
-    const QList<TPassCodeHolder> holders = TaggedHolders();
-    TWaitSystem& wait = FServices.Grids.Wait;
-    bool stored = false;
-    {
-        const TWaitScope waiting(wait, {.TextLine1 = tr("Assigning Pass Codes...\r\nPlease wait..."),
-                                        .ParentForm = this,
-                                        .ProgressMax = int(holders.size())});
-        stored = checkin::AssignPassCodes(FServices.Grids.Data, holders, [&wait] { wait.StepIt(); }).has_value();
-    }
-    if (!stored)
-        return ShowPassCodesFailed();
-    Load();
+    ChangeTagged(tr("Assigning Pass Codes...\r\nPlease wait..."),
+                 [this](const QList<TPassCodeHolder>& holders, const std::function<void()>& step) {
+                     return checkin::AssignPassCodes(FServices.Grids.Data, holders, step).has_value();
+                 });
 }
 
 void TFormBulkManageCodes::UnassignPassCodes()
@@ -202,18 +188,26 @@ void TFormBulkManageCodes::UnassignPassCodes()
                     tr("Once you confirm and make this change pass codes will be removed from the system for every "
                        "tagged individual and these pass codes will no longer work for self check-in.")))
         return;
+    ChangeTagged(tr("Unassigning Pass Codes...\r\nPlease wait..."),
+                 [this](const QList<TPassCodeHolder>& holders, const std::function<void()>& step) {
+                     return checkin::UnassignPassCodes(FServices.Grids.Data, holders, step);
+                 });
+}
 
+/// The list is read again after a change; after a failure nothing has changed, and the tags stay as they were.
+void TFormBulkManageCodes::ChangeTagged(const QString& waitText, const TChange& change)
+{
     const QList<TPassCodeHolder> holders = TaggedHolders();
     TWaitSystem& wait = FServices.Grids.Wait;
     bool stored = false;
     {
-        const TWaitScope waiting(wait, {.TextLine1 = tr("Unassigning Pass Codes...\r\nPlease wait..."),
-                                        .ParentForm = this,
-                                        .ProgressMax = int(holders.size())});
-        stored = checkin::UnassignPassCodes(FServices.Grids.Data, holders, [&wait] { wait.StepIt(); });
+        const TWaitScope waiting(wait, {.TextLine1 = waitText, .ParentForm = this, .ProgressMax = int(holders.size())});
+        stored = change(holders, [&wait] { wait.StepIt(); });
     }
-    if (!stored)
-        return ShowPassCodesFailed();
+    if (!stored) {
+        InfoMessage(tr("Pass Codes"), tr("The pass codes could not be changed. Nothing was changed."), {}, {}, this);
+        return;
+    }
     Load();
 }
 

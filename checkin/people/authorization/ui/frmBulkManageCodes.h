@@ -3,6 +3,8 @@
 #include "checkin/frame/ui/ciBaseForm.h"
 #include "checkin/people/authorization/ui/ciAuthorizationServices.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -29,7 +31,9 @@ private:
     void ExportTagged();
     bool Confirm(const QString& title, const QString& instruction, const QString& content);
     QList<TPassCodeHolder> TaggedHolders() const;
-    void ShowPassCodesFailed();
+    /// Writes all of the tagged people's codes or none, and returns which.
+    using TChange = std::function<bool(const QList<TPassCodeHolder>&, const std::function<void()>& step)>;
+    void ChangeTagged(const QString& waitText, const TChange& change);
 
     const TAuthorizationServices FServices;
     TGrid* FGrid;

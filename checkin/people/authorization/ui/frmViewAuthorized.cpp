@@ -15,7 +15,7 @@
 namespace harbane::checkin {
 namespace {
 
-const QString LayoutName = "GRIDAUTHLIST";
+const QString LayoutName = QStringLiteral("GRIDAUTHLIST");
 
 TGridColumns AuthorizedColumns()
 {
