@@ -145,6 +145,13 @@ TEST_P(ActionCodes, EditedCodeMayNotTakeAnotherCodesText)
     Click(dialog, "btnSave");
     Type(dialog, "edCodeID", "a1");
     Find<QPlainTextEdit>(dialog, "edCodeDesc").setPlainText(QString("x\n").repeated(150));
+    {
+        const TStatementFault fault(Lobby.Data, "update ciactioncodes");
+        User.Answers("The action codes could not be saved. Nothing was changed.", "OK");
+        Click(dialog, "btnSave");
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Codes.GetActionCodeData(runner.ID)->ActionCode, "RUN");
     Click(dialog, "btnSave");
     EXPECT_EQ(dialog.result(), mrOk);
     const TActionCode* stored = Codes.GetActionCodeData(runner.ID);

@@ -182,8 +182,8 @@ QWidget* TFormAuthInd::BuildFamilySide()
     QWidget* side =
         GroupOf("gbxFamily", tr(" Search for a Family by "),
                 Column{FByFamily, FByClassAct, Row{Grow(FFamilySearch), FSearchFamily}, FClassAct, Grow(FFamilies)});
-    side->setMinimumWidth(240);
-    side->setMaximumWidth(300);
+    side->setMinimumWidth(220);
+    side->setMaximumWidth(260);
     return side;
 }
 
@@ -537,7 +537,8 @@ void TFormAuthInd::SelectFields()
 bool TFormAuthInd::PreviewKey(const QKeyEvent& key)
 {
     if (FSearchBy == TSearchBy::Barcode) {
-        if (!FServices.Rights.bAuthOther || key.text().isEmpty())
+        // The family's name is still typed in its own box.
+        if (!FServices.Rights.bAuthOther || key.text().isEmpty() || qobject_cast<QLineEdit*>(focusWidget()))
             return false;
         FServices.Config.ActiveFormType = TActiveFormType::aftAuthInd;
         RunAction(this, [&] { FServices.ScanKey(key.text()); });

@@ -39,7 +39,7 @@ TFormViewAuthorized::TFormViewAuthorized(TVXData& data, TWaitSystem& wait, QWidg
       FCount(Named<QLabel>("lbCount"))
 {
     setWindowTitle(tr("View Authorized"));
-    SetDefaultSize({980, 640});
+    SetDefaultSize({1010, 680});
     SetSaveFormSize(true);
 
     FFind->setPlaceholderText(tr("Enter text to search..."));
