@@ -139,8 +139,8 @@ TFormAuthInd::TFormAuthInd(const TAuthorizationServices& services, QWidget* owne
     SetContent(Column{
         PlainLabel(tr("  Search for a family or individual to view and manage the people authorized for members of "
                       "that family.")),
-        Grow(Row{BuildFamilySide(),
-                 Grow(Column{Grow(Row{Grow(BuildMembers()), Grow(BuildAuthorized())}, 2), Grow(BuildSearch(), 3)})}),
+        Grow(Row{Grow(Column{Grow(BuildFamilySide(), 2), Grow(BuildMembers(), 3)}, 2),
+                 Grow(Column{Grow(BuildAuthorized(), 2), Grow(BuildSearch(), 3)}, 3)}),
     });
     SetShowSizeGrip(true);
     SetKeyPreview([this](const QKeyEvent& key) { return PreviewKey(key); });
@@ -179,12 +179,8 @@ QWidget* TFormAuthInd::BuildFamilySide()
     OnSignal(FClassAct, &QComboBox::activated, this, [this] { ChooseClassActivity(); });
     OnSignal(FFamilies, &QTreeWidget::itemSelectionChanged, this, [this] { ChooseFamily(); });
 
-    QWidget* side =
-        GroupOf("gbxFamily", tr(" Search for a Family by "),
-                Column{FByFamily, FByClassAct, Row{Grow(FFamilySearch), FSearchFamily}, FClassAct, Grow(FFamilies)});
-    side->setMinimumWidth(220);
-    side->setMaximumWidth(260);
-    return side;
+    return GroupOf("gbxFamily", tr(" Search for a Family by "),
+                   Column{FByFamily, FByClassAct, Row{Grow(FFamilySearch), FSearchFamily}, FClassAct, Grow(FFamilies)});
 }
 
 QWidget* TFormAuthInd::BuildMembers()
