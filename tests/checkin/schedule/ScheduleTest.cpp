@@ -195,6 +195,27 @@ TEST_P(Schedule, OccurrenceIsEditedInPlaceAndNotDeletedWhileSomebodyAttends)
     EXPECT_THAT(Rows("select eventday from cieventschedule where eventdesc = 'Nursery'"), ElementsAre("1"));
 }
 
+TEST_P(Schedule, BadgeChosenAloneIsAChangeThatCancelOffersToSave)
+{
+    Data.Execute("update cieventschedule set hbeventid = 'morning', badgepercount = 2 where rec_id = :event",
+                 {{"event", Nursery}});
+    InWindow([](QWidget& events) {
+        Find<QComboBox>(events, "eventType").setCurrentIndex(0);
+        SelectRow(Find<QTreeWidget>(events, "occurrences"), 0);
+        Click(events, "Edit");
+    });
+    User.AtNextWindow([](QWidget& setup) {
+        Find<QComboBox>(setup, "badge").setCurrentIndex(1);
+        setup.close();
+    });
+    User.Answers("Do you want to save", "Yes");
+    ShowManageEvents(Services, nullptr);
+
+    EXPECT_THAT(Rows("select usebadge, badgepercount from cieventschedule where rec_id = :event", {{"event", Nursery}}),
+                ElementsAre("1|2"));
+    EXPECT_NE(Data.QueryValue("select badgeid from cieventschedule where rec_id = :event", {{"event", Nursery}}), 0);
+}
+
 TEST_P(Schedule, RoomsViewShowsChildrenUntilTheyLeaveAndOffersTheAdultsAddresses)
 {
     Data.Execute("update csind set email3 = 'work@example.org' where ind_id = :id", {{"id", Lees.Father}});

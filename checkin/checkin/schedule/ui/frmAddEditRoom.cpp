@@ -6,6 +6,7 @@
 #include "checkin/frame/ui/ciStyle.h"
 #include "common/ui/controls/VXMetroSwitch.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "common/ui/forms/VXFormSize.h"
 
 #include <QLineEdit>
 
@@ -57,11 +58,19 @@ TFormAddEditRoom::TFormAddEditRoom(const TScheduleServices& services, const TRoo
     AppStyle().ColorTouchControls(this);
 
     ShowAlertStaff(LoadRoomAlertStaff(FServices.Data, FRoomID));
+    OnSignal(this, &TVXForm::FirstShown, this, [this] { FitHeight(); });
     OnClick(FAlert, [this] {
         ShowAlertStaff({});
-        layout()->activate();
-        resize(width(), FAlert->Checked() ? HeightWithStaff : HeightWithoutStaff);
+        FitHeight();
     });
+}
+
+/// The height follows the switch, also over a saved one, and the window stays on the screen as it grows.
+void TFormAddEditRoom::FitHeight()
+{
+    layout()->activate();
+    const QSize size(width(), FAlert->Checked() ? HeightWithStaff : HeightWithoutStaff);
+    setGeometry(FitOnScreen({geometry().topLeft(), size.expandedTo(minimumSizeHint())}, FrameMargins(*this)));
 }
 
 void TFormAddEditRoom::ShowAlertStaff(const QList<int>& ticked)

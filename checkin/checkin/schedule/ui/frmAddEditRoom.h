@@ -25,6 +25,7 @@ public:
 
 private:
     void ShowAlertStaff(const QList<int>& ticked);
+    void FitHeight();
     void Save();
 
     const TScheduleServices FServices;
