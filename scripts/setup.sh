@@ -21,3 +21,9 @@ apt=("${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock:
 echo "Installing ${missing[*]}"
 "${apt[@]}" update </dev/null
 "${apt[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null
+
+# The font folder /usr/share/fonts/X11/Type1 can be filled after the system's font cache was made. Every program would
+# then read those fonts again when it starts, which on a busy machine keeps the tests' windows from coming in time.
+if command -v fc-cache >/dev/null; then
+    "${asRoot[@]}" fc-cache -s
+fi

@@ -403,7 +403,8 @@ create table ciusersecurity (
 
 -- ==== What check-in knows of a person ===========================================================
 
--- At most one row per person. Writers rely on the unique key to insert it unless it exists.
+-- At most one row per person. Writers look for it under the write lock before they insert it, and the unique key
+-- makes sure.
 create table ciindividuals (
     rec_id        int not null auto_increment primary key,
     hbpersonid    varchar(16),
@@ -652,7 +653,7 @@ create table cicheckoutlogevents (
     index cicheckoutlogevents_session (checkinsessionid, hbpersonid)
 ) engine = InnoDB;
 
--- Signatures, as JPEG files. The unique key keeps the first one of a session.
+-- Signatures, as JPEG files. A session keeps its first one, which the unique key makes sure of.
 create table cicheckoutsignlog (
     rec_id    int not null auto_increment primary key,
     sessionid varchar(50),

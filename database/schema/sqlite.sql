@@ -401,7 +401,8 @@ create table ciusersecurity (
 
 -- ==== What check-in knows of a person ===========================================================
 
--- At most one row per person. Writers rely on the unique key to insert it unless it exists.
+-- At most one row per person. Writers look for it under the write lock before they insert it, and the unique key
+-- makes sure.
 create table ciindividuals (
     rec_id        integer primary key,
     hbpersonid    varchar(16) collate nocase,
@@ -650,7 +651,7 @@ create table cicheckoutlogevents (
 create index cicheckoutlogevents_person on cicheckoutlogevents (hbpersonid, checkinsessionid);
 create index cicheckoutlogevents_session on cicheckoutlogevents (checkinsessionid, hbpersonid);
 
--- Signatures, as JPEG files. The unique key keeps the first one of a session.
+-- Signatures, as JPEG files. A session keeps its first one, which the unique key makes sure of.
 create table cicheckoutsignlog (
     rec_id    integer primary key,
     sessionid varchar(50) collate nocase,

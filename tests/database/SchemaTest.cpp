@@ -48,8 +48,12 @@ QStringList Scans(TVXData& data, const QString& sql)
     return scans;
 }
 
+const char* const PlainSchemaSkipped = "These test our own schema, which a plain one lacks on purpose.";
+
 TEST(BothSchemas, HaveTheSameColumnsIndexesAndRows)
 {
+    if (PlainSchema())
+        GTEST_SKIP() << PlainSchemaSkipped;
     const TTestDatabase file(TBackEnd::SQLite);
     const TTestDatabase hosted(TBackEnd::MariaDB);
     TVXData sqlite;
@@ -71,6 +75,12 @@ TEST(BothSchemas, HaveTheSameColumnsIndexesAndRows)
 
 class Schema : public TDatabaseTest
 {
+protected:
+    void SetUp() override
+    {
+        if (PlainSchema())
+            GTEST_SKIP() << PlainSchemaSkipped;
+    }
 };
 ON_BOTH_BACK_ENDS(Schema);
 

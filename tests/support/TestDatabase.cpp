@@ -6,6 +6,7 @@
 #include "tests/support/TestMariaDB.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace harbane::test {
 namespace {
@@ -17,6 +18,12 @@ void CreateTables(const TTOLMDBSettings& settings)
     data.Connect(settings);
 
     QByteArray script = ReadFileBytes(folder.filePath(settings.RDBMS ? "schema/mariadb.sql" : "schema/sqlite.sql"));
+    if (!settings.RDBMS && PlainSchema()) {
+        QString plain = QString::fromUtf8(script);
+        plain.remove(" collate nocase");
+        plain.remove(QRegularExpression("^create (unique )?index [^;]*;", QRegularExpression::MultilineOption));
+        script = plain.toUtf8();
+    }
     for (const QFileInfo& rows : QDir(folder.filePath("reference")).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
         script += '\n' + ReadFileBytes(rows.filePath());
 
@@ -26,6 +33,11 @@ void CreateTables(const TTOLMDBSettings& settings)
 }
 
 } // namespace
+
+bool PlainSchema()
+{
+    return qEnvironmentVariableIsSet("HARBANE_PLAIN_SCHEMA");
+}
 
 TTestDatabase::TTestDatabase(TBackEnd backEnd)
 {

@@ -7,6 +7,10 @@ namespace harbane::test {
 
 enum class TBackEnd { SQLite, MariaDB };
 
+/// Whether the SQLite databases of the tests lack our indexes, unique keys and collations, as a church's older
+/// database may. The variable HARBANE_PLAIN_SCHEMA turns it on.
+bool PlainSchema();
+
 /// A new database with every table and the reference rows, and nobody in it. It goes with this object.
 class TTestDatabase
 {

@@ -3,6 +3,7 @@
 #include "common/net/VXWeb.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 
+#include <QApplication>
 #include <QHostAddress>
 #include <QScopedValueRollback>
 
@@ -37,7 +38,7 @@ int TSession::ShowDatabaseDisconnected(const QString& reason)
     const QScopedValueRollback prompting(FPrompting, true);
     if (IsCutOffFromServer()) {
         TaskMessage(tr("Internet Disconnected"), tr("Your PC is not connected to the Internet or local network."), {},
-                    tr("OK"), TTaskDialogIcon::tiInformation, nullptr);
+                    tr("OK"), TTaskDialogIcon::tiInformation, PromptOwner());
     }
 
     int answer = FirstButton;
@@ -46,9 +47,19 @@ int TSession::ShowDatabaseDisconnected(const QString& reason)
             tr("Database Disconnected"),
             tr("The connection to the database was lost. Please check your network and Internet connection.\n"
                "Once you have reconnected you can try to continue to use the program or close Check-In."),
-            reason, tr("Continue"), tr("Close Application"), TTaskDialogIcon::tiInformation, nullptr, FirstButton);
+            reason, tr("Continue"), tr("Close Application"), TTaskDialogIcon::tiInformation, PromptOwner(),
+            FirstButton);
     } while (answer == FirstButton && FStage != TStage::Connecting && IsCutOffFromServer());
     return answer;
+}
+
+/// A dialog that is still open, such as the database settings, or else the main window, which may not have become the
+/// active one yet when the first connection fails.
+QWidget* TSession::PromptOwner() const
+{
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        return dialog;
+    return FMainWindow.isVisible() ? &FMainWindow : nullptr;
 }
 
 bool TSession::IsCutOffFromServer() const

@@ -54,6 +54,8 @@ private:
     void HandleConnectionError(const EDatabaseError& error);
     int ShowDatabaseDisconnected(const QString& reason);
     bool IsCutOffFromServer() const;
+    /// The window over which the prompts are centred.
+    QWidget* PromptOwner() const;
 
     TLoader& FLoader;
     QWidget& FMainWindow;

@@ -118,11 +118,14 @@ int TCheckOut::MoveToLogs(const TCheckOutList& visits, const QString& authID, co
     return int(checkIns.Visits.size());
 }
 
+/// A session keeps its first signature. The look-up under the write lock sees to it where no unique key does.
 void TCheckOut::StoreSignature(const QString& sessionID, const QByteArray& signature)
 {
-    FData.Execute(FData.Dialect().InsertIgnore()
-                      + " cicheckoutsignlog (sessionid, signature) values (:session, :signature)",
-                  {{"session", sessionID}, {"signature", signature}});
+    if (!FData.Exists("select 1 from cicheckoutsignlog where sessionid = :session", {{"session", sessionID}})) {
+        FData.Execute(FData.Dialect().InsertIgnore()
+                          + " cicheckoutsignlog (sessionid, signature) values (:session, :signature)",
+                      {{"session", sessionID}, {"signature", signature}});
+    }
 }
 
 TCheckOutResult TCheckOut::EarlierCheckOut(const TCheckOutKey& visit) const

@@ -171,6 +171,9 @@ TEST_P(CheckOut, OfTwoProgramsExactlyOneGetsTheChild)
 
 TEST_P(CheckOut, CancelledPadSkipsOnePersonAndASessionKeepsItsFirstSignature)
 {
+    // Also in a church's older database, which has no unique key for it.
+    Data.ExecuteScript(Data.RDBMS() ? "drop index if exists cicheckoutsignlog_session on cicheckoutsignlog"
+                                    : "drop index if exists cicheckoutsignlog_session");
     AskForSignatures();
     Prompts.Signatures = {std::nullopt, "first", "second"};
 
