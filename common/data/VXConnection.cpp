@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+#include <vector>
+
 namespace harbane {
 namespace {
 
@@ -42,6 +45,27 @@ TFieldKind KindOf(QMetaType type)
     }
 }
 
+/// How many characters a field's values want, for whoever lays them out. The drivers do not agree on column sizes
+/// (SQLite gives none, MySQL gives bytes), so texts go by their widest value, on either back end alike.
+int DisplayWidthOf(TFieldKind kind, qsizetype widestText)
+{
+    switch (kind) {
+    case TFieldKind::Integer:
+        return 11;
+    case TFieldKind::Float:
+        return 15;
+    case TFieldKind::Boolean:
+        return 5;
+    case TFieldKind::DateTime:
+        return 23; // "yyyy-mm-dd hh:nn:ss.zzz"
+    case TFieldKind::Blob:
+        return 0;
+    case TFieldKind::Text:
+        break;
+    }
+    return static_cast<int>(std::max<qsizetype>(widestText, 1));
+}
+
 THBVirtualTable FetchAll(QSqlQuery& query)
 {
     const QSqlRecord columns = query.record();
@@ -49,14 +73,24 @@ THBVirtualTable FetchAll(QSqlQuery& query)
     for (int i = 0; i < columns.count(); ++i)
         fields.append({columns.fieldName(i), KindOf(columns.field(i).metaType())});
 
-    THBVirtualTable rows(fields);
+    std::vector<QVariantList> values;
+    std::vector<qsizetype> widestText(fields.size(), 0);
     while (query.next()) {
-        TRecord& record = rows.Append();
+        QVariantList& row = values.emplace_back();
+        row.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i) {
-            if (QVariant value = query.value(i); !value.isNull())
-                record.SetValue(i, std::move(value));
+            QVariant value = query.value(i);
+            if (value.typeId() == QMetaType::QString)
+                widestText[i] = std::max(widestText[i], static_cast<const QString*>(value.constData())->size());
+            row.append(value.isNull() ? QVariant() : std::move(value));
         }
     }
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i].DisplayWidth = DisplayWidthOf(fields[i].Kind, widestText[i]);
+
+    THBVirtualTable rows(fields);
+    for (QVariantList& row : values)
+        rows.Append(std::move(row));
     return rows;
 }
 

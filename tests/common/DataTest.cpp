@@ -54,6 +54,21 @@ TEST_P(Statements, ValuesComeBackAsTheyWentIn)
     EXPECT_TRUE(rows[1].IsNull("moment") && rows[1].IsNull("amount") && !rows[1].FieldAsBoolean("flag"));
 }
 
+TEST_P(Statements, FieldsKnowTheirKindAndDisplayWidthAlikeOnBothBackEnds)
+{
+    Data.InsertRow("things", {{"name", "Zoë"}, {"amount", 1}});
+    Data.InsertRow("things", {{"name", "Bartholomew"}, {"amount", 22}});
+
+    const THBQuery rows = Data.Query("select name, amount, picture from things");
+    const TFieldDefs& fields = rows.Fields();
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0].Kind, TFieldKind::Text);
+    EXPECT_EQ(fields[0].DisplayWidth, 11) << "the widest name, in characters";
+    EXPECT_EQ(fields[1].Kind, TFieldKind::Integer);
+    EXPECT_GT(fields[1].DisplayWidth, 0);
+    EXPECT_EQ(fields[2].Kind, TFieldKind::Blob);
+}
+
 TEST_P(Statements, ParametersRepeatExpandAndAreNotLookedForInQuotes)
 {
     for (const char* name : {"a", "b", ":name"})
