@@ -67,6 +67,7 @@ TFormDatabases::TFormDatabases(const QList<TCloudDatabase>& rows, QWidget* owner
     FDetails->setModel(FModel);
     FDetails->setSelectionModel(FList->selectionModel());
     FDetails->setRootIsDecorated(false);
+    FDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
     FDetails->setUniformRowHeights(true);
     FDetails->header()->setSectionResizeMode(QHeaderView::Stretch);
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{FList, FDetails}) {
@@ -109,7 +110,7 @@ TFormDatabases::TFormDatabases(const QList<TCloudDatabase>& rows, QWidget* owner
 
 std::optional<int> TFormDatabases::SelectedRow() const
 {
-    const QModelIndexList selected = FList->selectionModel()->selectedRows();
+    const QModelIndexList selected = FList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return std::nullopt;
     return selected.first().row();
