@@ -9,11 +9,20 @@ int Argc = 1;
 char Name[] = "Cloudlink";
 char* Argv[] = {Name, nullptr};
 
-/// Without one, making an application with widgets would end the process.
+/// Whether Qt could start on one of the platforms that it would try. When none of them has its screen, making an
+/// application with widgets would end the process.
 bool HasScreen()
 {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QStringList platforms = chosen.isEmpty() ? QStringList{"xcb", "wayland"} : chosen.split(';');
+    return std::ranges::any_of(platforms, [](const QString& platform) {
+        const QString name = platform.section(':', 0, 0);
+        if (name == "xcb")
+            return !qEnvironmentVariableIsEmpty("DISPLAY");
+        if (name.startsWith("wayland"))
+            return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        return !name.isEmpty();
+    });
 }
 
 } // namespace
