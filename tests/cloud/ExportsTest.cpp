@@ -22,7 +22,7 @@ protected:
     CloudlinkExports()
     {
         UsePrivateProgramFolder();
-        WriteTestFile(LibraryFile("Cloudlink"), ReadFileBytes(BuildFolder() + "bin/libCloudlink.so"));
+        InstallCloudlink();
         Service.Install();
         Service.Databases = {TCloudService::Database("Youth", "youth"), TCloudService::Database("Grace Main", "grace")};
         Library.emplace("Cloudlink");

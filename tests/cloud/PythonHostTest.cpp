@@ -10,8 +10,7 @@ namespace {
 TEST(CloudlinkInAStrangersProcess, PythonCallsEveryKindOfExportAndEndsCleanly)
 {
     UsePrivateProgramFolder();
-    const QString library =
-        WriteTestFile(LibraryFile("Cloudlink"), ReadFileBytes(BuildFolder() + "bin/libCloudlink.so"));
+    const QString library = InstallCloudlink();
     TCloudService service;
     service.Install();
     service.Databases = {TCloudService::Database("Grace Main", "grace")};

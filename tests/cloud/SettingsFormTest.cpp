@@ -19,7 +19,7 @@ protected:
     CloudDatabaseSettings()
     {
         UsePrivateProgramFolder();
-        WriteTestFile(LibraryFile("Cloudlink"), ReadFileBytes(BuildFolder() + "bin/libCloudlink.so"));
+        InstallCloudlink();
         Service.Install();
         const TTOLMDBSettings& hosted = Hosted.Settings();
         Service.Databases = {

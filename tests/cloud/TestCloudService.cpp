@@ -2,8 +2,10 @@
 
 #include "common/settings/VXIniFile.h"
 #include "common/settings/VXPasswordCipher.h"
+#include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "common/text/VXEncoding.h"
+#include "tests/support/TestFolders.h"
 
 #include <QJsonDocument>
 
@@ -97,6 +99,11 @@ std::optional<THttpAnswer> TCloudService::Answer(const THttpRequest& request)
     }
     fault("unknown path");
     return THttpAnswer{.Status = 404};
+}
+
+QString InstallCloudlink()
+{
+    return WriteTestFile(LibraryFile("Cloudlink"), ReadFileBytes(BuildFolder() + "bin/libCloudlink.so"));
 }
 
 } // namespace harbane::test

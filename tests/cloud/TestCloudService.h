@@ -46,4 +46,8 @@ private:
     TWebServer FServer;
 };
 
+/// Copies the library that was built into the private program folder, beside its installation.ini, and returns its
+/// path. The test must have called UsePrivateProgramFolder.
+QString InstallCloudlink();
+
 } // namespace harbane::test
