@@ -69,7 +69,9 @@ TFormDatabases::TFormDatabases(const QList<TCloudDatabase>& rows, QWidget* owner
     FDetails->setRootIsDecorated(false);
     FDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
     FDetails->setUniformRowHeights(true);
-    FDetails->header()->setSectionResizeMode(QHeaderView::Stretch);
+    FDetails->header()->setStretchLastSection(false);
+    FDetails->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FDetails->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{FList, FDetails}) {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setAccessibleName(tr("Databases"));
@@ -123,16 +125,19 @@ void TFormDatabases::SetView(TView view)
     FViewButton->setIcon(Icon(InfoOf(view).Icon));
     FViews->setCurrentWidget(view == TView::Details ? static_cast<QWidget*>(FDetails) : FList);
 
-    const bool icons = view == TView::LargeIcons || view == TView::SmallIcons;
-    const int side = view == TView::LargeIcons ? 48 : 16;
-    FList->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
-    FList->setFlow(view == TView::SmallIcons ? QListView::LeftToRight : QListView::TopToBottom);
-    FList->setWrapping(icons);
-    FList->setIconSize({side, side});
-    FList->setGridSize(view == TView::LargeIcons ? QSize(side * 3, side * 2) : QSize());
+    // Large icons stand above their names; small ones stand beside them, in rows.
+    const bool large = view == TView::LargeIcons;
+    const bool rows = view == TView::SmallIcons;
+    FList->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    FList->setFlow(large || rows ? QListView::LeftToRight : QListView::TopToBottom);
+    FList->setWrapping(large || rows);
+    FList->setIconSize(large ? QSize(48, 48) : QSize(16, 16));
+    FList->setGridSize(large ? QSize(144, 96) : QSize());
+    FList->setSpacing(rows ? 4 : 0);
     FList->setMovement(QListView::Static);
     FList->setResizeMode(QListView::Adjust);
-    FList->setWordWrap(icons);
+    FList->setWordWrap(large);
+    FList->setTextElideMode(Qt::ElideRight);
 }
 
 void TFormDatabases::ChooseDatabase()
