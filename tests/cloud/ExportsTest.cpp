@@ -4,6 +4,7 @@
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "tests/cloud/TestCloudService.h"
+#include "tests/support/TestProcess.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QLineEdit>
@@ -39,6 +40,18 @@ protected:
     TCloudService Service;
     std::optional<TSuiteLibrary> Library;
 };
+
+TEST_F(CloudlinkExports, ElevenExportsAreAllThatTheLibraryShows)
+{
+    QStringList symbols = QString(ToolOutput("nm", {"--dynamic", "--defined-only", "--format=just-symbols",
+                                                    LibraryFile("Cloudlink")}))
+                              .split('\n', Qt::SkipEmptyParts);
+    symbols.sort();
+    EXPECT_THAT(symbols, testing::ElementsAre("AuthenticateSession", "AuthenticateUser", "CheckUserSession",
+                                              "EndUserSession", "GetClientConnections", "GetValue",
+                                              "ShowClientDatabases", "ShowClientLogin", "ShowClientLoginParam",
+                                              "StartUserSession", "StartUserSessionV2"));
+}
 
 TEST_F(CloudlinkExports, GetValueEnciphersAsTheSettingsDoAndKeepsItsResultUntilTheNextCall)
 {
