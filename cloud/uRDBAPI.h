@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+class QJsonArray;
+
 namespace harbane::cloud {
 
 /// The products whose customers may keep their database with the hosted service.
@@ -98,7 +100,7 @@ private:
     QString Body(TRequestTypes type) const;
     QString Address(const QString& endpoint) const;
     void ProcessAPIResponse();
-    void ReadDatabases(const class QJsonArray& list);
+    void ReadDatabases(const QJsonArray& list);
 
     std::chrono::milliseconds FTimeout;
     QString FSection;

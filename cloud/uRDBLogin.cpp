@@ -92,9 +92,13 @@ void TCloudLogin::ShowClientDatabaseConnectionsV2(bool showList)
 void TCloudLogin::RunLoginLoop(bool fetchList)
 {
     // Credentials that the service has refused are shown to the user for mending, never sent again as they stand.
+    // Those that the user has typed are tried again after a failure of another kind, as saved ones are.
     bool refused = false;
+    bool typed = false;
     for (;;) {
-        const bool ready = (!refused && FClient.GetClientCredentials()) || PromptForCredentials();
+        bool ready = !refused && (typed || FClient.GetClientCredentials());
+        if (!ready)
+            typed = ready = PromptForCredentials();
         TRound round = TRound::Ended;
         if (ready) {
             const QString answer = FClient.AuthenticateCredentials();

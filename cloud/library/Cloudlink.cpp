@@ -1,7 +1,7 @@
 // The exports of Cloudlink. Each one makes a client, runs one operation and lets nothing escape: a failure gives
 // the export's failure result, and the caller learns whether a database was chosen from tolmdb.ini.
 
-#include "cloud/library/VXHostApplication.h"
+#include "cloud/library/uHostApplication.h"
 #include "cloud/uRDBLogin.h"
 #include "cloud/ui/uCloudDialogs.h"
 #include "common/settings/VXPasswordCipher.h"

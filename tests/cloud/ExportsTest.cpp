@@ -43,14 +43,14 @@ protected:
 
 TEST_F(CloudlinkExports, ElevenExportsAreAllThatTheLibraryShows)
 {
-    QStringList symbols = QString(ToolOutput("nm", {"--dynamic", "--defined-only", "--format=just-symbols",
-                                                    LibraryFile("Cloudlink")}))
-                              .split('\n', Qt::SkipEmptyParts);
+    QStringList symbols =
+        QString(ToolOutput("nm", {"--dynamic", "--defined-only", "--format=just-symbols", LibraryFile("Cloudlink")}))
+            .split('\n', Qt::SkipEmptyParts);
     symbols.sort();
-    EXPECT_THAT(symbols, testing::ElementsAre("AuthenticateSession", "AuthenticateUser", "CheckUserSession",
-                                              "EndUserSession", "GetClientConnections", "GetValue",
-                                              "ShowClientDatabases", "ShowClientLogin", "ShowClientLoginParam",
-                                              "StartUserSession", "StartUserSessionV2"));
+    EXPECT_THAT(symbols,
+                testing::ElementsAre("AuthenticateSession", "AuthenticateUser", "CheckUserSession", "EndUserSession",
+                                     "GetClientConnections", "GetValue", "ShowClientDatabases", "ShowClientLogin",
+                                     "ShowClientLoginParam", "StartUserSession", "StartUserSessionV2"));
 }
 
 TEST_F(CloudlinkExports, GetValueEnciphersAsTheSettingsDoAndKeepsItsResultUntilTheNextCall)

@@ -158,6 +158,16 @@ TEST_F(CloudLogin, ThirdFailureEndsTheLoopAndChangesNothing)
     }
 }
 
+TEST_F(CloudLogin, TypedCredentialsAreTriedAgainWhenTheServiceDidNotAnswer)
+{
+    User.Typed = {TCloudService::Customer};
+    Service.Answers = {std::nullopt};
+    User.Choices = {0};
+    GetClientConnections();
+    EXPECT_EQ(User.Shown.size(), 1);
+    EXPECT_EQ(ChosenDatabase(), "grace");
+}
+
 TEST_F(CloudLogin, ListThatFailsAfterTheLoginIsAFailedAttempt)
 {
     SaveCredentials(TCloudService::Customer);

@@ -1,4 +1,4 @@
-#include "cloud/library/VXHostApplication.h"
+#include "cloud/library/uHostApplication.h"
 
 #include <QApplication>
 
