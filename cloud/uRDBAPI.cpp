@@ -10,9 +10,11 @@
 #include "common/system/VXFolders.h"
 #include "common/text/VXEncoding.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QObject>
 #include <QUrl>
 
 namespace harbane::cloud {

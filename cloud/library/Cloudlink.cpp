@@ -5,10 +5,10 @@
 #include "cloud/uRDBLogin.h"
 #include "cloud/ui/uCloudDialogs.h"
 #include "common/settings/VXPasswordCipher.h"
-#include "common/text/VXEncoding.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #define EXPORT extern "C" [[gnu::visibility("default")]]
 
@@ -62,7 +62,7 @@ void RunLogin(const char16_t* appType, const std::function<void(TCloudLogin&, TT
 template <class TResult>
 TResult RunSession(const char16_t* appType, TResult failure, const std::function<TResult(TTOLMDBAPIClient&)>& call)
 {
-    return Run<TResult>(appType, THostApplication::TNeeds::EventLoop, failure, call);
+    return Run<TResult>(appType, THostApplication::TNeeds::EventLoop, std::move(failure), call);
 }
 
 } // namespace
