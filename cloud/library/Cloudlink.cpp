@@ -5,7 +5,9 @@
 #include "cloud/uRDBLogin.h"
 #include "cloud/ui/uCloudDialogs.h"
 #include "common/settings/VXPasswordCipher.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -53,7 +55,13 @@ void RunLogin(const char16_t* appType, const std::function<void(TCloudLogin&, TT
     Run<bool>(appType, THostApplication::TNeeds::Windows, false, [&](TTOLMDBAPIClient& client) {
         TCloudDialogs dialogs;
         TCloudLogin login(client, dialogs);
-        flow(login, client);
+        try {
+            flow(login, client);
+        } catch (const std::exception& error) {
+            // Such as an installation.ini without the cipher's key, with which nothing can be stored.
+            InfoMessage(QObject::tr("Cloud Databases"), QObject::tr("The login could not be completed."),
+                        QString::fromUtf8(error.what()), {}, nullptr);
+        }
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #include "common/bindings/VXLibrary.h"
 #include "common/settings/TOLMDB.h"
+#include "common/settings/VXIniFile.h"
 #include "common/settings/VXPasswordCipher.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
@@ -121,6 +122,21 @@ TEST_F(CloudlinkExports, LoginWindowLogsInAndTheChosenDatabaseIsStored)
     });
     Export<TLoginCall>("ShowClientLogin")(u"hb8");
     EXPECT_EQ(TTOLMDBSettings(HB8DatabaseSection).DBDatabase, "youth");
+}
+
+TEST_F(CloudlinkExports, LoginThatCannotDecipherSaysSoAndStoresNothing)
+{
+    WriteIniString(ProgramFolder() + "installation.ini", "CIPHER", "PASSWORD", "");
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        Type(window, "edCustomerName", TCloudService::Customer.CustomerName);
+        Type(window, "edUserName", TCloudService::Customer.Username);
+        Type(window, "edPassword", TCloudService::Customer.Password);
+        Click(window, "Connect");
+    });
+    user.Answers("The login could not be completed.", "OK");
+    Export<TLoginCall>("ShowClientLogin")(u"HB8");
+    EXPECT_FALSE(QFile::exists(TTOLMDBSettings::FileName()));
 }
 
 TEST_F(CloudlinkExports, UnknownProductShowsNothing)
