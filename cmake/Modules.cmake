@@ -4,6 +4,8 @@
 #   harbane_module(NAME [FOLDER dir] USES ...)      logic; may not link Qt Widgets
 #   harbane_ui_module(NAME [FOLDER dir] USES ...)   the ui/ folders
 #   harbane_program(NAME [OUTPUT dir] USES ...)     main.cpp; goes to the program folder
+#   harbane_shared_library(NAME EXPORTS map USES ...)  the sources of its folder; goes to the program folder as
+#                                                   libNAME.so, and shows only the symbols that the map names
 #
 # A source may include only headers of its own module and of those that it USES, directly or not.
 
@@ -122,6 +124,22 @@ function(harbane_program name)
     _harbane_assemble(${name} ${main} ${arg_USES})
     _harbane_precompile(${name} pch)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT})
+    add_dependencies(${name} program_files)
+endfunction()
+
+function(harbane_shared_library name)
+    cmake_parse_arguments(arg "" "EXPORTS" "USES" ${ARGN})
+    _harbane_collect(files . ALL)
+    add_library(${name} SHARED)
+    _harbane_assemble(${name} "${files}" ${arg_USES})
+    _harbane_precompile(${name} pch)
+    set(map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORTS})
+    target_link_options(${name} PRIVATE -Wl,--version-script=${map})
+    # The sanitizers' runtime comes with the program that loads the library.
+    if(NOT HARBANE_SANITIZE)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${HARBANE_PROGRAM_FOLDER} LINK_DEPENDS ${map})
     add_dependencies(${name} program_files)
 endfunction()
 

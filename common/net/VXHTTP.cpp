@@ -46,7 +46,7 @@ QNetworkRequest TVXHTTP::Request(const QString& url) const
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("Accept", "text/html/json, */*");
     request.setRawHeader("Accept-Charset", "utf-8");
-    request.setRawHeader("Content-Type", "application/x-www-form-urlencoded, application/json");
+    request.setRawHeader("Content-Type", FContentType);
     request.setTransferTimeout(int(FTimeout.count()));
     if (request.url().scheme() == "https")
         request.setSslConfiguration(ClientTlsConfiguration());

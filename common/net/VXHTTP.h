@@ -33,6 +33,9 @@ public:
     QString Post(const QString& path);
     QString Post(const QString& path, const QString& postBody);
 
+    /// The content type of the bodies that this client sends.
+    void SetContentType(const QByteArray& contentType) { FContentType = contentType; }
+
     int LastStatusCode() const { return FLastStatusCode; }
     QString LastErrorMessage() const { return FLastErrorMessage; }
     void ClearErrorValues();
@@ -47,6 +50,7 @@ private:
 
     QNetworkAccessManager FHttp;
     std::chrono::milliseconds FTimeout;
+    QByteArray FContentType = "application/x-www-form-urlencoded, application/json";
     int FLastStatusCode = 0;
     QString FLastErrorMessage;
 };
