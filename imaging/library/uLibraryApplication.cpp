@@ -1,0 +1,57 @@
+#include "imaging/library/uLibraryApplication.h"
+
+#include "common/system/VXErrorSystem.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace harbane::imaging {
+namespace {
+
+bool CanShowWindows()
+{
+    // Without these Qt would end the process rather than fail.
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+QApplication* WindowApplication()
+{
+    if (auto* host = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return host;
+    if (QCoreApplication::instance() || !CanShowWindows())
+        return nullptr;
+
+    static int argc = 1;
+    static char name[] = "Pixmend";
+    static char* argv[] = {name, nullptr};
+    // Made once, and left to the end of the process, since another library of the suite may be using it by then.
+    static const auto own = [] {
+        auto application = std::make_unique<QApplication>(argc, argv);
+        application->setQuitOnLastWindowClosed(false);
+        return application;
+    }();
+    return own.get();
+}
+
+int RunExport(int failure, const std::function<int()>& call)
+{
+    static bool running = false;
+    if (running)
+        return failure;
+    running = true;
+    int result = failure;
+    try {
+        result = call();
+    } catch (const std::exception& error) {
+        LogException(error);
+    } catch (...) {
+    }
+    running = false;
+    return result;
+}
+
+} // namespace harbane::imaging

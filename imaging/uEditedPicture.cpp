@@ -1,0 +1,73 @@
+#include "imaging/uEditedPicture.h"
+
+#include "imaging/uLanczos.h"
+#include "imaging/uPictureFiles.h"
+
+#include <QTransform>
+
+namespace harbane::imaging {
+
+QString NotAPictureMessage()
+{
+    return QObject::tr("This file is not a picture that can be edited.");
+}
+
+void TEditedPicture::Load(const QString& fileName)
+{
+    FFileName = fileName;
+    FPicture = {};
+    FOriginalSize = {};
+    try {
+        // The type that the first bytes give is the type that is read, whatever the file is called.
+        if (GetFileImageType(fileName) == TDetectedType::Unknown)
+            throw EPictureError(NotAPictureMessage());
+        FPicture = ReadPicture(fileName);
+    } catch (const EPictureError&) {
+        throw EPictureError(NotAPictureMessage());
+    }
+    FOriginalSize = FPicture.size();
+}
+
+void TEditedPicture::Reset()
+{
+    Load(FFileName);
+    FMayReset = false;
+}
+
+void TEditedPicture::Crop(const QRect& selection)
+{
+    const QRect kept = selection.intersected(FPicture.rect());
+    if (kept.isEmpty())
+        return;
+    FPicture = FPicture.copy(kept);
+    FitToMaxSize();
+    FMaySave = true;
+    FMayReset = true;
+}
+
+void TEditedPicture::RotateLeft()
+{
+    FPicture = FPicture.transformed(QTransform().rotate(-90));
+}
+
+void TEditedPicture::RotateRight()
+{
+    FPicture = FPicture.transformed(QTransform().rotate(90));
+}
+
+void TEditedPicture::Save(const QString& fileName)
+{
+    if (!FMaySave)
+        throw EPictureError(QObject::tr("Crop the picture before it is saved."));
+    FitToMaxSize();
+    WritePicture(fileName, FPicture, TImageFileType::Jpeg);
+}
+
+void TEditedPicture::FitToMaxSize()
+{
+    const QSize fitted = ShrinkToFit(FPicture.size(), FLimits);
+    if (fitted != FPicture.size())
+        FPicture = ResampleLanczos3(FPicture, fitted);
+}
+
+} // namespace harbane::imaging
