@@ -2,6 +2,7 @@
 
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFolders.h"
+#include "imaging/uImageUtils.h"
 
 namespace harbane::imaging {
 namespace {
@@ -40,7 +41,7 @@ TCaptureSettings LoadCaptureSettings()
 
 void SaveCaptureSettings(const TCaptureSettings& settings)
 {
-    TIniFile::Update(CaptureSettingsFile(), [&](TIniFile& file) {
+    TIniFile::Update(SettingsFileInOwnFolder(CaptureSettingsFile()), [&](TIniFile& file) {
         file.WriteInteger(Section, "DEVICEIDX", settings.DeviceIndex);
         file.WriteInteger(Section, "GRIDCOLOR", ColorToStore(settings.BarColor));
         file.WriteBool(Section, "SHOWGRID", settings.ShowGrid);

@@ -35,6 +35,30 @@ struct TFreeMap
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
+/// The picture's own colours when it has no more than a GIF can hold; the quantizer would round them off.
+bool ExactPalette(const QImage& rgb, ColorMapObject& palette, std::vector<GifByteType>& indices)
+{
+    QHash<QRgb, GifByteType> known;
+    size_t at = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x, ++at) {
+            const QRgb colour = qRgb(line[x * 3], line[x * 3 + 1], line[x * 3 + 2]);
+            auto found = known.constFind(colour);
+            if (found == known.cend()) {
+                if (known.size() == palette.ColorCount)
+                    return false;
+                const auto index = GifByteType(known.size());
+                palette.Colors[index] = {GifByteType(qRed(colour)), GifByteType(qGreen(colour)),
+                                         GifByteType(qBlue(colour))};
+                found = known.insert(colour, index);
+            }
+            indices[at] = *found;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray EncodeGif(const QImage& picture)
@@ -56,8 +80,10 @@ QByteArray EncodeGif(const QImage& picture)
     }
     int colours = 256;
     std::unique_ptr<ColorMapObject, TFreeMap> palette(GifMakeMapObject(colours, nullptr));
-    if (!palette
-        || GifQuantizeBuffer(width, height, &colours, red.data(), green.data(), blue.data(), indices.data(),
+    if (!palette)
+        Fail(E_GIF_ERR_NOT_ENOUGH_MEM);
+    if (!ExactPalette(rgb, *palette, indices)
+        && GifQuantizeBuffer(width, height, &colours, red.data(), green.data(), blue.data(), indices.data(),
                              palette->Colors)
                == GIF_ERROR)
         Fail(E_GIF_ERR_NOT_ENOUGH_MEM);

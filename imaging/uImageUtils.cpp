@@ -1,6 +1,9 @@
 #include "imaging/uImageUtils.h"
 
+#include "common/system/VXFiles.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <string_view>
 
@@ -61,6 +64,15 @@ std::optional<TImageFileType> ImageFileTypeOf(TDetectedType detected)
         break;
     }
     return std::nullopt;
+}
+
+QString SettingsFileInOwnFolder(const QString& fileName)
+{
+    try {
+        CreatePrivateFolder(QFileInfo(fileName).path());
+    } catch (const EFileError&) {
+    }
+    return fileName;
 }
 
 } // namespace harbane::imaging

@@ -33,4 +33,8 @@ std::optional<TImageFileType> ImageFileTypeOf(int code);
 /// Nothing for Unknown.
 std::optional<TImageFileType> ImageFileTypeOf(TDetectedType detected);
 
+/// Makes the folder of a settings file when it is missing, since the library may be the first of the suite that the
+/// user runs. A folder that cannot be made is left to the write that follows to report.
+QString SettingsFileInOwnFolder(const QString& fileName);
+
 } // namespace harbane::imaging

@@ -51,7 +51,7 @@ TFormImageEditor::TFormImageEditor(TEditorRequest request, QWidget* owner)
 {
     setWindowTitle(tr("Image Editor"));
     SetDefaultSize({1140, 737});
-    SetFormSizeINI(ImageEditorSettingsFile());
+    SetFormSizeINI(SettingsFileInOwnFolder(ImageEditorSettingsFile()));
     SetSaveFormSize(true);
 
     FView->setAccessibleName(tr("Picture"));

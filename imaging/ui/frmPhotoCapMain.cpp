@@ -53,7 +53,7 @@ TFormPhotoCapMain::TFormPhotoCapMain(TCaptureRequest request, TCameraSource& cam
 {
     setWindowTitle(tr("Photo Capture"));
     SetDefaultSize({1223, 647});
-    SetFormSizeINI(CaptureSettingsFile());
+    SetFormSizeINI(SettingsFileInOwnFolder(CaptureSettingsFile()));
     SetSaveFormSize(true);
 
     QPalette dark = FLive->palette();

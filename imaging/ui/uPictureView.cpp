@@ -56,6 +56,7 @@ void TPictureView::SetSelection(const std::optional<QRect>& selection)
 {
     FSelection = selection;
     viewport()->update();
+    emit SelectionChanged();
 }
 
 QRectF TPictureView::PictureOnView() const

@@ -38,7 +38,7 @@ public:
     QPointF ToView(QPointF onPicture) const;
 
 signals:
-    /// The user has drawn, moved or resized the selection, or taken it away.
+    /// The selection was drawn, moved, resized, set or taken away.
     void SelectionChanged();
     /// The user has zoomed in the view.
     void Zoomed(double percent);
