@@ -4,8 +4,6 @@
 
 #include <QApplication>
 
-#include <memory>
-
 namespace harbane::imaging {
 namespace {
 
@@ -28,13 +26,14 @@ QApplication* WindowApplication()
     static int argc = 1;
     static char name[] = "Pixmend";
     static char* argv[] = {name, nullptr};
-    // Made once, and left to the end of the process, since another library of the suite may be using it by then.
-    static const auto own = [] {
-        auto application = std::make_unique<QApplication>(argc, argv);
+    // Made once and never deleted: another library of the suite may be using it by then, and at the end of the
+    // process a destructor of ours would run after Qt has taken down the storage of the threads.
+    static QApplication* const own = [] {
+        auto* application = new QApplication(argc, argv);
         application->setQuitOnLastWindowClosed(false);
         return application;
     }();
-    return own.get();
+    return own;
 }
 
 int RunExport(int failure, const std::function<int()>& call)

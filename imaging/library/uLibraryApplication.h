@@ -7,7 +7,7 @@ class QApplication;
 namespace harbane::imaging {
 
 /// The application in which the library's windows live: the host's, or else one that the library makes and keeps
-/// until the process ends. Null when there can be none: the host has an application without widgets, or there is
+/// for the rest of the process. Null when there can be none: the host has an application without widgets, or there is
 /// no display to show windows on.
 QApplication* WindowApplication();
 

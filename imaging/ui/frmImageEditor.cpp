@@ -65,15 +65,14 @@ TFormImageEditor::TFormImageEditor(TEditorRequest request, QWidget* owner)
     for (QLabel* label : {FOriginal, FSelection, FEdit})
         label->setTextFormat(Qt::PlainText);
 
-    auto* viewPanel = new QWidget;
-    harbane::SetContent(viewPanel, Column{Grow(FView)}.Margins(0));
     SetContent(Column{
         Row{FSave, FCrop, FRotateLeft, FRotateRight, FReset, Stretch()},
         Row{FOriginal, Space(24), FSelection, Space(24), FEdit, Stretch()},
-        Grow(viewPanel),
+        Grow(FView),
         Row{Grow(FZoomSlider), FZoomLabel},
     });
-    SetShowSizeGrip(true, viewPanel);
+    // In the window's corner, where it covers no scroll bar.
+    SetShowSizeGrip(true);
     ShowZoom(100);
     UpdateButtons();
 
@@ -151,6 +150,7 @@ void TFormImageEditor::ApplyCrop()
         FZoomSlider->setValue(100);
         ShowZoom(100);
         FEdit->setText(SizeText(tr("Edit"), FPicture.Picture().size()));
+        FSelection->clear();
     }
     FView->SetSelection(std::nullopt);
     UpdateButtons();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -48,8 +49,13 @@ void TPictureView::SetZoom(double percent)
 
 void TPictureView::FitWidthOrActualSize()
 {
-    const int room = viewport()->width();
-    SetZoom(FPicture.width() > room && room > 0 ? 100.0 * room / FPicture.width() : 100);
+    int room = viewport()->width() + (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    if (FPicture.width() <= room || room <= 0)
+        return SetZoom(100);
+    // A picture that is still too high at that width needs room for the vertical scroll bar.
+    if (double(FPicture.height()) * room / FPicture.width() > viewport()->height())
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    SetZoom(100.0 * room / FPicture.width());
 }
 
 void TPictureView::SetSelection(const std::optional<QRect>& selection)
