@@ -22,6 +22,8 @@ namespace harbane::imaging {
 namespace {
 
 const QColor PhotoBackground(0xF3, 0xF3, 0xF3);
+// Dark for the camera's picture, but not so dark that the black grid of a first start disappears.
+const QColor LiveBackground(0x50, 0x50, 0x50);
 
 QPushButton* ToolButton(const QString& name, const QString& icon, const QString& caption)
 {
@@ -57,7 +59,7 @@ TFormPhotoCapMain::TFormPhotoCapMain(TCaptureRequest request, TCameraSource& cam
     SetSaveFormSize(true);
 
     QPalette dark = FLive->palette();
-    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::Window, LiveBackground);
     FLive->setPalette(dark);
     QPalette light = FPhotoView->palette();
     light.setColor(QPalette::Window, PhotoBackground);
@@ -197,8 +199,8 @@ void TFormPhotoCapMain::SwitchCamera(bool on)
     }
     if (FDevices.isEmpty()) {
         FCameraSwitch->SetChecked(false);
-        TaskMessage(tr("Select Camera"), tr("You must select your camera before you can capture photos."), {}, tr("OK"),
-                    TTaskDialogIcon::tiInformation, nullptr);
+        TaskMessage(tr("Select Camera"), tr("You must select your camera before you can capture photos."),
+                    tr("No camera is connected to this computer."), tr("OK"), TTaskDialogIcon::tiInformation, nullptr);
         return ShowCaptureSettings();
     }
     const bool stored = FSettings.DeviceIndex >= 0 && FSettings.DeviceIndex < FDevices.size();

@@ -260,7 +260,7 @@ TEST(CaptureWithSystemCameras, MachineWithoutCameraSaysSoAndClosesCleanly)
         GTEST_SKIP() << "This machine has a camera.";
     TUser user;
     user.AtNextWindow([&](QWidget& window) {
-        user.Answers("You must select your camera before you can capture photos.", "OK");
+        user.Answers("No camera is connected to this computer.", "OK");
         user.AtNextWindow([](QWidget& settings) { Click(settings, "btnCancel"); });
         Click(window, "swCamera");
         Click(window, "btnCancel");
