@@ -3,6 +3,9 @@
 #include "common/system/VXErrorSystem.h"
 
 #include <QApplication>
+#include <QThread>
+
+#include <atomic>
 
 namespace harbane::imaging {
 namespace {
@@ -19,7 +22,8 @@ bool CanShowWindows()
 QApplication* WindowApplication()
 {
     if (auto* host = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return host;
+        // Windows can live only on the thread of the host's own.
+        return host->thread() == QThread::currentThread() ? host : nullptr;
     if (QCoreApplication::instance() || !CanShowWindows())
         return nullptr;
 
@@ -38,10 +42,9 @@ QApplication* WindowApplication()
 
 int RunExport(int failure, const std::function<int()>& call)
 {
-    static bool running = false;
-    if (running)
+    static std::atomic<bool> running = false;
+    if (running.exchange(true))
         return failure;
-    running = true;
     int result = failure;
     try {
         result = call();

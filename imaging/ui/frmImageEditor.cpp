@@ -102,22 +102,18 @@ TFormImageEditor::~TFormImageEditor() = default;
 
 void TFormImageEditor::LoadInputImage()
 {
-    try {
-        FPicture.Load(FRequest.ImageInPath);
-    } catch (const EPictureError& error) {
-        InfoMessage(tr("Image Editor"), error.Message(), FRequest.ImageInPath, {}, this);
-        return;
-    }
-    PrepareView();
-    FOriginal->setText(SizeText(tr("Original"), FPicture.OriginalSize()));
-    FSelection->clear();
-    FEdit->clear();
+    ShowInputImage([this] { FPicture.Load(FRequest.ImageInPath); });
 }
 
 void TFormImageEditor::ReloadInputImage()
 {
+    ShowInputImage([this] { FPicture.Reset(); });
+}
+
+void TFormImageEditor::ShowInputImage(const std::function<void()>& read)
+{
     try {
-        FPicture.Reset();
+        read();
     } catch (const EPictureError& error) {
         FView->SetPicture({});
         UpdateButtons();

@@ -35,6 +35,7 @@ public:
 private:
     void LoadInputImage();
     void ReloadInputImage();
+    void ShowInputImage(const std::function<void()>& read);
     void PrepareView();
     void ApplyCrop();
     void Rotate(bool left);
