@@ -2,6 +2,7 @@
 
 #include "checkin/people/ciTryWrite.h"
 #include "common/data/VXData.h"
+#include "common/text/VXIdentifiers.h"
 #include "common/text/VXStrings.h"
 
 namespace harbane::checkin {
@@ -62,6 +63,11 @@ bool PassCodeExists(TVXData& data, const QString& code)
 bool KeyFobExists(TVXData& data, const QString& code)
 {
     return !FindCodeOwner(data, TCodeKind::KeyFob, code).isEmpty();
+}
+
+QString RandomPassCode()
+{
+    return RandomUpperLetters(3) + RandomDigits(3);
 }
 
 void SetPersonPassCode(TVXData& data, const QString& code, const QString& indID, const QString& familyID)

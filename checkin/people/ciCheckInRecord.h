@@ -34,6 +34,9 @@ QString FindCodeOwner(TVXData& data, TCodeKind kind, const QString& code);
 bool PassCodeExists(TVXData& data, const QString& code);
 bool KeyFobExists(TVXData& data, const QString& code);
 
+/// Three capital letters and three digits.
+QString RandomPassCode();
+
 void SetPersonPassCode(TVXData& data, const QString& code, const QString& indID, const QString& familyID);
 /// Changes nothing when the person has been given another code meanwhile.
 void ClearPersonPassCode(TVXData& data, const QString& code, const QString& indID);

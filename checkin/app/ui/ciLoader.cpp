@@ -1,5 +1,6 @@
 #include "checkin/app/ui/ciLoader.h"
 
+#include "checkin/people/actioncodes/ui/ciActionCodeDialogs.h"
 #include "checkin/people/profile/ui/frmIndividualProfile.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
 
@@ -15,6 +16,20 @@ TLoader::TLoader()
     CheckInFrameServices.SearchIndividualID = [this](QWidget* owner) {
         return SearchIndividualID(GridSources(), owner);
     };
+    CheckInFrameServices.EditActionCodeList = [this](const QString& name, const QString& indID,
+                                                     const QList<TActionCode>& selected, QWidget* owner) {
+        return checkin::EditActionCodeList(ActionCodeSystem, SecuritySystem, name, indID, selected, owner);
+    };
+}
+
+TAuthorizationServices TLoader::AuthorizationServices()
+{
+    return {.Grids = GridSources(),
+            .Config = AppConfig,
+            .Rights = SecuritySystem,
+            .Profiles = ProfileLoader,
+            .Hub = Hub,
+            .ScanKey = [this](const QString& text) { ScannedDataHandler.KeyPressed(text); }};
 }
 
 TProfileContext TLoader::ProfileContext()

@@ -14,6 +14,7 @@
 #include "checkin/frame/security/ciSecuritySystem.h"
 #include "checkin/frame/ui/ciStyle.h"
 #include "checkin/people/actioncodes/ciActionCodeSystem.h"
+#include "checkin/people/authorization/ui/ciAuthorizationServices.h"
 #include "checkin/people/ciMembershipSettings.h"
 #include "checkin/people/lists/ciDataLists.h"
 #include "checkin/people/profile/ui/ciProfileContext.h"
@@ -34,6 +35,7 @@ struct TLoader
 
     TGridSources GridSources() { return {Data, DataDictionary, AppConfig, WaitSystem}; }
     TProfileContext ProfileContext();
+    TAuthorizationServices AuthorizationServices();
 
     TAppStyle Style;
     TMessageHub Hub;

@@ -18,6 +18,11 @@
 #include "checkin/checkin/schedule/ui/frmTeacherHelperManagement.h"
 #include "checkin/frame/security/ui/frmManageUsers.h"
 #include "checkin/frame/ui/ciMessages.h"
+#include "checkin/people/actioncodes/ui/ciActionCodeDialogs.h"
+#include "checkin/people/authorization/ui/frmAuthInd.h"
+#include "checkin/people/authorization/ui/frmBulkAuth.h"
+#include "checkin/people/authorization/ui/frmBulkManageCodes.h"
+#include "checkin/people/authorization/ui/frmViewAuthorized.h"
 #include "checkin/people/profile/ui/ciNewVisitor.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
 #include "common/system/VXFolders.h"
@@ -127,6 +132,13 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::SelfCheckIn, [this] { FModes.StartSelfCheckIn(); }},
         {T::StaffCheckIn, [this] { FModes.StartStaffCheckIn(std::bind_front(StaffDesk, std::ref(FLoader))); }},
         {T::SpeedCheckIn, [this] { FModes.StartSpeedCheckIn(std::bind_front(SpeedDesk, std::ref(FLoader))); }},
+
+        {T::ActionCodes,
+         [this] { ShowActionCodes(FLoader.ActionCodeSystem, FLoader.GridSources(), FLoader.SecuritySystem, this); }},
+        {T::ManageAuthorization, [this] { ShowManageAuthorization(FLoader.AuthorizationServices(), this); }},
+        {T::ViewAuthorized, [this] { ShowViewAuthorized(FLoader.Data, FLoader.WaitSystem, this); }},
+        {T::ManageIndividuals, [this] { ShowManageSelfCheckInMethods(FLoader.AuthorizationServices(), this); }},
+        {T::AutoAuthorize, [this] { ShowAutoAuthorize(FLoader.Data, FLoader.WaitSystem, this); }},
 
         {T::CheckOutListView, [this] { ShowCheckOutListView(CheckOutServices(FLoader), this); }},
         {T::CheckOutCardView, [this] { ShowCheckOutCardView(CheckOutServices(FLoader), this); }},

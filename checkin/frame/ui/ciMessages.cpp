@@ -25,6 +25,11 @@ QString SecurityAdvice()
         "your system administrator for assistance.");
 }
 
+void ShowUserSecurity(const QString& instruction, QWidget* owner)
+{
+    InfoMessage(QObject::tr("User Security"), instruction, SecurityAdvice(), {}, owner);
+}
+
 bool RequireRight(bool right, QWidget* owner)
 {
     if (!right) {

@@ -14,6 +14,8 @@ TFailureMessage DataErrorMessage(QWidget* owner);
 /// "Security Access", with the advice to see an administrator.
 void ShowSecurityAccess(const QString& instruction, QWidget* owner);
 QString SecurityAdvice();
+/// The same under the title "User Security".
+void ShowUserSecurity(const QString& instruction, QWidget* owner);
 
 /// Returns `right`, after telling the user when it is missing.
 [[nodiscard]] bool RequireRight(bool right, QWidget* owner);

@@ -6,6 +6,8 @@
 #include "common/text/VXAges.h"
 #include "common/text/VXStrings.h"
 
+#include <QCoreApplication>
+
 namespace harbane::checkin {
 namespace {
 
@@ -39,6 +41,23 @@ void AddAuthorizationIfMissing(TVXData& data, const QString& adultCondition, con
                  params);
 }
 
+QString WithdrawnMark()
+{
+    return QCoreApplication::translate("TAuthorization", " (withdrawn)");
+}
+
+THBQuery LoadAuthorizedRows(TVXData& data)
+{
+    return data.Query("select a.authorized, adult.first_name as adult_first, adult.last_name as adult_last,"
+                      " adult.family_id as adult_family, p.first_name, p.last_name, p.family_id, p.birth_dt,"
+                      " f.fam_name, (select min(descs) from csreftbl where tbl_id = p.relat_cd) as relationship"
+                      " from ciauthorized a"
+                      " join csind adult on adult.ind_id = a.authpersonid"
+                      " join csind p on p.ind_id = a.hbpersonid"
+                      " left join csfamily f on f.family_id = p.family_id"
+                      " order by adult.last_name, adult.first_name, p.last_name, p.first_name");
+}
+
 TAuthorizedLine ReadAuthorizedLine(const TRecord& row)
 {
     const bool outsider = row.FieldAsString("adult_family") != row.FieldAsString("family_id");
@@ -66,16 +85,41 @@ THBQuery LoadAuthorizedPeople(TVXData& data, const QString& authID)
 
 QList<TAuthorizedLine> LoadAuthorizedList(TVXData& data)
 {
-    return ReadRows(
-        data.Query("select a.authorized, adult.first_name as adult_first, adult.last_name as adult_last,"
-                   " adult.family_id as adult_family, p.first_name, p.last_name, p.family_id, p.birth_dt,"
-                   " f.fam_name, (select min(descs) from csreftbl where tbl_id = p.relat_cd) as relationship"
+    return ReadRows(LoadAuthorizedRows(data), ReadAuthorizedLine);
+}
+
+THBVirtualTable LoadAuthorizedTable(TVXData& data)
+{
+    THBVirtualTable table({{"Authorized", TFieldKind::Text, 61},
+                           {"Name", TFieldKind::Text, 61},
+                           {"Family", TFieldKind::Text, 100},
+                           {"Relationship", TFieldKind::Text, 60},
+                           {"Age", TFieldKind::Integer}});
+    for (const TRecord& row : LoadAuthorizedRows(data)) {
+        const TAuthorizedLine line = ReadAuthorizedLine(row);
+        table.Append({line.Withdrawn ? line.Authorized + WithdrawnMark() : line.Authorized, line.Name, line.Family,
+                      line.Relationship, line.Age > 0 ? QVariant(line.Age) : QVariant()});
+    }
+    return table;
+}
+
+QList<TNamedPair> WithdrawnHeadAndSpousePairs(TVXData& data, const QString& familyID)
+{
+    if (familyID.isEmpty())
+        return {};
+    const THBQuery rows =
+        data.Query("select adult.first_name as adult_first, adult.last_name as adult_last, p.first_name, p.last_name"
                    " from ciauthorized a"
                    " join csind adult on adult.ind_id = a.authpersonid"
                    " join csind p on p.ind_id = a.hbpersonid"
-                   " left join csfamily f on f.family_id = p.family_id"
-                   " order by adult.last_name, adult.first_name, p.last_name, p.first_name"),
-        ReadAuthorizedLine);
+                   " where a.authorized = 0 and adult.family_id = :family and adult.relat_cd in (:relations)"
+                   " and p.family_id = :family"
+                   " order by adult.last_name, adult.first_name, p.last_name, p.first_name",
+                   {{"family", familyID}, HeadAndSpouse()});
+    return ReadRows(rows, [](const TRecord& row) {
+        return TNamedPair{row.FieldAsString("adult_first") + ' ' + row.FieldAsString("adult_last"),
+                          row.FieldAsString("first_name") + ' ' + row.FieldAsString("last_name")};
+    });
 }
 
 bool SetAuthorization(TVXData& data, const QString& indID, const QString& authID, bool authorized)

@@ -33,6 +33,9 @@ struct TAuthorizedLine
 
 /// Every pair, by the adult's name and then the person's.
 QList<TAuthorizedLine> LoadAuthorizedList(TVXData& data);
+/// The same as one table, for a grid: the texts "Authorized" (which ends in " (withdrawn)" for a withdrawn pair),
+/// "Name", "Family" and "Relationship", and the integer "Age", which is NULL when unknown.
+THBVirtualTable LoadAuthorizedTable(TVXData& data);
 
 // Each writer changes all or nothing, and returns which.
 
@@ -41,6 +44,15 @@ QList<TAuthorizedLine> LoadAuthorizedList(TVXData& data);
 [[nodiscard]] bool AuthorizePairs(TVXData& data, const QList<TIDPair>& pairs);
 
 enum class TWithdrawnPairs { Keep, Restore };
+
+struct TNamedPair
+{
+    QString Adult;
+    QString Person;
+};
+
+/// The withdrawn pairs among those that AuthorizeHeadAndSpouse writes, by the adult's name and the person's.
+QList<TNamedPair> WithdrawnHeadAndSpousePairs(TVXData& data, const QString& familyID);
 
 /// Authorises head and spouse for every member of the family, themselves included.
 [[nodiscard]] bool AuthorizeHeadAndSpouse(TVXData& data, const QString& familyID,

@@ -13,4 +13,16 @@ std::optional<QString> OpenFileDialog(const QString& title, const QString& filte
     return fileName.isEmpty() ? std::nullopt : std::optional(fileName);
 }
 
+std::optional<QString> SaveFileDialog(const QString& title, const QString& filters, const QString& folder,
+                                      const QString& defaultSuffix, QWidget* owner)
+{
+    QFileDialog dialog(OwnerOrActiveWindow(owner), title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters.split(";;"));
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace harbane

@@ -12,4 +12,9 @@ namespace harbane {
 std::optional<QString> OpenFileDialog(const QString& title, const QString& filter, const QString& folder,
                                       QWidget* owner);
 
+/// Asks for the name of a file to write, which gets `defaultSuffix` when it is typed without one; nothing when the
+/// user cancels. Filters are separated by ";;".
+std::optional<QString> SaveFileDialog(const QString& title, const QString& filters, const QString& folder,
+                                      const QString& defaultSuffix, QWidget* owner);
+
 } // namespace harbane

@@ -29,6 +29,8 @@ TFormOutput::TFormOutput(const QString& title, const QString& okCaption, int pag
     FOk->setDefault(true);
 
     connect(FPageList, &QLineEdit::textEdited, this, [this] { FSome->setChecked(true); });
+    // Whoever chooses "Pages" goes on to type them.
+    connect(FSome, &QRadioButton::clicked, FPageList, [this] { FPageList->setFocus(); });
     OnClick(FOk, [this] { Accept(); });
     OnClick(FCancel, [this] { reject(); });
 }

@@ -2,6 +2,7 @@
 
 #include "checkin/checkin/labels/ciBadgeListInfoData.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
+#include "checkin/people/actioncodes/ciActionCodeSystem.h"
 #include "common/labels/ciChurchData.h"
 #include "common/labels/ciDataDictionaryData.h"
 #include "common/labels/ciSqlFile.h"
@@ -184,6 +185,25 @@ TEST_P(Labels, CrowdedBadgeLosesNothing)
     const QString note = expected.takeLast();
     expectEverythingIn(continued);
     EXPECT_THAT(PdfText(continued), HasText(note.right(20)));
+}
+
+TEST_P(Labels, BadgeShowsTheChildsActiveCodesOnly)
+{
+    TActionCodeSystem codes(Lobby.Data);
+    for (const QString& code : {"EPI", "CUS", "BUS"})
+        ASSERT_TRUE(codes.InsertUpdateActionCode({0, code, "About " + code, true}));
+    QList<int> ids;
+    for (const TActionCode& code : codes.ActionCodeInfoList())
+        ids << code.ID;
+    ASSERT_TRUE(codes.SaveIndividualsActionCodes(Lees.Baby, ids));
+
+    ASSERT_FALSE(CheckIn({{Lees.Baby, {Nursery}}}).LabelsFailed);
+    EXPECT_THAT(PdfText(Pdf(0)), AllOf(HasText("EPI"), HasText("CUS"), HasText("BUS")));
+
+    ASSERT_TRUE(codes.InsertUpdateActionCode({ids[0], "EPI", "About EPI", false}));
+    ASSERT_TRUE(codes.DeleteActionCode(ids[1]));
+    ASSERT_TRUE(Printer.ReprintPersonBadges(Lees.Baby));
+    EXPECT_THAT(PdfText(Server.Jobs().last().Pdf), AllOf(HasText("BUS"), Not(HasText("EPI")), Not(HasText("CUS"))));
 }
 
 TEST_P(Labels, NameTagOpensTheFamily)

@@ -120,6 +120,17 @@ TEST_P(People, AutoAuthorizeStaysInsideTheFamily)
     EXPECT_THAT(LoadAuthorizedList(Data), testing::Contains(Field(&TAuthorizedLine::Authorized, "Eve Lee*")).Times(1));
 }
 
+TEST_P(People, AutoAuthorizeInsideAnOpenTransactionCommitsNothingItself)
+{
+    Data.Execute("delete from ciauthorized");
+    {
+        TWriteTransaction wizard(Data);
+        ASSERT_TRUE(AutoAuthorize(Data, {.HeadsAndSpouses = true}));
+        EXPECT_EQ(Count("ciauthorized"), 10);
+    }
+    EXPECT_EQ(Count("ciauthorized"), 0);
+}
+
 TEST_P(People, ListsLeaveOutWhoDoesNotBelong)
 {
     AddFamily(Data, 2, "Leeds");

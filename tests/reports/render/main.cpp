@@ -1,5 +1,6 @@
-// RenderTemplate TEMPLATE OUTPUT.{pdf,png,jpg} [DATASET=TABLE.xml...]
-// Shows a template over sample data; pictures have a label printer's 203 dots per inch.
+// RenderTemplate TEMPLATE OUTPUT.{pdf,png,jpg} [DATASET=TABLE.xml[@MASTER.FIELD=DETAILFIELD]...]
+// Shows a template over sample data; pictures have a label printer's 203 dots per inch. A data set after which
+// "@Children.ID=ChildID" stands is the detail of Children, by their ID and its ChildID.
 
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/engine/export/uExport.h"
@@ -21,8 +22,15 @@ void Render(const QString& templateFile, const QString& output, const QStringLis
         throw EError("No format has the extension of " + output);
 
     TDataSetList data;
-    for (const QString& table : tables)
-        data.Add(DataSetOf(table.section('=', 0, 0), LoadTable(table.section('=', 1))));
+    for (const QString& table : tables) {
+        const QString file = table.section('=', 1).section('@', 0, 0);
+        const QString link = table.section('@', 1);
+        std::optional<TMasterLink> master;
+        if (!link.isEmpty())
+            master =
+                TMasterLink{link.section('.', 0, 0), link.section('.', 1).section('=', 0, 0), link.section('=', 1)};
+        data.Add(DataSetOf(table.section('=', 0, 0), LoadTable(file)), master);
+    }
     const TPreparedPages pages = PrepareReport(TReportTemplate::LoadFromFile(templateFile), data).TakePages();
     Export(pages, filter->Format, {.FileName = output, .DotsPerInch = 203});
 }
@@ -36,7 +44,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QGuiApplication::arguments();
     try {
         if (arguments.size() < 3)
-            throw EError("usage: RenderTemplate TEMPLATE OUTPUT [DATASET=TABLE.xml...]");
+            throw EError("usage: RenderTemplate TEMPLATE OUTPUT [DATASET=TABLE.xml[@MASTER.FIELD=DETAILFIELD]...]");
         Render(arguments[1], arguments[2], arguments.mid(3));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace harbane::checkin {
@@ -34,6 +36,24 @@ void WidenToFit(QTreeWidget& list)
         }
     }
 }
+
+/// Lines between the cells, so that the eye can follow an adult's values along the row.
+class TGridLines final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -58,6 +78,7 @@ TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
     FPicture->Switch()->setObjectName("showGuardianPicture");
     FList->setAccessibleName(tr("Authorized Individuals"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    FList->setItemDelegate(new TGridLines(FList));
     // A stretched column would be saved at that width, and push the fields that are chosen later out of sight.
     FList->header()->setStretchLastSection(false);
     BuildVerifyColumns(*FList, FFields, services.Config);

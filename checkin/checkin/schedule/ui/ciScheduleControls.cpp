@@ -11,27 +11,6 @@
 
 namespace harbane::checkin {
 
-QPushButton* ActionButton(const QString& caption, std::function<void()> action, const QString& icon)
-{
-    auto* button = new QPushButton(icon.isEmpty() ? QIcon() : Icon(icon), caption);
-    OnClick(button, std::move(action));
-    return button;
-}
-
-QLabel* BoldLabel(const QString& text)
-{
-    QLabel* label = PlainLabel(text);
-    label->setFont(Bold(label->font()));
-    return label;
-}
-
-QLabel* WrappedLabel(const QString& text)
-{
-    QLabel* label = PlainLabel(text);
-    label->setWordWrap(true);
-    return label;
-}
-
 QSpinBox* CountEdit(const QString& objectName, int value, int most)
 {
     auto* edit = Named<QSpinBox>(objectName);
@@ -40,23 +19,6 @@ QSpinBox* CountEdit(const QString& objectName, int value, int most)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     edit->setMinimumWidth(80);
     return edit;
-}
-
-QWidget* SavedSplitter(TVXForm& form, const TAppPaths& paths, Qt::Orientation orientation, int position,
-                       const TLayoutItem& first, const TLayoutItem& second)
-{
-    auto* splitter = Named<QSplitter>("splitter" + ComponentName(form), orientation);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first.AsWidget());
-    splitter->addWidget(second.AsWidget());
-    splitter->setStretchFactor(1, 1);
-
-    const auto keep = [=, file = paths.CIUserPrefINI](TSettingsAction action) {
-        return [=] { SplitterStateEx(*splitter, file, action, {.DefaultPosition = position}); };
-    };
-    OnSignal(&form, &TVXForm::FirstShown, splitter, keep(TSettingsAction::Load));
-    OnSignal(&form, &QDialog::finished, splitter, keep(TSettingsAction::Save));
-    return splitter;
 }
 
 void AddTagLine(QTreeWidget& list, int id, const QStringList& texts, bool ticked)

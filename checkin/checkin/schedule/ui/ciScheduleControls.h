@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkin/frame/ui/ciBaseForm.h"
+#include "checkin/frame/ui/ciControls.h"
 #include "checkin/frame/ui/ciListView.h"
 
 #include <QLabel>
@@ -17,16 +18,8 @@ struct TRoom;
 
 // The small controls that these windows are made of.
 
-QPushButton* ActionButton(const QString& caption, std::function<void()> action, const QString& icon = {});
-QLabel* BoldLabel(const QString& text);
-QLabel* WrappedLabel(const QString& text);
-
 /// From 0 to `most`, or to a larger value that is stored already.
 QSpinBox* CountEdit(const QString& objectName, int value, int most);
-
-/// Two panes that cannot be collapsed. The station remembers the size of the first, which starts as `position`.
-QWidget* SavedSplitter(TVXForm& form, const TAppPaths& paths, Qt::Orientation orientation, int position,
-                       const TLayoutItem& first, const TLayoutItem& second);
 
 /// A line whose first column is its tick.
 void AddTagLine(QTreeWidget& list, int id, const QStringList& texts, bool ticked);

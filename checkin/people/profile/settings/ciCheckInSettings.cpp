@@ -1,14 +1,8 @@
 #include "checkin/people/profile/settings/ciCheckInSettings.h"
 
 #include "checkin/people/ciCheckInRecord.h"
-#include "common/text/VXIdentifiers.h"
 
 namespace harbane::checkin {
-
-QString RandomPassCode()
-{
-    return RandomUpperLetters(3) + RandomDigits(3);
-}
 
 QString DrawFreePassCode(TVXData& data, const std::function<QString()>& draw)
 {

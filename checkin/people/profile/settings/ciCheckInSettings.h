@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checkin/people/ciCheckInRecord.h"
 #include "common/data/VXData.h"
 
 #include <functional>
@@ -8,8 +9,6 @@ namespace harbane::checkin {
 
 inline constexpr int MaxPassCodeLength = 20;
 
-/// Three capital letters and three digits.
-QString RandomPassCode();
 /// Draws until it has one that nobody holds.
 QString DrawFreePassCode(TVXData& data, const std::function<QString()>& draw = RandomPassCode);
 

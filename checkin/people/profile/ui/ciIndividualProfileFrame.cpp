@@ -19,6 +19,9 @@ TIndividualProfileFrame::TIndividualProfileFrame(const TProfileContext& context,
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(NewProfilePage(context.ForFields(), context.Settings));
+    // On a wide screen the fields would stretch far beyond anything that they hold.
+    widget()->setMaximumWidth(fontMetrics().averageCharWidth() * 150);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (TFieldEditor* editor : FieldEditors(*this))
         FEditors.insert(editor->DBFieldID, dynamic_cast<QWidget*>(editor));
     FGraduation = findChild<QLabel*>("lblGraduation");

@@ -22,6 +22,16 @@
 namespace harbane::checkin {
 namespace {
 
+/// As it reads, without the marks of a shortcut.
+QString CaptionText(const QAbstractButton& button)
+{
+    QString text = button.text();
+    // Each mark goes, and the character after it stays: "&&" is one "&".
+    for (qsizetype mark = text.indexOf('&'); mark >= 0; mark = text.indexOf('&', mark + 1))
+        text.remove(mark, 1);
+    return text;
+}
+
 template <class TEdit>
 void UnlistWith(const TCheckEdit& box, TEdit& edit)
 {
@@ -108,6 +118,21 @@ void TIndividualProfileFrame::ConnectLabels()
             menu.exec(label->mapToGlobal(place));
         });
     }
+
+    // A flag keeps the caption that it was made with, until it is given another here.
+    for (TCheckEdit* box : findChildren<TCheckEdit*>()) {
+        if (box->DBFieldID == 0)
+            continue;
+        auto* menu = new QMenu(box);
+        OnClick(menu->addAction(tr("Change Field Name")), [this, box, made = CaptionText(*box)] {
+            if (const auto caption =
+                    ShowChangeFieldLabel(FContext.ForFields(), box->DBFieldID, CaptionText(*box), made, this))
+                box->setText(QString(*caption).replace('&', "&&"));
+        });
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, menu,
+                [box, menu](const QPoint& place) { menu->popup(box->mapToGlobal(place)); });
+    }
 }
 
 void TIndividualProfileFrame::ShowComputedTexts()
@@ -134,7 +159,9 @@ void TIndividualProfileFrame::SelectEnvelopeNumber()
 
 void TIndividualProfileFrame::ChangeFieldName(const TFieldLabel& label)
 {
-    if (ShowChangeFieldLabel(FContext.ForFields(), label.DBFieldID, this))
+    const TDataDictionary& dictionary = FContext.Dictionary;
+    if (ShowChangeFieldLabel(FContext.ForFields(), label.DBFieldID, dictionary.GetDescription(label.DBFieldID),
+                             dictionary.GetSystemDefault(label.DBFieldID), this))
         LabelFieldControls(*this, FContext.Dictionary);
 }
 

@@ -10,19 +10,21 @@
 
 namespace harbane::checkin {
 
-TFormChangeFieldLabel::TFormChangeFieldLabel(const TFieldContext& context, int fieldID, QWidget* owner)
+TFormChangeFieldLabel::TFormChangeFieldLabel(const TFieldContext& context, int fieldID, const QString& currentText,
+                                             const QString& defaultText, QWidget* owner)
     : TCheckInBaseForm(owner)
 {
     setWindowTitle(tr("Edit Field Name"));
-    QLabel* defaultName = PlainLabel(context.Dictionary.GetSystemDefault(fieldID));
+    QLabel* defaultName = PlainLabel(defaultText);
     defaultName->setFont(Bold(font()));
-    auto* name = Named<QLineEdit>("edFieldName", context.Dictionary.GetDescription(fieldID));
+    auto* name = Named<QLineEdit>("edFieldName", currentText);
     name->setAccessibleName(tr("Enter the new field name:"));
     name->setMaxLength(60);
     name->selectAll();
     auto* save = Named<QPushButton>("btnSave", tr("&Save"));
     save->setDefault(true);
     auto* reset = Named<QPushButton>("btnReset", tr("&Reset"));
+    reset->setEnabled(!defaultText.isEmpty());
     auto* cancel = Named<QPushButton>("btnCancel", tr("&Cancel"));
     SetContent(Column{tr("Default Field Name"), defaultName, Space(6), name->accessibleName(), name, Stretch(),
                       Buttons{save, reset, cancel}});
@@ -31,8 +33,10 @@ TFormChangeFieldLabel::TFormChangeFieldLabel(const TFieldContext& context, int f
 
     const auto store = [this, context, fieldID](const QString& text) {
         if (RunAction(
-                this, [&] { SaveFieldLabel(context, fieldID, text); }, DataErrorMessage(this)))
+                this, [&] { SaveFieldLabel(context, fieldID, text); }, DataErrorMessage(this))) {
+            FNewText = text;
             accept();
+        }
     };
     OnClick(save, [=] { store(name->text().trimmed()); });
     OnClick(reset, [=] { store(defaultName->text()); });
@@ -42,9 +46,13 @@ TFormChangeFieldLabel::TFormChangeFieldLabel(const TFieldContext& context, int f
             [save](const QString& text) { save->setDisabled(text.trimmed().isEmpty()); });
 }
 
-bool ShowChangeFieldLabel(const TFieldContext& context, int fieldID, QWidget* owner)
+std::optional<QString> ShowChangeFieldLabel(const TFieldContext& context, int fieldID, const QString& currentText,
+                                            const QString& defaultText, QWidget* owner)
 {
-    return TFormChangeFieldLabel(context, fieldID, owner).ShowModal() == mrOk;
+    TFormChangeFieldLabel form(context, fieldID, currentText, defaultText, owner);
+    if (form.ShowModal() != mrOk)
+        return {};
+    return form.NewText();
 }
 
 } // namespace harbane::checkin

@@ -11,10 +11,18 @@ class TFormChangeFieldLabel : public TCheckInBaseForm
     Q_OBJECT
 
 public:
-    TFormChangeFieldLabel(const TFieldContext& context, int fieldID, QWidget* owner);
+    TFormChangeFieldLabel(const TFieldContext& context, int fieldID, const QString& currentText,
+                          const QString& defaultText, QWidget* owner);
+
+    /// After mrOk.
+    const QString& NewText() const { return FNewText; }
+
+private:
+    QString FNewText;
 };
 
-/// True when the dictionary has a new caption for the field.
-bool ShowChangeFieldLabel(const TFieldContext& context, int fieldID, QWidget* owner);
+/// The field's new caption, once it is stored; nothing when the user cancelled.
+std::optional<QString> ShowChangeFieldLabel(const TFieldContext& context, int fieldID, const QString& currentText,
+                                            const QString& defaultText, QWidget* owner);
 
 } // namespace harbane::checkin

@@ -63,7 +63,13 @@ TValue TRunContext::FieldValue(const QString& dataSet, const QString& field)
 
 TPicture TRunContext::FieldPicture(const QString& dataSet, const QString& field)
 {
-    const QByteArray bytes = FieldValue(dataSet, field).ToBinary();
+    const TValue value = FieldValue(dataSet, field);
+    // A photo that a text field stands in for would otherwise vanish without a word.
+    if (value.Kind() != TValueKind::Binary && !value.ToText().isEmpty()) {
+        Note(tr("The picture in the field \"%1\" is left blank. The field holds no picture.").arg(field));
+        return {};
+    }
+    const QByteArray bytes = value.ToBinary();
     TPicture& last = FLastPictures[FPlace];
     try {
         // A logo is the same on every page.

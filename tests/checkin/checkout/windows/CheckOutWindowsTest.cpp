@@ -225,6 +225,24 @@ TEST_P(CheckOutWindows, EverySearchFindsTheFamilyAndForgetsTheAdultsBefore)
     });
 }
 
+TEST_P(CheckOutWindows, CheckInTimesSortAsTimesAndNotAsText)
+{
+    // As text, "01:05:00 PM" would come first.
+    for (const auto& [time, adult, child] : {std::tuple("2024-03-10 13:05", "Seán", "Liam"),
+                                             {"2024-03-10 09:15", "Seán", "Zoë"},
+                                             {"2024-03-10 10:30", "Jürgen", "Emil"}}) {
+        SetNow(time);
+        Lobby.CheckIn(ID(adult), {ID(child)}, Class);
+    }
+    Open<TFormCheckOutV2>(Services);
+    User.AtNextWindow([](QWidget& dialog) { Click(dialog, "OK"); });
+    Click(*Form, "Name");
+    ASSERT_EQ(Shown(), "Emil+ Liam+ Zoë+");
+
+    Grid().SetSort(TSortKey{"gtCheckedInTime"});
+    EXPECT_EQ(Shown(), "Zoë+ Emil+ Liam+");
+}
+
 TEST_P(CheckOutWindows, NeighboursSpouseGetsHerOwnChildButNotTheFriends)
 {
     InBothViews([&] {

@@ -295,6 +295,35 @@ TEST_P(Profile, TypedListValueIsOfferedBeforeTheSave)
                 ElementsAre("OCCUPATION|Beekeeper"));
 }
 
+TEST_P(Profile, FlagIsRenamedForEveryStationAndCanHaveItsOwnNameBack)
+{
+    const auto form = Open(Lees.Son);
+    auto& box = Find<QCheckBox>(*form, "chkUserFlag1");
+    const auto rename = [&](const std::function<void(QWidget&)>& step) {
+        User.AtNextWindow(step);
+        emit box.customContextMenuRequested({});
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        menu->close();
+        menu->actions().at(0)->trigger();
+    };
+    const auto stored = [&] { return Rows("select descs from csudflbl where label_id = '00433'"); };
+
+    rename([](QWidget& dialog) {
+        Find<QLineEdit>(dialog, "edFieldName").setText("Photo & Video Consent");
+        Click(dialog, "btnSave");
+    });
+    EXPECT_EQ(box.text(), "Photo && Video Consent");
+    EXPECT_THAT(stored(), ElementsAre("Photo & Video Consent"));
+
+    rename([](QWidget& dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "edFieldName").text(), "Photo & Video Consent");
+        Click(dialog, "btnReset");
+    });
+    EXPECT_EQ(box.text(), "Checkbox 1");
+    EXPECT_THAT(stored(), ElementsAre("Checkbox 1"));
+}
+
 TEST_P(Profile, NavigationAsksAboutEditsAndCarriesNothingOver)
 {
     GiveAllergy(Data, Lees.Son, Nuts);

@@ -1,3 +1,4 @@
+#include "reports/engine/export/uExport.h"
 #include "reports/engine/pages/uBarcode.h"
 #include "reports/engine/pages/uPagePainter.h"
 #include "reports/engine/pages/uXml.h"
@@ -21,11 +22,13 @@ TEST(PreparedPages, SurviveTheirFileAndShowALaterChange)
     EXPECT_TRUE(loaded == original);
     EXPECT_EQ(loaded.ToBytes(), original.ToBytes());
 
-    TPagePainter painter;
-    const QImage before = painter.RenderPage(original.Pages[0]);
-    EXPECT_TRUE(painter.RenderPage(loaded.Pages[0]) == before);
+    const auto firstPageAsPng = [](const TPreparedPages& pages, const QString& name) {
+        return QImage(Export(pages, TExportFormat::Png, {TestFolder() + name, TPageRange::Single(1)}).front());
+    };
+    const QImage before = firstPageAsPng(original, "original.png");
+    EXPECT_TRUE(firstPageAsPng(loaded, "loaded.png") == before);
     loaded.Pages[0].All<TTextItem>().front()->Text = "Lorem ipsum";
-    EXPECT_FALSE(painter.RenderPage(loaded.Pages[0]) == before);
+    EXPECT_FALSE(firstPageAsPng(loaded, "changed.png") == before);
 }
 
 TEST(PreparedPages, ABadFileIsRefusedWithReasonAndLine)

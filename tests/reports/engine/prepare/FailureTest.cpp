@@ -67,24 +67,27 @@ INSTANTIATE_TEST_SUITE_P(Prepare, Failure, testing::ValuesIn(Cases), [](const au
 
 TEST(Prepare, ADamagedPhotoIsLeftBlankAndNoted)
 {
-    THBVirtualTable photos({{"Photo", TFieldKind::Blob}});
-    photos.Append({LoadTable(ExampleFile("children.xml"))[0].FieldAsBlob("Photo")});
-    photos.Append({QByteArray("no picture")});
+    THBVirtualTable photos({{"Photo", TFieldKind::Blob}, {"Caption"}});
+    photos.Append({LoadTable(ExampleFile("children.xml"))[0].FieldAsBlob("Photo"), ""});
+    photos.Append({QByteArray("no picture"), "Ann's photo"});
     photos.Append();
     TDataSetList data;
     data.Add(DataSetOf("T", photos));
 
-    const TPrepareResult result = PrepareReport(
-        ReportOf(SmallPage(
-            "<MasterData DataSet='T' Height='20'><Picture Name='P' DataSet='T' DataField='Photo'/></MasterData>")),
-        data);
+    const TPrepareResult result = PrepareReport(ReportOf(SmallPage("<MasterData DataSet='T' Height='20'>"
+                                                                   "<Picture Name='P' DataSet='T' DataField='Photo'/>"
+                                                                   "<Picture Name='Q' DataSet='T' DataField='Caption'/>"
+                                                                   "</MasterData>")),
+                                                data);
     ASSERT_TRUE(result.Succeeded());
     std::vector<bool> blank;
     for (const TPictureItem* item : result.Pages.Pages.at(0).All<TPictureItem>())
         blank.push_back(item->Picture.IsEmpty());
-    EXPECT_THAT(blank, testing::ElementsAre(false, true, true));
-    ASSERT_EQ(result.Errors.size(), 1);
-    EXPECT_EQ(result.Errors[0].ObjectName, "P");
+    EXPECT_THAT(blank, testing::ElementsAre(false, true, true, true, true, true));
+    std::vector<QString> noted;
+    for (const TReportError& error : result.Errors)
+        noted.push_back(error.ObjectName);
+    EXPECT_THAT(noted, testing::ElementsAre("P", "Q"));
 }
 
 TEST(Prepare, LongWorkCanBeCancelled)

@@ -103,6 +103,9 @@ TIndividualCheckInInformation::TIndividualCheckInInformation(const TCheckInFrame
 
     setWidget(page);
     setWidgetResizable(true);
+    // As wide as the profile's first page, which shares the window.
+    page->setMaximumWidth(fontMetrics().averageCharWidth() * 150);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setFrameShape(QFrame::NoFrame);
 }
 
