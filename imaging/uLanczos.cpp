@@ -92,6 +92,9 @@ QImage ResampleLanczos3(const QImage& picture, QSize size)
     if (source.size() == size)
         return opaque ? source : picture.convertToFormat(QImage::Format_ARGB32);
 
+    QImage result(size, source.format());
+    if (result.isNull())
+        return {}; // too large to hold
     const int sourceWidth = source.width();
     const int sourceHeight = source.height();
     const TTaps across(sourceWidth, size.width());
@@ -116,7 +119,6 @@ QImage ResampleLanczos3(const QImage& picture, QSize size)
         }
     });
 
-    QImage result(size, source.format());
     const size_t rowLength = size_t(size.width()) * Channels;
     InSlices(size.height(), [&](int firstRow, int lastRow) {
         std::vector<float> sum(rowLength);

@@ -6,7 +6,8 @@
 namespace harbane::imaging {
 
 /// Resamples with a Lanczos window of three lobes. When the picture shrinks, the window widens by the same factor, so
-/// that every source pixel counts. Transparency is kept; the result is ARGB32, or RGB32 for an opaque picture.
+/// that every source pixel counts. Transparency is kept; the result is ARGB32, or RGB32 for an opaque picture, and null
+/// when it would be too large to hold.
 QImage ResampleLanczos3(const QImage& picture, QSize size);
 
 /// The largest size within `limits` with the proportions of `size`, which may be larger than `size`. A side that

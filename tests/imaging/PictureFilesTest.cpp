@@ -214,6 +214,7 @@ TEST_F(Resizing, EveryFailureGivesZeroAndLeavesTheOutputAsItWas)
     EXPECT_EQ(Resize(Photo, Out, 0, 682), 0);
     EXPECT_EQ(Resize(Photo, Out, 542, -1), 0);
     EXPECT_EQ(Resize(Photo, Out, 542, 682, 4), 0);
+    EXPECT_EQ(Resize(Photo, Out, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()), 0);
     EXPECT_EQ(Resize(Photo, TestFolder() + "no/such/folder/out.jpg"), 0);
     EXPECT_EQ(Resize(Photo, ""), 0);
     EXPECT_EQ(Resize(Photo, TestFolder()), 0);
