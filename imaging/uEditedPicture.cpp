@@ -3,6 +3,7 @@
 #include "imaging/uLanczos.h"
 #include "imaging/uPictureFiles.h"
 
+#include <QObject>
 #include <QTransform>
 
 namespace harbane::imaging {

@@ -2,6 +2,9 @@
 
 #include "imaging/uImageUtils.h"
 
+#include <QHash>
+#include <QObject>
+
 #include <memory>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include "imaging/uLanczos.h"
 #include "imaging/uPictureFiles.h"
 
+#include <QObject>
+
 namespace harbane::imaging {
 
 int TImageResizer::LoadResizeImageFileToFile() const

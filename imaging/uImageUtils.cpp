@@ -70,7 +70,7 @@ QString SettingsFileInOwnFolder(const QString& fileName)
 {
     try {
         CreatePrivateFolder(QFileInfo(fileName).path());
-    } catch (const EFileError&) {
+    } catch (const EFileError&) { // NOLINT(bugprone-empty-catch): the write that follows says what is wrong
     }
     return fileName;
 }

@@ -11,10 +11,10 @@ class QIODevice;
 namespace harbane::imaging {
 
 /// What the first bytes of a file say it is. Only little-endian TIFF is known.
-enum class TDetectedType { Unknown = 0, Jpeg = 1, Gif = 2, Bmp = 3, Png = 4, Tiff = 5 };
+enum class TDetectedType : quint8 { Unknown = 0, Jpeg = 1, Gif = 2, Bmp = 3, Png = 4, Tiff = 5 };
 
 /// The codes by which callers name the type of a file to write.
-enum class TImageFileType { Tiff = 1, Gif = 2, Jpeg = 3, Bmp = 5, Png = 8 };
+enum class TImageFileType : quint8 { Tiff = 1, Gif = 2, Jpeg = 3, Bmp = 5, Png = 8 };
 
 /// The file is not a picture, or not one that can be read or written here. The message says why.
 class EPictureError : public EError

@@ -45,8 +45,9 @@ struct TTaps
 
         for (int i = 0; i < target; ++i) {
             const double center = (i + 0.5) * scale;
-            const int first = std::max(0, int(center - support + 0.5));
-            const int last = std::min(source, int(center + support + 0.5));
+            // The window's ends are rounded as the common resamplers round them, so that results agree.
+            const int first = std::max(0, int(center - support + 0.5));     // NOLINT(bugprone-incorrect-roundings)
+            const int last = std::min(source, int(center + support + 0.5)); // NOLINT(bugprone-incorrect-roundings)
             double total = 0.0;
             std::vector<double> weights;
             for (int x = first; x < last; ++x) {

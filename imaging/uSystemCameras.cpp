@@ -10,7 +10,7 @@
 namespace harbane::imaging {
 namespace {
 
-class TSystemCameras : public TCameraSource
+class TSystemCameras final : public TCameraSource
 {
 public:
     TSystemCameras()

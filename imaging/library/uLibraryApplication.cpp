@@ -50,7 +50,7 @@ int RunExport(int failure, const std::function<int()>& call)
         result = call();
     } catch (const std::exception& error) {
         LogException(error);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch): nothing may reach the host, and this has no message to log
     }
     running = false;
     return result;

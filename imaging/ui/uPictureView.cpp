@@ -241,7 +241,7 @@ void TPictureView::mousePressEvent(QMouseEvent* event)
     FStartPoint = event->position();
     if (const auto hold = HoldAt(event->position())) {
         FHold = *hold;
-        FStartSelection = *FSelection;
+        FStartSelection = FSelection.value_or(QRect());
         return;
     }
     // A new selection grows from where the button went down.

@@ -50,6 +50,14 @@ for code, kind in [(1, "TIFF"), (2, "GIF"), (3, "JPEG"), (5, "BMP"), (8, "PNG")]
             check(written.format == kind, "type %d wrote %s" % (code, written.format))
             check(written.size == (200, 150), "type %d wrote %s" % (code, written.size))
 
+# And every type is read, whatever its name.
+for kind in ["TIFF", "GIF", "JPEG", "BMP", "PNG"]:
+    source.save("photo-%s.bin" % kind, kind)
+    result = pixmend.tolmResizeImage(text("photo-%s.bin" % kind), text("from.png"), 320, 320, 8)
+    check(result == 1, "a %s gave %d" % (kind, result))
+    with Image.open("from.png") as written:
+        check(written.size == (320, 240), "a %s became %s" % (kind, written.size))
+
 with Image.open("resized-8.txt") as ours:
     theirs = source.resize((200, 150), Image.LANCZOS)
     difference = ImageChops.difference(ours.convert("RGB"), theirs)
