@@ -3,6 +3,7 @@
 #include "imaging/uLanczos.h"
 #include "imaging/uPictureFiles.h"
 
+#include <QIODevice>
 #include <QObject>
 #include <QTransform>
 
@@ -15,14 +16,32 @@ QString NotAPictureMessage()
 
 void TEditedPicture::Load(const QString& fileName)
 {
-    FFileName = fileName;
-    FPicture = {};
-    FOriginalSize = {};
-    try {
+    FSource = [fileName] {
         // The type that the first bytes give is the type that is read, whatever the file is called.
         if (GetFileImageType(fileName) == TDetectedType::Unknown)
             throw EPictureError(NotAPictureMessage());
-        FPicture = ReadPicture(fileName);
+        return ReadPicture(fileName);
+    };
+    Read();
+}
+
+void TEditedPicture::Load(QIODevice& stream)
+{
+    FSource = [&stream] {
+        stream.seek(0);
+        if (GetStreamImageType(stream) == TDetectedType::Unknown)
+            throw EPictureError(NotAPictureMessage());
+        return ReadPicture(stream);
+    };
+    Read();
+}
+
+void TEditedPicture::Read()
+{
+    FPicture = {};
+    FOriginalSize = {};
+    try {
+        FPicture = FSource();
     } catch (const EPictureError&) {
         throw EPictureError(NotAPictureMessage());
     }
@@ -31,7 +50,7 @@ void TEditedPicture::Load(const QString& fileName)
 
 void TEditedPicture::Reset()
 {
-    Load(FFileName);
+    Read();
     FMayReset = false;
 }
 
@@ -58,10 +77,25 @@ void TEditedPicture::RotateRight()
 
 void TEditedPicture::Save(const QString& fileName)
 {
+    PrepareToSave();
+    WritePicture(fileName, FPicture, TImageFileType::Jpeg);
+}
+
+void TEditedPicture::Save(QIODevice& stream)
+{
+    PrepareToSave();
+    const QByteArray jpeg = EncodePicture(FPicture, TImageFileType::Jpeg);
+    stream.seek(0);
+    if (stream.write(jpeg) != jpeg.size())
+        throw EPictureError(stream.errorString());
+    stream.seek(0);
+}
+
+void TEditedPicture::PrepareToSave()
+{
     if (!FMaySave)
         throw EPictureError(QObject::tr("Crop the picture before it is saved."));
     FitToMaxSize();
-    WritePicture(fileName, FPicture, TImageFileType::Jpeg);
 }
 
 void TEditedPicture::FitToMaxSize()

@@ -4,6 +4,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 namespace harbane::imaging {
 
 /// The picture in the editor, and what the user may do with it next. Nothing is written until Save.
@@ -15,7 +19,9 @@ public:
 
     /// Throws EPictureError, with the message that the user is shown, and leaves the picture empty.
     void Load(const QString& fileName);
-    /// Loads the same file again, and forgets every crop and rotation.
+    /// The same, from the device's beginning. The device must stay open while the picture is edited.
+    void Load(QIODevice& stream);
+    /// Loads the same file or device again, and forgets every crop and rotation.
     void Reset();
 
     /// Crops to the part of `selection` that lies on the picture, then fits it within the limits. Nothing happens
@@ -26,6 +32,8 @@ public:
 
     /// Fits the picture within the limits and writes it as a JPEG. Throws EPictureError, and keeps the picture.
     void Save(const QString& fileName);
+    /// The same into the device, which is then rewound.
+    void Save(QIODevice& stream);
 
     const QImage& Picture() const { return FPicture; }
     bool IsLoaded() const { return !FPicture.isNull(); }
@@ -36,10 +44,12 @@ public:
     bool MayReset() const { return FMayReset; }
 
 private:
+    void Read();
+    void PrepareToSave();
     void FitToMaxSize();
 
     QSize FLimits;
-    QString FFileName;
+    std::function<QImage()> FSource;
     QImage FPicture;
     QSize FOriginalSize;
     bool FMaySave = false;

@@ -54,6 +54,18 @@ QImage ReadPicture(const QString& fileName)
     return picture;
 }
 
+QImage ReadPicture(QIODevice& stream)
+{
+    stream.seek(0);
+    QImageReader reader(&stream);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw EPictureError(QObject::tr("The picture could not be read: %1").arg(reader.errorString()));
+    return picture;
+}
+
 QByteArray EncodePicture(const QImage& picture, TImageFileType type)
 {
     if (picture.isNull())

@@ -10,6 +10,8 @@ namespace harbane::imaging {
 
 /// Tells the type by the content, whatever the file is called, and turns the picture as its stored orientation says.
 QImage ReadPicture(const QString& fileName);
+/// The same, from the device's beginning.
+QImage ReadPicture(QIODevice& stream);
 
 /// A file type without transparency gets the picture on white. GIF has at most 256 colours.
 QByteArray EncodePicture(const QImage& picture, TImageFileType type);

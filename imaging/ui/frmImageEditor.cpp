@@ -102,7 +102,12 @@ TFormImageEditor::~TFormImageEditor() = default;
 
 void TFormImageEditor::LoadInputImage()
 {
-    ShowInputImage([this] { FPicture.Load(FRequest.ImageInPath); });
+    ShowInputImage([this] {
+        if (FRequest.ImageStream)
+            FPicture.Load(*FRequest.ImageStream);
+        else
+            FPicture.Load(FRequest.ImageInPath);
+    });
 }
 
 void TFormImageEditor::ReloadInputImage()
@@ -166,7 +171,10 @@ void TFormImageEditor::Rotate(bool left)
 void TFormImageEditor::SaveImage()
 {
     try {
-        FPicture.Save(FRequest.ImageOutPath);
+        if (FRequest.OutImageStream)
+            FPicture.Save(*FRequest.OutImageStream);
+        else
+            FPicture.Save(FRequest.ImageOutPath);
     } catch (const EPictureError& error) {
         // Whatever was loaded stays, so that the user can try again or give up.
         FView->SetPicture(FPicture.Picture());

@@ -16,6 +16,9 @@ struct TEditorRequest
 {
     QString ImageInPath;
     QString ImageOutPath;
+    /// When given, read in place of ImageInPath, or written in place of ImageOutPath.
+    QIODevice* ImageStream = nullptr;
+    QIODevice* OutImageStream = nullptr;
     bool ForceSquare = false;
     int MaxWidth = 800;
     int MaxHeight = 800;

@@ -8,6 +8,7 @@
 #include "imaging/ui/uPictureView.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QLabel>
 #include <QSlider>
@@ -258,6 +259,35 @@ TEST_F(Editor, FailedSaveIsToldAndThePictureStaysToTryAgain)
         window.close();
     });
     EXPECT_EQ(result, 0);
+}
+
+TEST_F(Editor, StreamsAreReadFromTheirBeginningAndTheResultIsRewound)
+{
+    QFile in(In);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    in.seek(100);
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    const auto cropAndSave = [](QWidget& window) {
+        ASSERT_TRUE(WaitUntil([&] { return !Find<TPictureView>(window, "ImageView").Picture().isNull(); }));
+        Find<TPictureView>(window, "ImageView").SetSelection(QRect(0, 0, 300, 200));
+        Click(window, "btnApplyCrop");
+        Click(window, "btnSaveImage");
+    };
+    User.AtNextWindow(cropAndSave);
+    ASSERT_TRUE(
+        TImageEditor({.ImageStream = &in, .OutImageStream = &out, .MaxWidth = 800, .MaxHeight = 800}).EditImage());
+    EXPECT_EQ(out.pos(), 0);
+    EXPECT_EQ(GetStreamImageType(out), TDetectedType::Jpeg);
+    EXPECT_EQ(ReadPicture(out).size(), QSize(300, 200));
+
+    QBuffer fromFile;
+    fromFile.open(QIODevice::ReadWrite);
+    User.AtNextWindow(cropAndSave);
+    ASSERT_TRUE(TImageEditor({.ImageInPath = In, .OutImageStream = &fromFile, .MaxWidth = 800, .MaxHeight = 800})
+                    .EditImageFile());
+    EXPECT_EQ(ReadPicture(fromFile).size(), QSize(300, 200));
+    EXPECT_EQ(ReadFileBytes(Out), "was here");
 }
 
 TEST(EditorLimits, LimitBelowOneGivesZeroWithoutAWindow)
