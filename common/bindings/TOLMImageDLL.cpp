@@ -10,6 +10,7 @@ const QString Pixmend = "Pixmend";
 
 using TEditExport = qint32(const char16_t*, const char16_t*, qint32, qint32, qint32, qint32);
 using TCaptureExport = qint32(const char16_t*, qint32, qint32, qint32, qint32);
+using TResizeExport = qint32(const char16_t*, const char16_t*, qint32, qint32, qint32);
 
 } // namespace
 
@@ -27,6 +28,13 @@ int CallImageCapture(const QString& outPath, const TImageRequest& request)
     library.Initialize();
     return library.Bind<TCaptureExport>("tolmCaptureImage")(WideText(outPath), request.ForceSquare, request.MaxWidth,
                                                             request.MaxHeight, request.ImageType);
+}
+
+int ResizeImageFile(const QString& source, const QString& target)
+{
+    TSuiteLibrary library(Pixmend);
+    return library.Bind<TResizeExport>("tolmResizeImage")(WideText(source), WideText(target), ThumbnailLimits.width(),
+                                                          ThumbnailLimits.height(), TImageRequest::Jpeg);
 }
 
 std::optional<QString> EditImageToTempJpeg(const QString& inPath, const TImageRequest& request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,13 @@ constexpr int ImageSaved = 1;
 
 [[nodiscard]] int CallImageEditor(const QString& inPath, const QString& outPath, const TImageRequest& request);
 [[nodiscard]] int CallImageCapture(const QString& outPath, const TImageRequest& request);
+
+/// The size of a report's thumbnail.
+constexpr QSize ThumbnailLimits(542, 682);
+
+/// Fits a report's page picture into a thumbnail's box as a JPEG, without a window. Gives ImageSaved when the target
+/// was written, and 0 when it was not.
+[[nodiscard]] int ResizeImageFile(const QString& source, const QString& target);
 
 // These two give a new temporary file, which is the caller's to delete, or nothing when no picture was saved.
 

@@ -11,6 +11,11 @@ void InstallTestLibrary(const QString& name, const QString& testLibrary)
     WriteTestFile(LibraryFile(name), ReadFileBytes(BuildFolder() + "tests/lib" + testLibrary + ".so"));
 }
 
+void InstallSuiteLibrary(const QString& name)
+{
+    WriteTestFile(LibraryFile(name), ReadFileBytes(BuildFolder() + "bin/lib" + name + ".so"));
+}
+
 QStringList LibraryCalls()
 {
     const QString record = TempFolder() + "library-calls.txt";

@@ -8,6 +8,10 @@ namespace harbane::test {
 /// UsePrivateProgramFolder, and its program NEEDS that library.
 void InstallTestLibrary(const QString& name, const QString& testLibrary = "recording_library");
 
+/// Puts the build's own library of that name into the private program folder, for a test that runs the real thing.
+/// The test's program NEEDS that library.
+void InstallSuiteLibrary(const QString& name);
+
 /// What the recording library was asked, a call each: the export's name and its arguments, with blanks between them.
 QStringList LibraryCalls();
 

@@ -4,6 +4,7 @@
 #include "common/ui/controls/VXKioskButton.h"
 #include "tests/checkin/kiosk/KioskFixture.h"
 #include "tests/support/TestLibraries.h"
+#include "tests/support/ui/TestImageEditor.h"
 
 namespace harbane::test {
 namespace {
@@ -168,6 +169,37 @@ TEST_P(Starting, AddedBackgroundIsWhatTheImageEditorSaved)
 
     EXPECT_EQ(Data.QueryValue("select imagefile from cithemes").toByteArray(), ReadFileBytes(picture));
     EXPECT_THAT(LibraryCalls(), Contains(HasText(".jpg 0 800 800 3")));
+}
+
+TEST_P(Starting, BackgroundMadeInTheRealEditorFitsTheLimitsAndCancellingAddsNone)
+{
+    UsePrivateProgramFolder();
+    InstallSuiteLibrary("Pixmend");
+    const QString picture = TestFolder() + "hall.jpg";
+    QImage hall(2000, 1200, QImage::Format_RGB32);
+    hall.fill(Qt::darkMagenta);
+    ASSERT_TRUE(hall.save(picture));
+    const QByteArray original = ReadFileBytes(picture);
+
+    TUser user;
+    user.AtNextWindow([&](QWidget& manager) {
+        user.ChoosesFile(picture);
+        user.AtNextWindow([](QWidget& editor) { editor.close(); });
+        Click(manager, "Add");
+        user.ChoosesFile(picture);
+        user.AtNextWindow([](QWidget& editor) { CropRotateAndSave(editor); });
+        Click(manager, "Add");
+        manager.close();
+    });
+    Modes.ManageKioskImages();
+
+    const QStringList added = Rows("select rec_id from cithemes");
+    ASSERT_EQ(added.size(), 1);
+    const QImage background = DecodePicture(Data.QueryValue("select imagefile from cithemes").toByteArray());
+    EXPECT_FALSE(background.isNull());
+    EXPECT_EQ(background.height(), 800);
+    EXPECT_LT(background.width(), 800);
+    EXPECT_EQ(ReadFileBytes(picture), original);
 }
 
 } // namespace

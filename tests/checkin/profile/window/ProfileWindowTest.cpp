@@ -14,12 +14,15 @@
 #include "checkin/people/search/ciProfileLoader.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
+#include "common/text/VXPictures.h"
+#include "common/ui/controls/VXImage.h"
 #include "common/ui/dialogs/VXWait.h"
 #include "tests/checkin/fixture/TestStation.h"
 #include "tests/support/TestDatabaseClient.h"
 #include "tests/support/TestLibraries.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestPrintServer.h"
+#include "tests/support/ui/TestImageEditor.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QMenu>
@@ -386,6 +389,33 @@ TEST_P(Profile, UnreadablePictureStaysStoredUntilItIsReplaced)
     Find<QAction>(*form, "mnDeletePicture").trigger();
     Click(*form, "btnSaveClose");
     EXPECT_EQ(Count("cspicture"), 0);
+}
+
+TEST_P(Profile, PictureFromTheRealEditorIsCroppedTurnedAndShownAfterReopening)
+{
+    InstallSuiteLibrary("Pixmend");
+    const QString file = Folder + "family.jpg";
+    QImage photo(2400, 1600, QImage::Format_RGB32);
+    photo.fill(Qt::darkBlue);
+    ASSERT_TRUE(photo.save(file));
+    const QByteArray original = ReadFileBytes(file);
+
+    auto form = Open(Lees.Son);
+    User.ChoosesFile(file);
+    User.AtNextWindow([](QWidget& editor) { CropRotateAndSave(editor); });
+    Click(*form, "btnAddPicture");
+    // A second choice, cancelled in the editor, keeps the first.
+    User.ChoosesFile(file);
+    User.AtNextWindow([](QWidget& editor) { editor.close(); });
+    Find<QAction>(*form, "mnSelectPicture").trigger();
+    Click(*form, "btnSaveClose");
+
+    const QImage stored = DecodePicture(LoadOwnerPicture(Data, Lees.Son));
+    EXPECT_LE(stored.width(), 800);
+    EXPECT_EQ(stored.height(), 800);
+    EXPECT_LT(stored.width(), stored.height());
+    EXPECT_EQ(Find<TVXImage>(*Open(Lees.Son), "imgPicture").Picture().size(), stored.size());
+    EXPECT_EQ(ReadFileBytes(file), original);
 }
 
 } // namespace
