@@ -1,0 +1,31 @@
+#include "common/system/VXFolders.h"
+#include "common/system/VXLocks.h"
+#include "tests/support/Test.h"
+#include "tests/support/TestProcess.h"
+
+namespace harbane::test {
+namespace {
+
+TEST(FreshenProgram, EndsAtOnceWhileAnotherRunsAndSaysNothingSilentlyWithoutAServer)
+{
+    // Should a window open after all, nobody would close it, and the run would count as hung.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString freshen = ProgramFile("Freshen");
+    {
+        const TSingleInstanceLock running("TOLM_WURQ2");
+        ASSERT_TRUE(running.Acquired());
+        // Alone, it would tell the user that there is no connection and wait.
+        const TToolRun second = RunTool(freshen, {});
+        EXPECT_EQ(second.ExitCode, 0);
+        EXPECT_EQ(second.Errors, "");
+    }
+
+    // As shipped, installation.ini names no update server.
+    const TToolRun silent = RunTool(freshen, {"/S"});
+    EXPECT_EQ(silent.ExitCode, 0);
+    EXPECT_EQ(silent.Errors, "");
+    qunsetenv("QT_QPA_PLATFORM");
+}
+
+} // namespace
+} // namespace harbane::test
