@@ -129,6 +129,7 @@ void TFreshen::DownloadAndInstall()
     if (!DownloadFile(url, setupFile, progress, FSettings.Timeout)) {
         const QString text = tr("The update could not be downloaded.");
         FView.SetMessage(text);
+        FView.HideProgress();
         FView.Message(tr("Install Update"), text, {}, TMessageKind::Error);
         FView.SetActionEnabled(true);
         return;

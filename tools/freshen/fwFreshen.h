@@ -29,6 +29,7 @@ public:
     virtual void SetActionEnabled(bool enabled) = 0;
     /// Shows the bar; without a value it keeps its position.
     virtual void ShowProgress(std::optional<int> percent) = 0;
+    virtual void HideProgress() = 0;
     /// Returns when the window has been closed; at once when it is already shown.
     virtual void ShowModal() = 0;
     virtual void Close() = 0;

@@ -21,6 +21,7 @@ struct TRecordingView : TFreshenView
     bool AvailableStandsOut = false;
     bool ActionEnabled = true;
     std::optional<int> Percent;
+    bool ProgressHidden = false;
     int Shown = 0;
     bool Closed = false;
     QStringList Messages;
@@ -51,6 +52,7 @@ struct TRecordingView : TFreshenView
         if (WhileShown)
             WhileShown(*this);
     }
+    void HideProgress() override { ProgressHidden = true; }
     void Close() override { Closed = true; }
     void Message(const QString& title, const QString& instruction, const QString& content, TMessageKind) override
     {
@@ -193,8 +195,10 @@ TEST_F(UpdateServer, NothingUntrustedRunsAndTheUserIsTold)
         EXPECT_FALSE(SetupRan(300ms));
         EXPECT_EQ(view.Messages, QStringList{test.Said});
         EXPECT_THAT(Leftovers(), testing::IsEmpty());
-        if (test.Said == notDownloaded)
+        if (test.Said == notDownloaded) {
             EXPECT_TRUE(view.ActionEnabled) << "a download that failed can be tried again";
+            EXPECT_TRUE(view.ProgressHidden);
+        }
 
         // Back to the published program as it should be.
         Served.reset();

@@ -94,7 +94,8 @@ TFreshenMainForm::TFreshenMainForm(QWidget* owner)
       FAction(ActionButton())
 {
     setWindowTitle(tr("Web Update Utility"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
@@ -116,7 +117,7 @@ TFreshenMainForm::TFreshenMainForm(QWidget* owner)
     }
                    .Spacing(10)
                    .Margins({24, 8, 24, 20}));
-    SetDefaultSize({552, 326});
+    setFixedSize(QLayout::closestAcceptableSize(this, {552, 326}));
     OnClick(FAction, [this] {
         if (FActionHandler)
             FActionHandler();
@@ -162,6 +163,11 @@ void TFreshenMainForm::ShowProgress(std::optional<int> percent)
     FProgress->setVisible(true);
     if (percent)
         FProgress->setValue(*percent);
+}
+
+void TFreshenMainForm::HideProgress()
+{
+    FProgress->setVisible(false);
 }
 
 void TFreshenMainForm::ShowModal()

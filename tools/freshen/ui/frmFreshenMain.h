@@ -27,6 +27,7 @@ public:
     void SetAction(const QString& caption, bool enabled) override;
     void SetActionEnabled(bool enabled) override;
     void ShowProgress(std::optional<int> percent) override;
+    void HideProgress() override;
     void ShowModal() override;
     void Close() override;
     void Message(const QString& title, const QString& instruction, const QString& content, TMessageKind kind) override;
