@@ -180,6 +180,12 @@ TEST_F(UpdateServer, NothingUntrustedRunsAndTheUserIsTold)
         {"no public key", [this] { Settings.PublicKey.clear(); }, notVerified},
         {"a file outside the folder", [this] { SetupFile = "../x"; }, versionError},
         {"a cut download", [this] { AnnouncedLength = Setup.size() + 100; }, notDownloaded},
+        {"a signed file that is no program",
+         [this] {
+             Served = "MZ, a program for another system";
+             Signature = Publisher.Sign(*Served);
+         },
+         "Install Update: The update could not be started."},
         {"a missing setup program",
          [this] {
              SetupFile = "Gone";
