@@ -6,10 +6,17 @@
 namespace harbane::test {
 namespace {
 
+/// Runs the programs that this test starts without a screen.
+struct TOffscreen
+{
+    TOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    ~TOffscreen() { qunsetenv("QT_QPA_PLATFORM"); }
+};
+
 TEST(FreshenProgram, EndsAtOnceWhileAnotherRunsAndSaysNothingSilentlyWithoutAServer)
 {
     // Should a window open after all, nobody would close it, and the run would count as hung.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TOffscreen offscreen;
     const QString freshen = ProgramFile("Freshen");
     {
         const TSingleInstanceLock running("TOLM_WURQ2");
@@ -24,7 +31,6 @@ TEST(FreshenProgram, EndsAtOnceWhileAnotherRunsAndSaysNothingSilentlyWithoutASer
     const TToolRun silent = RunTool(freshen, {"/S"});
     EXPECT_EQ(silent.ExitCode, 0);
     EXPECT_EQ(silent.Errors, "");
-    qunsetenv("QT_QPA_PLATFORM");
 }
 
 } // namespace
