@@ -1,7 +1,7 @@
 #include "common/system/VXFolders.h"
 #include "tests/support/Test.h"
+#include "tests/support/TestPublisher.h"
 #include "tests/support/TestWebServer.h"
-#include "tests/tools/freshen/TestPublisher.h"
 #include "tools/freshen/fwFreshen.h"
 
 #include <QDir>

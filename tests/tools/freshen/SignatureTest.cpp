@@ -1,5 +1,5 @@
 #include "tests/support/Test.h"
-#include "tests/tools/freshen/TestPublisher.h"
+#include "tests/support/TestPublisher.h"
 #include "tools/freshen/fwSignature.h"
 #include "tools/freshen/fwVersionInfo.h"
 

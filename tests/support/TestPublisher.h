@@ -5,7 +5,7 @@
 
 namespace harbane::test {
 
-/// A publisher's key made, and a file signed, with the commands that the documentation gives.
+/// A publisher of updates: a key made, and files signed, with the commands that the documentation gives.
 struct TPublisher
 {
     QString KeyFile;
