@@ -173,7 +173,7 @@ void TFreshen::Install(const QString& setupFile)
         return;
     }
     // The setup program runs from the folder, so it stays.
-    FWorkFolder->setAutoRemove(false);
+    FWorkFolder.value().setAutoRemove(false);
 }
 
 bool TFreshen::IsSignedByPublisher(const QString& setupFile) const
