@@ -13,6 +13,12 @@
 #include <QFile>
 
 namespace harbane::freshen {
+namespace {
+
+/// A server that does not take a connection within this time counts as out of reach.
+constexpr std::chrono::milliseconds MostConnectionWait = std::chrono::seconds(10);
+
+} // namespace
 
 TFreshenSettings InstalledSettings(const QStringList& arguments)
 {
@@ -44,8 +50,7 @@ void TFreshen::ShowInstalledVersion()
 
 void TFreshen::CheckForUpdate()
 {
-    if (!CanConnectTo(FSettings.ServerUrl,
-                      std::min<std::chrono::milliseconds>(FSettings.Timeout, std::chrono::seconds(10)))) {
+    if (!CanConnectTo(FSettings.ServerUrl, std::min(FSettings.Timeout, MostConnectionWait))) {
         if (!FSilent)
             FView.Message(tr("Not Connected"), {},
                           tr("There was a problem connecting to the Internet.\n\nPlease check you Internet connection "

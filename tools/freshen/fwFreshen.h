@@ -65,8 +65,6 @@ public:
     /// Returns when the check, and any window that it opened, are done.
     void StartUpdateCheck();
 
-    bool Silent() const { return FSilent; }
-
 private:
     void ShowInstalledVersion();
     void CheckForUpdate();
