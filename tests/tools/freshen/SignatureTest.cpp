@@ -1,3 +1,4 @@
+#include "common/system/VXFolders.h"
 #include "tests/support/Test.h"
 #include "tests/support/TestPublisher.h"
 #include "tools/freshen/fwSignature.h"
@@ -87,6 +88,13 @@ TEST(VersionInfo, InstalledVersionComesFromTheProgramFolder)
     EXPECT_EQ(installed.DisplayVersion, "1.2.0");
     EXPECT_EQ(installed.SystemVersion, 120);
     EXPECT_EQ(ReadInstalledVersion(TestFolder() + "nowhere/").SystemVersion, 0);
+
+    // The build writes both numbers of its own version.
+    const TInstalledVersion built = ReadInstalledVersion(ProgramFolder());
+    const QStringList parts = built.DisplayVersion.split('.');
+    ASSERT_EQ(parts.size(), 3) << built.DisplayVersion.toStdString();
+    EXPECT_EQ(built.SystemVersion, parts[0].toInt() * 10000 + parts[1].toInt() * 100 + parts[2].toInt());
+    EXPECT_GT(built.SystemVersion, 0);
 }
 
 } // namespace
