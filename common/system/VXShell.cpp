@@ -13,6 +13,20 @@ bool StartProgram(const QString& fileName, const QStringList& arguments)
     return program.isFile() && QProcess::startDetached(program.absoluteFilePath(), arguments, program.absolutePath());
 }
 
+bool StartHiddenProgram(const QString& fileName)
+{
+    const QFileInfo program(fileName);
+    if (!program.isFile())
+        return false;
+    QProcess process;
+    process.setProgram(program.absoluteFilePath());
+    process.setWorkingDirectory(program.absolutePath());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
 bool ShellOpenFile(const QString& fileName)
 {
     const QFileInfo file(fileName);

@@ -90,8 +90,9 @@ void TWebServer::Serve(QTcpSocket* client)
             return;
         FRequests += *request;
         if (const auto answer = FHandler(*request)) {
+            const qint64 length = std::max(answer->AnnouncedLength, qint64(answer->Body.size()));
             client->write("HTTP/1.1 " + QByteArray::number(answer->Status) + " Status\r\nConnection: close\r\n"
-                          + "Content-Length: " + QByteArray::number(answer->Body.size()) + "\r\n\r\n" + answer->Body);
+                          + "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" + answer->Body);
             client->disconnectFromHost();
         }
     });

@@ -22,6 +22,8 @@ struct THttpAnswer
 {
     int Status = 200;
     QByteArray Body;
+    /// More than the body's length announces an answer that is then cut short.
+    qint64 AnnouncedLength = -1;
 };
 
 /// Stands in for a web service, on loopback. It answers while its thread handles events.
@@ -40,6 +42,8 @@ public:
 
     /// Makes this process trust the self-signed certificate while the server lives.
     void TrustCertificate();
+    /// The self-signed certificate of an https server.
+    const QSslCertificate& Certificate() const { return FCertificate; }
 
 private:
     void Serve(QTcpSocket* client);
