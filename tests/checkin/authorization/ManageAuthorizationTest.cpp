@@ -202,6 +202,11 @@ TEST_P(ManageAuthorization, InactivePeopleAreFoundOnlyOnRequest)
     Search("rbNameEnv", "Tom Park");
     EXPECT_EQ(Found().RecordCount(), 0);
     EXPECT_EQ(Find<QGroupBox>(*Form, "gbxResults").title(), " Search Results - No Records Found: ");
+
+    Click(*Form, "rbBarcode");
+    User.Answers("Your family was not found.", "OK");
+    TypeKeys(*Form, "*S" + Parks.Father);
+    EXPECT_EQ(Found().RecordCount(), 0);
 }
 
 TEST_P(ManageAuthorization, FamilyOfAClassMemberIsShown)

@@ -139,8 +139,10 @@ TFormAuthInd::TFormAuthInd(const TAuthorizationServices& services, QWidget* owne
     SetContent(Column{
         PlainLabel(tr("  Search for a family or individual to view and manage the people authorized for members of "
                       "that family.")),
-        Grow(Row{Grow(Column{Grow(BuildFamilySide(), 2), Grow(BuildMembers(), 3)}, 2),
-                 Grow(Column{Grow(BuildAuthorized(), 2), Grow(BuildSearch(), 3)}, 3)}),
+        // The sides share the width evenly once the search has the room for its rows of buttons, so that the family's
+        // members are listed without scrolling sideways.
+        Grow(Row{Grow(Column{Grow(BuildFamilySide(), 2), Grow(BuildMembers(), 3)}),
+                 Grow(Column{Grow(BuildAuthorized(), 2), Grow(BuildSearch(), 3)})}),
     });
     SetShowSizeGrip(true);
     SetKeyPreview([this](const QKeyEvent& key) { return PreviewKey(key); });
@@ -474,6 +476,8 @@ void TFormAuthInd::SetSearchBy(TSearchBy by)
         FNameTitle->setText(tr("Phone:"));
     else
         FNameTitle->setText(tr("Scan a barcode to Authorize an individual."));
+    // The prompt takes the room of the hidden box, rather than the buttons beside it.
+    FNameTitle->setSizePolicy(typed ? QSizePolicy::Preferred : QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (typed)
         FNameSearch->setFocus();
 }
@@ -533,8 +537,9 @@ void TFormAuthInd::SelectFields()
 bool TFormAuthInd::PreviewKey(const QKeyEvent& key)
 {
     if (FSearchBy == TSearchBy::Barcode) {
-        // The family's name is still typed in its own box.
-        if (!FServices.Rights.bAuthOther || key.text().isEmpty() || qobject_cast<QLineEdit*>(focusWidget()))
+        // The family's name is still typed in its own box, and Tab still moves on: no scan holds one.
+        const bool moves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (!FServices.Rights.bAuthOther || key.text().isEmpty() || moves || qobject_cast<QLineEdit*>(focusWidget()))
             return false;
         FServices.Config.ActiveFormType = TActiveFormType::aftAuthInd;
         RunAction(this, [&] { FServices.ScanKey(key.text()); });
@@ -555,7 +560,8 @@ void TFormAuthInd::ProcessScan(const TScanOutcome& scan)
     // A key fob leaves the id of whoever was read before it.
     if (scan.Kind != TScanKind::PersonBarcode || !scan.Succeeded())
         return notFound();
-    FPeople.LoadGrid(PrepareIndIDSearchQuery(FServices.Grids.Data, scan.ReturnData, {.IncludeInactive = true}));
+    FPeople.LoadGrid(PrepareIndIDSearchQuery(FServices.Grids.Data, scan.ReturnData,
+                                             {.IncludeInactive = FIncludeInactive->isChecked()}));
     FGrid->Model().TagAll(TTagMode::Untag);
     ShowResultCount();
     if (FGrid->Model().RecordCount() == 0)
