@@ -139,10 +139,8 @@ TFormAuthInd::TFormAuthInd(const TAuthorizationServices& services, QWidget* owne
     SetContent(Column{
         PlainLabel(tr("  Search for a family or individual to view and manage the people authorized for members of "
                       "that family.")),
-        // The sides share the width evenly once the search has the room for its rows of buttons, so that the family's
-        // members are listed without scrolling sideways.
-        Grow(Row{Grow(Column{Grow(BuildFamilySide(), 2), Grow(BuildMembers(), 3)}),
-                 Grow(Column{Grow(BuildAuthorized(), 2), Grow(BuildSearch(), 3)})}),
+        Grow(Row{Grow(Column{Grow(BuildFamilySide(), 2), Grow(BuildMembers(), 3)}, 2),
+                 Grow(Column{Grow(BuildAuthorized(), 2), Grow(BuildSearch(), 3)}, 3)}),
     });
     SetShowSizeGrip(true);
     SetKeyPreview([this](const QKeyEvent& key) { return PreviewKey(key); });
