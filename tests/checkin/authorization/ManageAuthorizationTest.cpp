@@ -112,6 +112,12 @@ TEST_P(ManageAuthorization, UnknownScanFindsNobody)
         TypeKeys(*Form, scan);
         EXPECT_EQ(Found().RecordCount(), 0);
     }
+
+    // No scan holds a Tab, so it still moves on.
+    QWidget& barcode = Find(*Form, "rbBarcode");
+    barcode.setFocus();
+    QTest::keyClick(&barcode, Qt::Key_Tab);
+    EXPECT_NE(Form->focusWidget(), &barcode);
 }
 
 TEST_P(ManageAuthorization, RemovedParentStaysWithdrawnUntilRestoredOnPurpose)
