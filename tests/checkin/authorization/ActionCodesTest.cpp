@@ -178,6 +178,16 @@ TEST_P(ActionCodes, DeletedCodeLeavesNobodyWithABlankPlace)
     Line(Find<QTreeWidget>(page, "lviewActionCodes"), "True")->setSelected(false);
     Find<QTreeWidget>(page, "lviewActionCodes")
         .setCurrentItem(Find<QTreeWidget>(page, "lviewActionCodes").findItems("A1", Qt::MatchExactly, 1).value(0));
+    {
+        const TStatementFault fault(Lobby.Data, "delete from ciactioncodes");
+        User.Answers("Are you sure you want to delete the Action Code A1?", "Yes, delete  the action code.");
+        User.Answers("The action codes could not be saved. Nothing was changed.", "OK");
+        Click(page, "btnDelete");
+    }
+    EXPECT_EQ(Stored(Lees.Son), (QStringList{"A1", "B"}));
+    EXPECT_EQ(Count("ciactioncodelookup where hbpersonid = :son", {{"son", Lees.Son}}), 3);
+    EXPECT_THAT(TextOf(page), HasText(" 4 Action Code(s) Listed"));
+
     User.Answers("Are you sure you want to delete the Action Code A1?", "Yes, delete  the action code.");
     Click(page, "btnDelete");
     EXPECT_EQ(Stored(Lees.Son), QStringList{"B"});

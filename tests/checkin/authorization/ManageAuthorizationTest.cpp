@@ -112,6 +112,12 @@ TEST_P(ManageAuthorization, UnknownScanFindsNobody)
         TypeKeys(*Form, scan);
         EXPECT_EQ(Found().RecordCount(), 0);
     }
+
+    // No scan holds a Tab, so it still moves on.
+    QWidget& barcode = Find(*Form, "rbBarcode");
+    barcode.setFocus();
+    QTest::keyClick(&barcode, Qt::Key_Tab);
+    EXPECT_NE(Form->focusWidget(), &barcode);
 }
 
 TEST_P(ManageAuthorization, RemovedParentStaysWithdrawnUntilRestoredOnPurpose)
@@ -202,6 +208,11 @@ TEST_P(ManageAuthorization, InactivePeopleAreFoundOnlyOnRequest)
     Search("rbNameEnv", "Tom Park");
     EXPECT_EQ(Found().RecordCount(), 0);
     EXPECT_EQ(Find<QGroupBox>(*Form, "gbxResults").title(), " Search Results - No Records Found: ");
+
+    Click(*Form, "rbBarcode");
+    User.Answers("Your family was not found.", "OK");
+    TypeKeys(*Form, "*S" + Parks.Father);
+    EXPECT_EQ(Found().RecordCount(), 0);
 }
 
 TEST_P(ManageAuthorization, FamilyOfAClassMemberIsShown)

@@ -76,6 +76,13 @@ TEST_P(SelfCheckInMethods, TaggedAdultsGetNewDistinctCodesThatWorkAtTheKiosk)
     }
     EXPECT_EQ(PassCodes(), assigned);
     EXPECT_EQ(listed.TaggedCount(), 4);
+    {
+        const TStatementFault fault(Lobby.Data, "set passcode = null");
+        UserTypes("yes");
+        User.Answers("The pass codes could not be changed. Nothing was changed.", "OK");
+        Click(*form, "btnUnassign");
+    }
+    EXPECT_EQ(PassCodes(), assigned);
 
     UserTypes("yes");
     Click(*form, "btnUnassign");

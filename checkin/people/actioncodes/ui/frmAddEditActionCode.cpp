@@ -27,7 +27,8 @@ TFormAddEditActionCode::TFormAddEditActionCode(TActionCodeSystem& codes, const T
 
     FCode->setMaxLength(TActionCodeSystem::MaxCodeLength);
     FCode->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9]*"), FCode));
-    FCode->setMaximumWidth(FCode->fontMetrics().horizontalAdvance("WWWW") + 24);
+    // Room for three of the widest letters, and no more: the box says how short a code is.
+    FCode->setFixedWidth(FCode->fontMetrics().horizontalAdvance("WWW") + 24);
     FDescription->setTabChangesFocus(true);
     FDescription->setAccessibleName(tr("Description"));
     FActive->setChecked(code.Active);

@@ -474,6 +474,8 @@ void TFormAuthInd::SetSearchBy(TSearchBy by)
         FNameTitle->setText(tr("Phone:"));
     else
         FNameTitle->setText(tr("Scan a barcode to Authorize an individual."));
+    // The prompt takes the room of the hidden box, rather than the buttons beside it.
+    FNameTitle->setSizePolicy(typed ? QSizePolicy::Preferred : QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (typed)
         FNameSearch->setFocus();
 }
@@ -533,8 +535,9 @@ void TFormAuthInd::SelectFields()
 bool TFormAuthInd::PreviewKey(const QKeyEvent& key)
 {
     if (FSearchBy == TSearchBy::Barcode) {
-        // The family's name is still typed in its own box.
-        if (!FServices.Rights.bAuthOther || key.text().isEmpty() || qobject_cast<QLineEdit*>(focusWidget()))
+        // The family's name is still typed in its own box, and Tab still moves on: no scan holds one.
+        const bool moves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (!FServices.Rights.bAuthOther || key.text().isEmpty() || moves || qobject_cast<QLineEdit*>(focusWidget()))
             return false;
         FServices.Config.ActiveFormType = TActiveFormType::aftAuthInd;
         RunAction(this, [&] { FServices.ScanKey(key.text()); });
@@ -555,7 +558,8 @@ void TFormAuthInd::ProcessScan(const TScanOutcome& scan)
     // A key fob leaves the id of whoever was read before it.
     if (scan.Kind != TScanKind::PersonBarcode || !scan.Succeeded())
         return notFound();
-    FPeople.LoadGrid(PrepareIndIDSearchQuery(FServices.Grids.Data, scan.ReturnData, {.IncludeInactive = true}));
+    FPeople.LoadGrid(PrepareIndIDSearchQuery(FServices.Grids.Data, scan.ReturnData,
+                                             {.IncludeInactive = FIncludeInactive->isChecked()}));
     FGrid->Model().TagAll(TTagMode::Untag);
     ShowResultCount();
     if (FGrid->Model().RecordCount() == 0)
