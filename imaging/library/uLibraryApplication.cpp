@@ -10,11 +10,20 @@
 namespace harbane::imaging {
 namespace {
 
+/// Whether Qt could start on one of the platforms that it would try. When none of them has its screen, Qt would end
+/// the process rather than fail: a platform that is named, such as "xcb", still needs its display.
 bool CanShowWindows()
 {
-    // Without these Qt would end the process rather than fail.
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QStringList platforms = chosen.isEmpty() ? QStringList{"xcb", "wayland"} : chosen.split(';');
+    return std::ranges::any_of(platforms, [](const QString& platform) {
+        const QString name = platform.section(':', 0, 0);
+        if (name == "xcb")
+            return !qEnvironmentVariableIsEmpty("DISPLAY");
+        if (name.startsWith("wayland"))
+            return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        return !name.isEmpty();
+    });
 }
 
 } // namespace
