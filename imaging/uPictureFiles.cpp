@@ -45,6 +45,9 @@ const char* WriterFormat(TImageFileType type)
 
 QImage ReadPicture(const QString& fileName)
 {
+    // Qt would warn on the host's standard error about a file without a name.
+    if (fileName.isEmpty())
+        throw EPictureError(QObject::tr("No picture was named."));
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

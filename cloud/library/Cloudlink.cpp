@@ -1,10 +1,10 @@
 // The exports of Cloudlink. Each one makes a client, runs one operation and lets nothing escape: a failure gives
 // the export's failure result, and the caller learns whether a database was chosen from tolmdb.ini.
 
-#include "cloud/library/uHostApplication.h"
 #include "cloud/uRDBLogin.h"
 #include "cloud/ui/uCloudDialogs.h"
 #include "common/settings/VXPasswordCipher.h"
+#include "common/ui/VXHostApplication.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <exception>
@@ -36,7 +36,7 @@ template <class TResult>
 TResult Run(const char16_t* appType, THostApplication::TNeeds needs, TResult failure,
             const std::function<TResult(TTOLMDBAPIClient&)>& operation)
 {
-    try {
+    return RunExport(failure, [&] {
         const THostApplication application(needs);
         if (!application.Ready())
             return failure;
@@ -44,9 +44,7 @@ TResult Run(const char16_t* appType, THostApplication::TNeeds needs, TResult fai
         client.AppTypeStr = Text(appType);
         client.Initilize();
         return operation(client);
-    } catch (...) {
-        return failure;
-    }
+    });
 }
 
 /// A login or chooser flow, with the library's windows.
@@ -171,12 +169,10 @@ EXPORT const char16_t* AuthenticateSession(const char16_t* appType, const char16
 
 EXPORT const char16_t* GetValue(const char16_t* text, int mode)
 {
-    try {
+    return Returned(RunExport(QString(), [&] {
         if (mode != 0 && mode != 1)
-            return Returned({});
+            return QString();
         const auto direction = mode == 0 ? TCipherDirection::Encrypt : TCipherDirection::Decrypt;
-        return Returned(CipherString(Text(text), TCipherForm::Base64OfHex, direction));
-    } catch (...) {
-        return Returned({});
-    }
+        return CipherString(Text(text), TCipherForm::Base64OfHex, direction);
+    }));
 }

@@ -3,18 +3,17 @@
 // Texts are UTF-16 and end in a zero; a null pointer is the empty text. A relative path is taken from the working
 // folder. Windows are modal, on the calling thread, in the host's application or in one that the library makes.
 
-#include "imaging/library/uLibraryApplication.h"
+#include "common/ui/VXHostApplication.h"
 #include "imaging/uCameras.h"
 #include "imaging/uImageResizerClass.h"
 #include "imaging/ui/uImageCaptureClass.h"
 #include "imaging/ui/uImageEditorClass.h"
 
-#include <QApplication>
-
 #define PIXMEND_EXPORT extern "C" [[gnu::visibility("default")]]
 
 namespace {
 
+using namespace harbane;
 using namespace harbane::imaging;
 
 QString Text(const char16_t* text)
@@ -29,7 +28,8 @@ PIXMEND_EXPORT int tolmProcessImageFileToFile(const char16_t* inPath, const char
                                               int maxWidth, int maxHeight, int imageType)
 {
     return RunExport(0, [&] {
-        if (!WindowApplication())
+        const THostApplication application(THostApplication::TNeeds::Windows);
+        if (!application.Ready())
             return 0;
         const TImageEditor editor{.ImageInPath = Text(inPath),
                                   .ImageOutPath = Text(outPath),
@@ -61,7 +61,8 @@ PIXMEND_EXPORT int tolmCaptureImage(const char16_t* outPath, int forceSquare, in
                                     int imageType)
 {
     return RunExport(0, [&] {
-        if (!WindowApplication())
+        const THostApplication application(THostApplication::TNeeds::Windows);
+        if (!application.Ready())
             return 0;
         const auto cameras = MakeSystemCameras();
         const TImageCapture capture{.ImageOutPath = Text(outPath),
@@ -77,7 +78,7 @@ PIXMEND_EXPORT int tolmCaptureImage(const char16_t* outPath, int forceSquare, in
 PIXMEND_EXPORT void dxInitialize()
 {
     RunExport(0, [] {
-        WindowApplication();
+        const THostApplication application(THostApplication::TNeeds::Windows);
         return 0;
     });
 }

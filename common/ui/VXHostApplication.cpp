@@ -1,16 +1,22 @@
-#include "cloud/library/uHostApplication.h"
+#include "common/ui/VXHostApplication.h"
 
 #include <QApplication>
+#include <QThread>
 
-namespace harbane::cloud {
+#include <atomic>
+
+namespace harbane {
 namespace {
 
 int Argc = 1;
-char Name[] = "Cloudlink";
+char Name[] = "Harbane";
 char* Argv[] = {Name, nullptr};
 
+/// Set while a call of one of the library's exports runs. Each library has a copy of its own.
+std::atomic<bool> ExportRunning = false;
+
 /// Whether Qt could start on one of the platforms that it would try. When none of them has its screen, making an
-/// application with widgets would end the process.
+/// application with widgets would end the process: a platform that is named, such as "xcb", still needs its display.
 bool HasScreen()
 {
     const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -25,21 +31,27 @@ bool HasScreen()
     });
 }
 
+/// Made once and never deleted.
+void MakeWindowApplication()
+{
+    auto* application = new QApplication(Argc, Argv);
+    application->setQuitOnLastWindowClosed(false);
+}
+
 } // namespace
 
 THostApplication::THostApplication(TNeeds needs)
 {
     const bool windows = needs == TNeeds::Windows;
     if (QCoreApplication* host = QCoreApplication::instance()) {
-        FReady = !windows || qobject_cast<QApplication*>(host);
+        FReady = !windows || (qobject_cast<QApplication*>(host) && host->thread() == QThread::currentThread());
     } else if (!windows) {
         FOwn = std::make_unique<QCoreApplication>(Argc, Argv);
         FReady = true;
     } else if (HasScreen()) {
-        FOwn = std::make_unique<QApplication>(Argc, Argv);
+        MakeWindowApplication();
         FReady = true;
     }
-    // The last of our windows to close must not end the host's main loop.
     if (FReady && windows && QGuiApplication::quitOnLastWindowClosed()) {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         FRestoreQuit = true;
@@ -52,4 +64,12 @@ THostApplication::~THostApplication()
         QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
-} // namespace harbane::cloud
+TExportCall::TExportCall() noexcept : FEntered(!ExportRunning.exchange(true)) {}
+
+TExportCall::~TExportCall()
+{
+    if (FEntered)
+        ExportRunning = false;
+}
+
+} // namespace harbane
