@@ -1,0 +1,55 @@
+#pragma once
+
+#include "reports/writer/uDesignPainter.h"
+#include "reports/writer/uObjectDrag.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace harbane::reports {
+
+/// The page being designed: it paints the page with the engine's painter and lets the mouse and the keyboard
+/// select, move and size what lies on it. All it changes goes through the document.
+class TDesignerWorkspace : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TDesignerWorkspace(TDesignDocument& document, QWidget* parent = nullptr);
+
+    /// 1 shows a report unit as a pixel; kept between 0.25 and 20.
+    qreal Scale() const { return FScale; }
+    void SetScale(qreal scale);
+
+    const TDesignPainter::TOptions& Options() const { return FOptions; }
+    void SetOptions(const TDesignPainter::TOptions& options);
+
+    /// Where a point of the widget lies on the paper, and back.
+    QPointF ToPaper(const QPointF& point) const;
+    QPointF FromPaper(const QPointF& point) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Follow();
+    void KeyCommand(QKeyEvent* event);
+    std::optional<TGrip> SelectedGripAt(const QPointF& paper) const;
+    void ShowCursorFor(const QPointF& paper);
+
+    TDesignDocument& FDocument;
+    TDesignPainter FPainter;
+    TDesignPainter::TOptions FOptions;
+    qreal FScale = 1;
+    std::unique_ptr<TObjectDrag> FDrag;
+    std::optional<QRectF> FRubberBand; ///< on the paper, from the press to the mouse
+};
+
+} // namespace harbane::reports
