@@ -29,7 +29,7 @@ TReportTemplate DesignFixture()
         "<ReportTitle Name='Title' Top='18' Height='40'>"
         "<Memo Name='Heading' Width='100' Height='20' Text='Hello'/></ReportTitle>"
         "<MasterData Name='Rows' Top='80' Height='60'>"
-        "<Memo Name='Field' Left='20' Top='10' Width='80' Height='20' Text='[Kids.\"Name\"]'/>"
+        "<Memo Name='Field' Left='20' Top='12' Width='80' Height='20' Text='[Kids.\"Name\"]'/>"
         "<Picture Name='Logo' Left='200' Top='4' Width='40' Height='40'><Image>%1</Image></Picture>"
         "</MasterData>"
         "<Memo Name='Loose' Left='248' Top='200' Width='60' Height='20' Text='Loose'/>"

@@ -31,7 +31,7 @@ void Drag(TDesignDocument& document, TGrip grip, QPointF from, QPointF to)
 TEST(DesignSelection, ClickShiftClickAndRubberBand)
 {
     TDesignDocument document(DesignFixture());
-    // "Field" lies at 10 + 20, 10 + 80 + 10 on the paper.
+    // "Field" lies at 10 + 20, 10 + 80 + 12 on the paper.
     ClickSelect(document, {35, 105}, false, Layout);
     EXPECT_THAT(NamesOf(document.Selection()), ElementsAre("Field"));
     ClickSelect(document, {215, 100}, true, Layout);
@@ -66,7 +66,7 @@ TEST(DesignDrag, MovesSnapToTheGridAndRespectRestrictions)
     logo.Restrictions.DontMove = true;
     document.Select({&field, &logo});
     Drag(document, TGrip::Move, {30, 100}, {37.5, 101.2});
-    EXPECT_EQ(field.Bounds(), QRectF(28, 12, 80, 20)) << "20 + 7.5 and 10 + 1.2 on the grid of 4";
+    EXPECT_EQ(field.Bounds(), QRectF(28, 12, 80, 20)) << "20 + 7.5 and 12 + 1.2 on the grid of 4";
     EXPECT_EQ(logo.Left, 200);
 
     document.Select({&field});
@@ -125,7 +125,7 @@ TEST(DesignDrag, ArrowKeysMoveAndSizeByTheirStep)
     document.Select({&field});
     NudgeSelection(document, {1, 0}, false, Layout);
     NudgeSelection(document, {0, 4}, true, Layout);
-    EXPECT_EQ(field.Bounds(), QRectF(21, 10, 80, 24)) << "one unit, off the grid";
+    EXPECT_EQ(field.Bounds(), QRectF(21, 12, 80, 24)) << "one unit, off the grid";
     EXPECT_EQ(document.StepCount(), 3U);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reports/writer/uDesignDocument.h"
+
+#include <functional>
+
+namespace harbane::reports {
+
+/// What the program that opens the report writer gives it. The writer knows nothing of where reports are kept: the
+/// report library fills these in.
+struct TDesignerHost
+{
+    /// Saves the report where it belongs, and says whether that worked. Without it, "Save" writes the file that was
+    /// opened.
+    std::function<bool(const TReportTemplate& report, bool saveAs)> OnSaveReport;
+    /// Shown in the caption.
+    QString ReportName;
+    /// Of a report opened from a file; empty when the host keeps it.
+    QString FileName;
+};
+
+/// The answer to "Do you want to save the report changes?".
+enum class TSaveAnswer { Yes, No, Cancel };
+
+/// Saves the document through the host, stamped with the time of saving, and clears the modified flag only when
+/// that worked. Throws what the host or the file throws; returns false when the host reports a failure.
+bool SaveDesign(TDesignDocument& document, const TDesignerHost& host, bool saveAs);
+
+/// Whether the window may close: unmodified, or the user said No, or said Yes and the save worked. `ask` is asked
+/// only for a modified document; `save` saves and says whether that worked.
+bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAnswer()>& ask,
+                    const std::function<bool()>& save);
+
+/// "Harbane Report Writer - NAME".
+QString DesignerCaption(const TDesignerHost& host);
+
+} // namespace harbane::reports

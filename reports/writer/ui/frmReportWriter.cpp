@@ -1,0 +1,190 @@
+#include "reports/writer/ui/frmReportWriter.h"
+
+#include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
+#include "common/ui/VXLayout.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
+#include "reports/writer/uDesignCommands.h"
+#include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmObjectInspector.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace harbane::reports {
+
+namespace {
+
+constexpr std::array ZoomSteps{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+
+} // namespace
+
+TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost host, QWidget* owner)
+    : TVXForm(owner), FHost(std::move(host)), FDocument(std::make_unique<TDesignDocument>(std::move(report)))
+{
+    setObjectName(QStringLiteral("ReportWriter"));
+    setWindowTitle(DesignerCaption(FHost));
+    SetDefaultSize({1304, 736});
+    setSizeGripEnabled(true);
+
+    FWorkspace = new TDesignerWorkspace(*FDocument);
+    FInspector = new TObjectInspector(*FDocument);
+    FScroll = new QScrollArea;
+    FScroll->setObjectName(QStringLiteral("DesignArea"));
+    FScroll->setWidget(FWorkspace);
+    FScroll->setWidgetResizable(false);
+    FScroll->setBackgroundRole(QPalette::Mid);
+    FTabs = new QTabBar;
+    FTabs->setObjectName(QStringLiteral("PageTabs"));
+    FTabs->setExpanding(false);
+    FStatus = PlainLabel();
+    FStatus->setObjectName(QStringLiteral("Status"));
+
+    auto* splitter = new QSplitter;
+    splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
+    splitter->addWidget(FInspector);
+    splitter->addWidget(FScroll);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 900});
+    FInspector->setMinimumWidth(100);
+
+    SetContent(Column{MakeCommands(), FTabs, Grow(splitter), FStatus}.Margins(4));
+    SetCloseQuery([this] { return QueryClose(); });
+
+    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
+    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowState);
+    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowState);
+    connect(FDocument.get(), &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
+    connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
+    connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (FFillingTabs || index < 0)
+            return;
+        const auto pages = FDocument->Pages();
+        const auto found = std::ranges::find(pages, FTabs->tabData(index).value<void*>());
+        if (found != pages.end())
+            FDocument->SetPage(*found);
+    });
+    FillTabs();
+    FollowState();
+}
+
+TReportWriterWindow::~TReportWriterWindow()
+{
+    // The panes hold the document by reference: they go first.
+    delete FScroll;
+    delete FInspector;
+}
+
+QWidget* TReportWriterWindow::MakeCommands()
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("Commands"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FSave = bar->addAction(Icon("save"), tr("Save"));
+    FSave->setShortcut(QKeySequence::Save);
+    OnClick(FSave, [this] { Save(); });
+    bar->addSeparator();
+    FUndo = bar->addAction(Icon("arrow-counterclockwise"), tr("Undo"));
+    FUndo->setShortcut(QKeySequence::Undo);
+    OnClick(FUndo, [this] { FDocument->Undo(); });
+    FRedo = bar->addAction(Icon("arrow-clockwise"), tr("Redo"));
+    FRedo->setShortcut(QKeySequence::Redo);
+    OnClick(FRedo, [this] { FDocument->Redo(); });
+    FDelete = bar->addAction(Icon("trash"), tr("Delete"));
+    OnClick(FDelete, [this] { DeleteSelection(*FDocument); });
+    bar->addSeparator();
+
+    auto* zoomOut = bar->addAction(Icon("zoom-out"), tr("Zoom Out"));
+    OnClick(zoomOut, [this] {
+        const auto smaller = std::ranges::find_if(ZoomSteps | std::views::reverse,
+                                                  [this](qreal step) { return step < FWorkspace->Scale() - 0.001; });
+        Zoom(smaller == (ZoomSteps | std::views::reverse).end() ? ZoomSteps.front() : *smaller);
+    });
+    FZoomText = PlainLabel("100%");
+    FZoomText->setObjectName(QStringLiteral("ZoomText"));
+    bar->addWidget(FZoomText);
+    auto* zoomIn = bar->addAction(Icon("zoom-in"), tr("Zoom In"));
+    OnClick(zoomIn, [this] {
+        const auto larger = std::ranges::find_if(ZoomSteps, [this](qreal step) { return step > FWorkspace->Scale() + 0.001; });
+        Zoom(larger == ZoomSteps.end() ? ZoomSteps.back() : *larger);
+    });
+    bar->addSeparator();
+
+    auto* grid = bar->addAction(Icon("grid-3x3"), tr("Show Grid"));
+    grid->setCheckable(true);
+    grid->setChecked(FWorkspace->Options().ShowGrid);
+    OnClick(grid, [this, grid] {
+        auto options = FWorkspace->Options();
+        options.ShowGrid = grid->isChecked();
+        FWorkspace->SetOptions(options);
+    });
+    auto* snap = bar->addAction(Icon("magnet"), tr("Align to Grid"));
+    snap->setCheckable(true);
+    snap->setChecked(FWorkspace->Options().Layout.SnapToGrid);
+    OnClick(snap, [this, snap] {
+        auto options = FWorkspace->Options();
+        options.Layout.SnapToGrid = snap->isChecked();
+        FWorkspace->SetOptions(options);
+    });
+    return bar;
+}
+
+void TReportWriterWindow::FillTabs()
+{
+    FFillingTabs = true;
+    while (FTabs->count() > 0)
+        FTabs->removeTab(0);
+    for (TPage* page : FDocument->Pages()) {
+        const int index = FTabs->addTab(page->Name);
+        FTabs->setTabData(index, QVariant::fromValue<void*>(page));
+        if (page == FDocument->Page())
+            FTabs->setCurrentIndex(index);
+    }
+    FFillingTabs = false;
+}
+
+void TReportWriterWindow::FollowState()
+{
+    FSave->setEnabled(FDocument->IsModified());
+    FUndo->setEnabled(FDocument->CanUndo());
+    FRedo->setEnabled(FDocument->CanRedo() && FDocument->Page());
+    const auto& selection = FDocument->Selection();
+    FDelete->setEnabled(std::ranges::any_of(selection, [](const TComponent* component) {
+        return component->Kind().Family != TFamily::Page;
+    }));
+    FStatus->setText(selection.size() == 1 ? selection.front()->Name + ": " + selection.front()->Kind().Caption
+                     : selection.empty()   ? QString()
+                                           : tr("%n object(s) selected", nullptr, int(selection.size())));
+}
+
+void TReportWriterWindow::Zoom(qreal scale)
+{
+    FWorkspace->SetScale(scale);
+    FZoomText->setText(QStringLiteral("%1%").arg(qRound(FWorkspace->Scale() * 100)));
+}
+
+bool TReportWriterWindow::Save()
+{
+    bool saved = false;
+    const bool ran = RunAction(this, [this, &saved] { saved = SaveDesign(*FDocument, FHost, false); });
+    if (ran && !saved)
+        InfoMessage(windowTitle(), tr("The report could not be saved. Your changes are still open."), {}, {}, this);
+    return saved;
+}
+
+bool TReportWriterWindow::QueryClose()
+{
+    const auto ask = [this] {
+        const int answer = MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {},
+                                         TTaskDialogIcon::tiQuestion,
+                                         TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
+        return answer == FirstButton ? TSaveAnswer::Yes : answer == SecondButton ? TSaveAnswer::No : TSaveAnswer::Cancel;
+    };
+    return MayCloseDesign(*FDocument, ask, [this] { return Save(); });
+}
+
+} // namespace harbane::reports

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/ui/forms/VXForm.h"
+#include "reports/writer/uReportDesigner.h"
+
+class QLabel;
+class QScrollArea;
+class QTabBar;
+
+namespace harbane::reports {
+
+class TDesignerWorkspace;
+class TObjectInspector;
+
+/// The window in which a user designs a report: the pages as tabs, the page being designed, and the object
+/// inspector beside it. It only assembles; what the commands do is the document's and the workspace's.
+class TReportWriterWindow : public TVXForm
+{
+    Q_OBJECT
+
+public:
+    TReportWriterWindow(TReportTemplate report, TDesignerHost host, QWidget* owner = nullptr);
+    ~TReportWriterWindow() override;
+
+    TDesignDocument& Document() { return *FDocument; }
+    TDesignerWorkspace& Workspace() { return *FWorkspace; }
+
+    /// "Save": false when it did not work, which the user has been told.
+    bool Save();
+
+private:
+    QWidget* MakeCommands();
+    void FillTabs();
+    void FollowState();
+    void Zoom(qreal scale);
+    bool QueryClose();
+
+    TDesignerHost FHost;
+    std::unique_ptr<TDesignDocument> FDocument;
+    TDesignerWorkspace* FWorkspace = nullptr;
+    TObjectInspector* FInspector = nullptr;
+    QScrollArea* FScroll = nullptr;
+    QTabBar* FTabs = nullptr;
+    QLabel* FStatus = nullptr;
+    QAction* FSave = nullptr;
+    QAction* FUndo = nullptr;
+    QAction* FRedo = nullptr;
+    QAction* FDelete = nullptr;
+    QLabel* FZoomText = nullptr;
+    bool FFillingTabs = false;
+};
+
+} // namespace harbane::reports

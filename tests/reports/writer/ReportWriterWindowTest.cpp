@@ -1,0 +1,77 @@
+#include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmReportWriter.h"
+#include "tests/reports/writer/DesignFixture.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+namespace harbane::reports::test {
+namespace {
+
+QString InspectorValue(const QWidget& window, const QString& property)
+{
+    const auto& table = Find<QTableWidget>(window, "ObjectInspector");
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, 0)->text() == property)
+            return table.item(row, 1)->text();
+    return "(no row)";
+}
+
+QPoint OnScreen(TDesignerWorkspace& workspace, const QPointF& paper)
+{
+    return workspace.FromPaper(paper).toPoint();
+}
+
+TEST(ReportWriterWindow, TheMouseDragsAnObjectAsOneStepAndUndoBringsItBack)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    auto& workspace = window.Workspace();
+    auto options = workspace.Options();
+    options.Layout.Grid = 4;
+    workspace.SetOptions(options);
+    TComponent& field = Named(window.Document(), "Field");
+    const QRectF before = field.Bounds();
+
+    // "Field" lies at 30, 100 on the paper; the press must take it, the moves drag it.
+    QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {35, 105}));
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&workspace, OnScreen(workspace, {35.0 + step * 8, 105}));
+    QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {75, 105}));
+
+    EXPECT_EQ(field.Bounds(), before.translated(40, 0));
+    EXPECT_EQ(window.Document().StepCount(), 2U);
+    EXPECT_EQ(InspectorValue(window, "Left"), "60") << "the inspector follows";
+
+    Click(window, "Undo");
+    EXPECT_EQ(Named(window.Document(), "Field").Bounds(), before);
+}
+
+TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
+{
+    int attempts = 0;
+    bool databaseUp = false;
+    TDesignerHost host{.OnSaveReport = [&](const TReportTemplate&, bool) {
+        ++attempts;
+        return databaseUp;
+    }};
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
+
+    TUser user;
+    user.Answers("Do you want to save the report changes?", "Yes");
+    user.Answers("The report could not be saved. Your changes are still open.", "OK");
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Document().IsModified());
+
+    databaseUp = true;
+    Click(window, "Save");
+    EXPECT_FALSE(window.Document().IsModified());
+    EXPECT_EQ(attempts, 2);
+}
+
+} // namespace
+} // namespace harbane::reports::test
