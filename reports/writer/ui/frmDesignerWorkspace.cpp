@@ -60,7 +60,7 @@ TDesignerWorkspace::TDesignerWorkspace(TDesignDocument& document, QWidget* paren
     connect(&document, &TDesignDocument::Changed, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::PageChanged, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::SelectionChanged, this, qOverload<>(&QWidget::update));
-    connect(&document, &TDesignDocument::Moving, this, qOverload<>(&QWidget::update));
+    connect(&document, &TDesignDocument::Moving, this, &TDesignerWorkspace::FollowMove);
     Follow();
 }
 
@@ -85,6 +85,26 @@ void TDesignerWorkspace::Follow()
     resize(size.expandedTo(parentWidget() ? parentWidget()->size() : size));
     updateGeometry();
     update();
+}
+
+QRectF TDesignerWorkspace::SelectionArea() const
+{
+    QRectF area;
+    for (const TComponent* component : FDocument.Selection())
+        area = area.united(PaperBounds(*component));
+    return area;
+}
+
+void TDesignerWorkspace::FollowMove()
+{
+    const QRectF now = SelectionArea();
+    const QRectF paper = now.united(FPaintedSelection);
+    FPaintedSelection = now;
+    // The handles stand out of the objects by half their size, and the pen by a pixel.
+    const qreal margin = GripPixels / 2 + 2;
+    update(QRectF(FromPaper(paper.topLeft()), FromPaper(paper.bottomRight()))
+               .adjusted(-margin, -margin, margin, margin)
+               .toAlignedRect());
 }
 
 QSize TDesignerWorkspace::sizeHint() const
@@ -116,6 +136,7 @@ void TDesignerWorkspace::paintEvent(QPaintEvent* event)
     const QRectF exposed(ToPaper(event->rect().topLeft()), ToPaper(event->rect().bottomRight() + QPoint(1, 1)));
     FPainter.PaintPage(painter, *page, FOptions, exposed);
     FPainter.PaintSelection(painter, FDocument.Selection(), GripPixels / FScale);
+    FPaintedSelection = SelectionArea();
     if (FRubberBand) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);

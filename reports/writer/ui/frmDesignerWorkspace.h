@@ -40,6 +40,9 @@ protected:
 
 private:
     void Follow();
+    /// Repaints only where the selection was and is, while it follows the mouse.
+    void FollowMove();
+    QRectF SelectionArea() const;
     void KeyCommand(QKeyEvent* event);
     std::optional<TGrip> SelectedGripAt(const QPointF& paper) const;
     void ShowCursorFor(const QPointF& paper);
@@ -50,6 +53,7 @@ private:
     qreal FScale = 1;
     std::unique_ptr<TObjectDrag> FDrag;
     std::optional<QRectF> FRubberBand; ///< on the paper, from the press to the mouse
+    QRectF FPaintedSelection;          ///< on the paper, where the selection was painted last
 };
 
 } // namespace harbane::reports
