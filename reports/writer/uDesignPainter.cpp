@@ -90,6 +90,9 @@ void TDesignPainter::PaintPage(QPainter& painter, const TPage& page, const TOpti
                             : reportPage                               ? QColor(Qt::white)
                                                                        : options.Workspace);
     const QRectF area = reportPage ? reportPage->PrintArea() : paper;
+    for (const TBand* band : page.ChildrenOf<TBand>())
+        PaintBand(painter, *band, options);
+    // Over the bands, whose objects snap to it too.
     if (options.ShowGrid)
         PaintGrid(painter, exposed.isValid() ? area.intersected(exposed) : area, options.Layout);
     if (reportPage) {
@@ -97,9 +100,6 @@ void TDesignPainter::PaintPage(QPainter& painter, const TPage& page, const TOpti
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area);
     }
-
-    for (const TBand* band : page.ChildrenOf<TBand>())
-        PaintBand(painter, *band, options);
     for (const TComponent* component : page.Descendants()) {
         const QRectF bounds = PaperBounds(*component);
         if (exposed.isValid() && !bounds.adjusted(-1, -1, 1, 1).intersects(exposed))
