@@ -2,6 +2,7 @@
 
 #include "common/ui/VXActions.h"
 #include "reports/writer/uDesignCommands.h"
+#include "reports/writer/uInsertion.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -68,6 +69,15 @@ void TDesignerWorkspace::SetScale(qreal scale)
 {
     FScale = std::clamp(scale, 0.25, 20.0);
     Follow();
+}
+
+void TDesignerWorkspace::StartInsertion(const TKind* kind)
+{
+    FInsertion = kind;
+    if (kind)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
 }
 
 void TDesignerWorkspace::SetOptions(const TDesignPainter::TOptions& options)
@@ -170,6 +180,10 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
     setFocus();
     const QPointF paper = ToPaper(event->position());
     RunAction(this, [&] {
+        if (FInsertion) {
+            FRubberBand = QRectF(paper, paper);
+            return;
+        }
         if (const auto grip = SelectedGripAt(paper)) {
             FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, FOptions.Layout);
             return;
@@ -207,6 +221,13 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 drag->Finish();
             else
                 drag->Cancel();
+        } else if (FRubberBand && FInsertion) {
+            const QRectF band = std::exchange(FRubberBand, std::nullopt)->normalized();
+            const TKind* kind = std::exchange(FInsertion, nullptr);
+            unsetCursor();
+            const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
+            InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout);
+            emit InsertionEnded();
         } else if (FRubberBand) {
             const QRectF band = *std::exchange(FRubberBand, std::nullopt);
             if (band.normalized().width() > 0 || band.normalized().height() > 0)
@@ -223,6 +244,11 @@ void TDesignerWorkspace::keyPressEvent(QKeyEvent* event)
 
 void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && FInsertion) {
+        StartInsertion(nullptr);
+        emit InsertionEnded();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && FDrag) {
         std::exchange(FDrag, nullptr)->Cancel();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/writer/uDesignPainter.h"
+#include "reports/writer/uFormatting.h"
 #include "reports/writer/uObjectDrag.h"
 
 #include <QWidget>
@@ -18,12 +19,23 @@ class TDesignerWorkspace : public QWidget
 public:
     explicit TDesignerWorkspace(TDesignDocument& document, QWidget* parent = nullptr);
 
+signals:
+    void InsertionEnded();
+
+public:
     /// 1 shows a report unit as a pixel; kept between 0.25 and 20.
     qreal Scale() const { return FScale; }
     void SetScale(qreal scale);
 
     const TDesignPainter::TOptions& Options() const { return FOptions; }
     void SetOptions(const TDesignPainter::TOptions& options);
+
+    /// The next press places an object of the kind: a click gives it the kind's size, a drag the dragged one. Null
+    /// goes back to selecting.
+    void StartInsertion(const TKind* kind);
+    bool IsInserting() const { return FInsertion != nullptr; }
+    /// The look that inserted texts take.
+    TSampleFormat& Sample() { return FSample; }
 
     /// Where a point of the widget lies on the paper, and back.
     QPointF ToPaper(const QPointF& point) const;
@@ -54,6 +66,8 @@ private:
     std::unique_ptr<TObjectDrag> FDrag;
     std::optional<QRectF> FRubberBand; ///< on the paper, from the press to the mouse
     QRectF FPaintedSelection;          ///< on the paper, where the selection was painted last
+    const TKind* FInsertion = nullptr;
+    TSampleFormat FSample;
 };
 
 } // namespace harbane::reports

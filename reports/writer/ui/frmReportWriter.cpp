@@ -5,10 +5,16 @@
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/writer/uDesignCommands.h"
+#include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
@@ -49,15 +55,21 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     splitter->addWidget(FScroll);
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 900});
+    splitter->setSizes({300, 900});
     FInspector->setMinimumWidth(100);
 
-    SetContent(Column{MakeCommands(), FTabs, Grow(splitter), FStatus}.Margins(4));
+    SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), Stretch()}, FTabs,
+                      Grow(splitter), FStatus}
+                   .Margins(4));
+    connect(this, &TVXForm::FirstShown, FWorkspace, [this] { FWorkspace->setFocus(); });
     SetCloseQuery([this] { return QueryClose(); });
 
     connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
     connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowState);
     connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowState);
+    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowSelection);
+    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowSelection);
+    connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] { FSelectTool->setChecked(true); });
     connect(FDocument.get(), &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
     connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -70,6 +82,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     });
     FillTabs();
     FollowState();
+    FollowSelection();
 }
 
 TReportWriterWindow::~TReportWriterWindow()
@@ -83,10 +96,11 @@ QWidget* TReportWriterWindow::MakeCommands()
 {
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("Commands"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     FSave = bar->addAction(Icon("save"), tr("Save"));
     FSave->setShortcut(QKeySequence::Save);
     OnClick(FSave, [this] { Save(); });
+    // Only the command that matters most has room for its name; the others show theirs as a tip.
+    qobject_cast<QToolButton*>(bar->widgetForAction(FSave))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addSeparator();
     FUndo = bar->addAction(Icon("arrow-counterclockwise"), tr("Undo"));
     FUndo->setShortcut(QKeySequence::Undo);
@@ -131,6 +145,128 @@ QWidget* TReportWriterWindow::MakeCommands()
         FWorkspace->SetOptions(options);
     });
     return bar;
+}
+
+QWidget* TReportWriterWindow::MakeFormatting()
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("Formatting"));
+    FFontName = new QFontComboBox;
+    FFontName->setObjectName(QStringLiteral("FontName"));
+    FFontName->setAccessibleName(tr("Font"));
+    FFontName->setMaximumWidth(180);
+    bar->addWidget(FFontName);
+    FFontSize = new QComboBox;
+    FFontSize->setObjectName(QStringLiteral("FontSize"));
+    FFontSize->setAccessibleName(tr("Font Size"));
+    FFontSize->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        FFontSize->addItem(QString::number(size));
+    bar->addWidget(FFontSize);
+    OnSignal(FFontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        if (!FFillingFormat)
+            Format(TFormatCommand::FontName, {.Text = font.family()});
+    });
+    OnSignal(FFontSize, &QComboBox::textActivated, this, [this](const QString& size) {
+        if (!FFillingFormat)
+            Format(TFormatCommand::FontSize, {.Text = size});
+    });
+
+    const auto toggle = [&](const QString& icon, const QString& text, TFormatCommand command) {
+        QAction* action = bar->addAction(Icon(icon), text);
+        action->setCheckable(true);
+        OnClick(action, [this, action, command] { Format(command, {.Down = action->isChecked()}); });
+        return action;
+    };
+    FBold = toggle("type-bold", tr("Bold"), TFormatCommand::Bold);
+    FBold->setShortcut(QKeySequence::Bold);
+    FItalic = toggle("type-italic", tr("Italic"), TFormatCommand::Italic);
+    FItalic->setShortcut(QKeySequence::Italic);
+    FUnderline = toggle("type-underline", tr("Underline"), TFormatCommand::Underline);
+    FUnderline->setShortcut(QKeySequence::Underline);
+    bar->addSeparator();
+    const auto command = [&](const QString& icon, const QString& text, TFormatCommand number) {
+        QAction* action = bar->addAction(Icon(icon), text);
+        OnClick(action, [this, number] { Format(number, {}); });
+    };
+    command("text-left", tr("Align Left"), TFormatCommand::AlignLeft);
+    command("text-center", tr("Center"), TFormatCommand::AlignCenter);
+    command("text-right", tr("Align Right"), TFormatCommand::AlignRight);
+    bar->addSeparator();
+    command("border-all", tr("All Frame Lines"), TFormatCommand::FrameAll);
+    command("border", tr("No Frame"), TFormatCommand::FrameClear);
+    return bar;
+}
+
+QWidget* TReportWriterWindow::MakeInsertion()
+{
+    auto* bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("Insertion"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FInsertTools = new QActionGroup(bar);
+    FSelectTool = bar->addAction(Icon("cursor"), tr("Selection"));
+    FSelectTool->setCheckable(true);
+    FSelectTool->setChecked(true);
+    FInsertTools->addAction(FSelectTool);
+    OnClick(FSelectTool, [this] { FWorkspace->StartInsertion(nullptr); });
+    const auto object = [&](const QString& icon, const QString& text, const QString& kind) {
+        QAction* action = bar->addAction(Icon(icon), text);
+        action->setCheckable(true);
+        FInsertTools->addAction(action);
+        OnClick(action, [this, kind] { FWorkspace->StartInsertion(FindKind(kind)); });
+    };
+    object("textarea-t", tr("Text Field"), "Memo");
+    object("input-cursor-text", tr("System Text"), "SystemText");
+    object("image", tr("Picture"), "Picture");
+    object("upc", tr("Barcode"), "Barcode");
+    object("square", tr("Shapes"), "Shape");
+
+    auto* bands = new QMenu(bar);
+    for (int type = 0; type < BandTypeCount; ++type) {
+        const TKind& kind = TBand(TBandType(type)).Kind();
+        QAction* item = bands->addAction(kind.Caption);
+        OnClick(item, [this, type] {
+            InsertBand(*FDocument, TBandType(type), FWorkspace->Options().Layout);
+        });
+    }
+    connect(bands, &QMenu::aboutToShow, this, [this, bands] {
+        const auto* page = dynamic_cast<const TReportPage*>(FDocument->Page());
+        const auto items = bands->actions();
+        for (int type = 0; type < items.size(); ++type)
+            items[type]->setEnabled(page && MayInsertBand(*page, TBandType(type)));
+    });
+    auto* insertBand = new QToolButton;
+    insertBand->setObjectName(QStringLiteral("InsertBand"));
+    insertBand->setText(tr("Insert Band"));
+    insertBand->setIcon(Icon("view-stacked"));
+    insertBand->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    insertBand->setPopupMode(QToolButton::InstantPopup);
+    insertBand->setMenu(bands);
+    bar->addWidget(insertBand);
+    return bar;
+}
+
+void TReportWriterWindow::Format(TFormatCommand command, const TFormatValue& value)
+{
+    ApplyFormat(*FDocument, command, value, FWorkspace->Sample(), FWorkspace->Options().Layout);
+    FollowSelection();
+}
+
+void TReportWriterWindow::FollowSelection()
+{
+    // Shows the font of the one selected object; with none or several the boxes are empty.
+    FFillingFormat = true;
+    const auto& selection = FDocument->Selection();
+    const bool one = selection.size() == 1 && selection.front()->Kind().Find(u"Font.Name");
+    const TFont font = one ? selection.front()->EffectiveFont() : TFont();
+    FFontName->setCurrentIndex(one ? FFontName->findText(font.Name) : -1);
+    // A font that this computer lacks is still the object's.
+    FFontName->setEditText(one ? font.Name : QString());
+    FFontSize->setEditText(one ? QString::number(font.Size) : QString());
+    FBold->setChecked(one && font.Bold);
+    FItalic->setChecked(one && font.Italic);
+    FUnderline->setChecked(one && font.Underline);
+    FFillingFormat = false;
 }
 
 void TReportWriterWindow::FillTabs()

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
+#include "reports/writer/uFormatting.h"
 #include "reports/writer/uReportDesigner.h"
 
+class QActionGroup;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QScrollArea;
 class QTabBar;
@@ -30,6 +34,10 @@ public:
 
 private:
     QWidget* MakeCommands();
+    QWidget* MakeFormatting();
+    QWidget* MakeInsertion();
+    void Format(TFormatCommand command, const TFormatValue& value);
+    void FollowSelection();
     void FillTabs();
     void FollowState();
     void Zoom(qreal scale);
@@ -48,6 +56,14 @@ private:
     QAction* FDelete = nullptr;
     QLabel* FZoomText = nullptr;
     bool FFillingTabs = false;
+    bool FFillingFormat = false;
+    QFontComboBox* FFontName = nullptr;
+    QComboBox* FFontSize = nullptr;
+    QAction* FBold = nullptr;
+    QAction* FItalic = nullptr;
+    QAction* FUnderline = nullptr;
+    QActionGroup* FInsertTools = nullptr;
+    QAction* FSelectTool = nullptr;
 };
 
 } // namespace harbane::reports
