@@ -17,6 +17,11 @@ struct TDesignerHost
     QString ReportName;
     /// Of a report opened from a file; empty when the host keeps it.
     QString FileName;
+
+    // Where the writer keeps its settings, its window's size and its splitters; empty keeps nothing.
+    QString SettingsFile;
+    QString FormSizeFile;
+    QString PreferenceFile;
 };
 
 /// The answer to "Do you want to save the report changes?".

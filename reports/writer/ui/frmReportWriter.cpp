@@ -4,6 +4,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "common/ui/forms/VXSplitterState.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -49,7 +50,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FStatus = PlainLabel();
     FStatus->setObjectName(QStringLiteral("Status"));
 
-    auto* splitter = new QSplitter;
+    auto* splitter = FSplitter = new QSplitter;
     splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
     splitter->addWidget(FInspector);
     splitter->addWidget(FScroll);
@@ -61,7 +62,11 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), Stretch()}, FTabs,
                       Grow(splitter), FStatus}
                    .Margins(4));
-    connect(this, &TVXForm::FirstShown, FWorkspace, [this] { FWorkspace->setFocus(); });
+    connect(this, &TVXForm::FirstShown, this, [this] {
+        RestorePlaces();
+        FWorkspace->setFocus();
+    });
+    connect(this, &QDialog::finished, this, [this] { RunAction(this, [this] { SaveSettings(); }); });
     SetCloseQuery([this] { return QueryClose(); });
 
     connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
@@ -80,9 +85,41 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
         if (found != pages.end())
             FDocument->SetPage(*found);
     });
+    FSettings = TDesignerSettings::Load(FHost.SettingsFile);
+    ApplySettings();
     FillTabs();
     FollowState();
     FollowSelection();
+}
+
+void TReportWriterWindow::ApplySettings()
+{
+    TDesignPainter::TOptions options = FWorkspace->Options();
+    options.Layout = FSettings.Layout(options.Layout.BandCaption);
+    options.ShowGrid = FSettings.ShowGrid;
+    options.ShowBandCaptions = FSettings.ShowBandCaptions;
+    FWorkspace->SetOptions(options);
+    FShowGrid->setChecked(FSettings.ShowGrid);
+    FSnap->setChecked(FSettings.GridAlign);
+    Zoom(FSettings.Scale);
+}
+
+void TReportWriterWindow::RestorePlaces()
+{
+    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
+                          TSettingsAction::Load);
+    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+}
+
+void TReportWriterWindow::SaveSettings()
+{
+    FSettings.Scale = FWorkspace->Scale();
+    FSettings.ShowGrid = FShowGrid->isChecked();
+    FSettings.GridAlign = FSnap->isChecked();
+    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
+                          TSettingsAction::Save);
+    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    FSettings.Save(FHost.SettingsFile);
 }
 
 TReportWriterWindow::~TReportWriterWindow()
@@ -126,24 +163,7 @@ QWidget* TReportWriterWindow::MakeCommands()
         const auto larger = std::ranges::find_if(ZoomSteps, [this](qreal step) { return step > FWorkspace->Scale() + 0.001; });
         Zoom(larger == ZoomSteps.end() ? ZoomSteps.back() : *larger);
     });
-    bar->addSeparator();
 
-    auto* grid = bar->addAction(Icon("grid-3x3"), tr("Show Grid"));
-    grid->setCheckable(true);
-    grid->setChecked(FWorkspace->Options().ShowGrid);
-    OnClick(grid, [this, grid] {
-        auto options = FWorkspace->Options();
-        options.ShowGrid = grid->isChecked();
-        FWorkspace->SetOptions(options);
-    });
-    auto* snap = bar->addAction(Icon("magnet"), tr("Align to Grid"));
-    snap->setCheckable(true);
-    snap->setChecked(FWorkspace->Options().Layout.SnapToGrid);
-    OnClick(snap, [this, snap] {
-        auto options = FWorkspace->Options();
-        options.Layout.SnapToGrid = snap->isChecked();
-        FWorkspace->SetOptions(options);
-    });
     return bar;
 }
 
@@ -243,6 +263,25 @@ QWidget* TReportWriterWindow::MakeInsertion()
     insertBand->setPopupMode(QToolButton::InstantPopup);
     insertBand->setMenu(bands);
     bar->addWidget(insertBand);
+    bar->addSeparator();
+    auto* grid = FShowGrid = bar->addAction(Icon("grid-3x3"), tr("Show Grid"));
+    grid->setCheckable(true);
+    grid->setChecked(FWorkspace->Options().ShowGrid);
+    OnClick(grid, [this, grid] {
+        auto options = FWorkspace->Options();
+        options.ShowGrid = grid->isChecked();
+        FWorkspace->SetOptions(options);
+    });
+    auto* snap = FSnap = bar->addAction(Icon("magnet"), tr("Align to Grid"));
+    snap->setCheckable(true);
+    snap->setChecked(FWorkspace->Options().Layout.SnapToGrid);
+    OnClick(snap, [this, snap] {
+        auto options = FWorkspace->Options();
+        options.Layout.SnapToGrid = snap->isChecked();
+        FWorkspace->SetOptions(options);
+    });
+    for (QAction* each : {grid, snap})
+        qobject_cast<QToolButton*>(bar->widgetForAction(each))->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return bar;
 }
 

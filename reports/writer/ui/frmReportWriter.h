@@ -2,6 +2,7 @@
 
 #include "common/ui/forms/VXForm.h"
 #include "reports/writer/uFormatting.h"
+#include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uReportDesigner.h"
 
 class QActionGroup;
@@ -9,6 +10,7 @@ class QComboBox;
 class QFontComboBox;
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QTabBar;
 
 namespace harbane::reports {
@@ -42,8 +44,15 @@ private:
     void FollowState();
     void Zoom(qreal scale);
     bool QueryClose();
+    void ApplySettings();
+    void RestorePlaces();
+    void SaveSettings();
 
     TDesignerHost FHost;
+    TDesignerSettings FSettings;
+    QSplitter* FSplitter = nullptr;
+    QAction* FShowGrid = nullptr;
+    QAction* FSnap = nullptr;
     std::unique_ptr<TDesignDocument> FDocument;
     TDesignerWorkspace* FWorkspace = nullptr;
     TObjectInspector* FInspector = nullptr;

@@ -18,6 +18,17 @@ QString InspectorValue(const QWidget& window, const QString& property)
     return "(no row)";
 }
 
+/// A command of the window, whether its toolbar has room for it on the small test screen or not.
+void Trigger(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    throw std::runtime_error("no command " + text.toStdString());
+}
+
 QPoint OnScreen(TDesignerWorkspace& workspace, const QPointF& paper)
 {
     return workspace.FromPaper(paper).toPoint();
@@ -44,7 +55,7 @@ TEST(ReportWriterWindow, TheMouseDragsAnObjectAsOneStepAndUndoBringsItBack)
     EXPECT_EQ(window.Document().StepCount(), 2U);
     EXPECT_EQ(InspectorValue(window, "Left"), "60") << "the inspector follows";
 
-    Click(window, "Undo");
+    Trigger(window, "Undo");
     EXPECT_EQ(Named(window.Document(), "Field").Bounds(), before);
 }
 
@@ -68,9 +79,33 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     EXPECT_TRUE(window.Document().IsModified());
 
     databaseUp = true;
-    Click(window, "Save");
+    Trigger(window, "Save");
     EXPECT_FALSE(window.Document().IsModified());
     EXPECT_EQ(attempts, 2);
+}
+
+TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
+{
+    const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini",
+                             .FormSizeFile = TestFolder() + "raradiraruz.ini",
+                             .PreferenceFile = TestFolder() + "prefs.ini"};
+    {
+        TReportWriterWindow window(DesignFixture(), host);
+        window.show();
+        ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+        Trigger(window, "Zoom In");
+        Trigger(window, "Show Grid");
+        window.resize(790, 560);
+        window.close();
+        ASSERT_FALSE(window.isVisible());
+    }
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+    EXPECT_EQ(window.size(), QSize(790, 560));
+    EXPECT_EQ(window.Workspace().Scale(), 1.25);
+    EXPECT_FALSE(window.Workspace().Options().ShowGrid);
+    EXPECT_TRUE(window.Workspace().Options().Layout.SnapToGrid);
 }
 
 } // namespace
