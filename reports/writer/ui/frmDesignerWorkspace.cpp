@@ -1,10 +1,14 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 
 #include "common/ui/VXActions.h"
+#include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 
 namespace harbane::reports {
@@ -255,6 +259,28 @@ void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
     }
     if (FDrag)
         return;
+    const bool copy = event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+                      || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier)
+                      || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
+    const bool cut = event->matches(QKeySequence::Cut)
+                     || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
+    if (copy) {
+        const QByteArray bytes = CopySelection(FDocument);
+        if (!bytes.isEmpty()) {
+            auto* data = new QMimeData;
+            data->setData(ReportObjectsMimeType, bytes);
+            QGuiApplication::clipboard()->setMimeData(data);
+            if (cut)
+                DeleteSelection(FDocument);
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)
+        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasFormat(ReportObjectsMimeType))
+            Paste(FDocument, data->data(ReportObjectsMimeType), FOptions.Layout);
+        return;
+    }
     const bool resize = event->modifiers() & Qt::ShiftModifier;
     // A grid step, or with Ctrl one unit, for the last touch.
     const qreal step = event->modifiers() & Qt::ControlModifier || !FOptions.Layout.SnapToGrid ? 1

@@ -84,6 +84,28 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     EXPECT_EQ(attempts, 2);
 }
 
+TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    document.Select({&Named(document, "Loose")});
+
+    auto& inspector = Find<QTableWidget>(window, "ObjectInspector");
+    inspector.setFocus();
+    QTest::keyClick(&inspector, Qt::Key_Delete);
+    QTest::keyClick(&inspector, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_NE(document.Report().Find(u"Loose"), nullptr);
+
+    window.Workspace().setFocus();
+    QTest::keyClick(&window.Workspace(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&window.Workspace(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(document.Report().Find(u"Memo1"), nullptr) << "pasted beside the original";
+    QTest::keyClick(&window.Workspace(), Qt::Key_Delete);
+    EXPECT_EQ(document.Report().Find(u"Memo1"), nullptr);
+    EXPECT_NE(document.Report().Find(u"Loose"), nullptr);
+}
+
 TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
 {
     const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini",
