@@ -39,6 +39,12 @@ bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAn
     return false;
 }
 
+TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets)
+{
+    // Preparation reads the template and changes only its own copy of what the script touches.
+    return PrepareReport(document.Report(), dataSets);
+}
+
 QString DesignerCaption(const TDesignerHost& host)
 {
     const QString program = TDesignDocument::tr("Harbane Report Writer");

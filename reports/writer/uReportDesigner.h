@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/prepare/uPrepare.h"
 #include "reports/writer/uDesignDocument.h"
 
 #include <functional>
@@ -18,6 +19,11 @@ struct TDesignerHost
     /// Of a report opened from a file; empty when the host keeps it.
     QString FileName;
 
+    /// The data that a preview lays the design out over; without it, the data sets are empty.
+    std::function<TDataSetList()> DataSets;
+    /// Shows a preview's pages; without it, the writer shows them itself.
+    std::function<void(TPreparedPages pages)> ShowPages;
+
     // Where the writer keeps its settings, its window's size and its splitters; empty keeps nothing.
     QString SettingsFile;
     QString FormSizeFile;
@@ -35,6 +41,10 @@ bool SaveDesign(TDesignDocument& document, const TDesignerHost& host, bool saveA
 /// only for a modified document; `save` saves and says whether that worked.
 bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAnswer()>& ask,
                     const std::function<bool()>& save);
+
+/// Lays the design out as it stands, for a preview. The document, its modified flag and its undo list stay as they
+/// are, whatever the report's script does; a failure comes back with the engine's list of errors.
+TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets);
 
 /// "Harbane Report Writer - NAME".
 QString DesignerCaption(const TDesignerHost& host);

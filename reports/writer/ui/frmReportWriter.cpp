@@ -5,6 +5,7 @@
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
+#include "reports/engine/ui/uPreviewControl.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -139,6 +140,8 @@ QWidget* TReportWriterWindow::MakeCommands()
     // Only the command that matters most has room for its name; the others show theirs as a tip.
     qobject_cast<QToolButton*>(bar->widgetForAction(FSave))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addSeparator();
+    QAction* preview = bar->addAction(Icon("eye"), tr("Preview"));
+    OnClick(preview, [this] { Preview(); });
     FUndo = bar->addAction(Icon("arrow-counterclockwise"), tr("Undo"));
     FUndo->setShortcut(QKeySequence::Undo);
     OnClick(FUndo, [this] { FDocument->Undo(); });
@@ -349,6 +352,29 @@ bool TReportWriterWindow::Save()
     if (ran && !saved)
         InfoMessage(windowTitle(), tr("The report could not be saved. Your changes are still open."), {}, {}, this);
     return saved;
+}
+
+void TReportWriterWindow::Preview()
+{
+    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList());
+    if (result.Outcome == TPrepareOutcome::Cancelled)
+        return;
+    if (!result.Succeeded()) {
+        InfoMessage(windowTitle(), tr("The report could not be prepared."), result.ErrorText(), {}, this);
+        return;
+    }
+    if (FHost.ShowPages) {
+        FHost.ShowPages(std::move(result.Pages));
+        return;
+    }
+    TVXForm window(this);
+    window.setObjectName(QStringLiteral("ReportWriterPreview"));
+    window.setWindowTitle(tr("Preview"));
+    window.SetDefaultSize({900, 700});
+    auto* pages = new TPreviewControl;
+    pages->SetPages(std::move(result.Pages));
+    window.SetContent(Grow(pages));
+    window.ShowModal();
 }
 
 bool TReportWriterWindow::QueryClose()

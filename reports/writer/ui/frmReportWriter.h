@@ -33,6 +33,8 @@ public:
 
     /// "Save": false when it did not work, which the user has been told.
     bool Save();
+    /// "Preview": the pages, or the engine's list of errors.
+    void Preview();
 
 private:
     QWidget* MakeCommands();

@@ -106,6 +106,37 @@ TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
     EXPECT_NE(document.Report().Find(u"Loose"), nullptr);
 }
 
+TEST(ReportWriterWindow, APreviewShowsTheEnginesErrorsAndLeavesTheDesignAlone)
+{
+    TPreparedPages shown;
+    TReportWriterWindow window(DesignFixture(), {.ShowPages = [&](TPreparedPages pages) { shown = std::move(pages); }});
+    window.show();
+    TDesignDocument& document = window.Document();
+    document.SetProperty({&Named(document, "Field")}, "Text", "Page [Page#]");
+    {
+        TDesignEdit edit(document);
+        edit.Report().Script = "begin Field.Text := 'from the script'; Loose.Visible := False; end.";
+        edit.Commit();
+    }
+    const QByteArray design = FileOf(document);
+    const size_t steps = document.StepCount();
+    const TPrepareResult direct = PreviewDesign(document, {});
+    ASSERT_TRUE(direct.Succeeded()) << direct.ErrorText().toStdString();
+    Trigger(window, "Preview");
+    ASSERT_EQ(shown.Pages.size(), 1U);
+    EXPECT_EQ(FileOf(document), design);
+    EXPECT_EQ(document.StepCount(), steps);
+
+    document.SetProperty({&Named(document, "Field")}, "Text", "[Nobody.\"Here\"]");
+    TUser user;
+    user.AtNextWindow([](QWidget& message) {
+        EXPECT_THAT(TextOf(message), HasText("The report could not be prepared."));
+        EXPECT_THAT(TextOf(message), HasText("Field"));
+        Click(message, "OK");
+    });
+    Trigger(window, "Preview");
+}
+
 TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
 {
     const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini",
