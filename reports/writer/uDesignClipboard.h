@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/writer/uDesignGeometry.h"
 #include "reports/writer/uDesignDocument.h"
+#include "reports/writer/uDesignGeometry.h"
 
 namespace harbane::reports {
 

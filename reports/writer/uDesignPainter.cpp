@@ -38,13 +38,14 @@ TItemContent ContentOf(const TComponent& component)
     if (const auto* picture = dynamic_cast<const TPictureView*>(&component)) {
         if (!picture->DataField.isEmpty() || picture->Image.IsEmpty())
             return Placeholder(picture->DataField.isEmpty() ? component.Kind().Caption
-                                                             : FieldText(picture->DataSet, picture->DataField));
+                                                            : FieldText(picture->DataSet, picture->DataField));
         return TPictureItem{.Picture = picture->Image, .KeepAspectRatio = picture->KeepAspectRatio};
     }
     if (const auto* shape = dynamic_cast<const TShapeView*>(&component))
         return shape->Shape;
     if (const auto* barcode = dynamic_cast<const TBarcodeView*>(&component))
-        return TBarcodeItem{.Kind = barcode->Symbology, .Text = QStringLiteral("12345678"), .ShowText = barcode->ShowText};
+        return TBarcodeItem{
+            .Kind = barcode->Symbology, .Text = QStringLiteral("12345678"), .ShowText = barcode->ShowText};
     if (const auto* rich = dynamic_cast<const TRichTextView*>(&component))
         return TRichTextItem{.Rtf = rich->RtfBytes()};
     if (const auto* chart = dynamic_cast<const TChartView*>(&component)) {
@@ -87,8 +88,8 @@ void TDesignPainter::PaintPage(QPainter& painter, const TPage& page, const TOpti
     const QRectF paper = reportPage ? QRectF({}, reportPage->Paper.PageSize())
                                     : QRectF(0, 0, std::max<qreal>(page.Width, 1), std::max<qreal>(page.Height, 1));
     painter.fillRect(paper, reportPage && reportPage->Color.isValid() ? reportPage->Color
-                            : reportPage                               ? QColor(Qt::white)
-                                                                       : options.Workspace);
+                            : reportPage                              ? QColor(Qt::white)
+                                                                      : options.Workspace);
     const QRectF area = reportPage ? reportPage->PrintArea() : paper;
     for (const TBand* band : page.ChildrenOf<TBand>())
         PaintBand(painter, *band, options);
@@ -171,8 +172,8 @@ void TDesignPainter::PaintSelection(QPainter& painter, const std::vector<TCompon
         painter.drawRect(bounds);
         painter.setPen(QPen(SelectionColor, 0));
         painter.setBrush(component->Restrictions.DontSize ? QColor(Qt::white) : SelectionColor);
-        for (TGrip grip : {TGrip::TopLeft, TGrip::Top, TGrip::TopRight, TGrip::Right, TGrip::BottomRight,
-                           TGrip::Bottom, TGrip::BottomLeft, TGrip::Left}) {
+        for (TGrip grip : {TGrip::TopLeft, TGrip::Top, TGrip::TopRight, TGrip::Right, TGrip::BottomRight, TGrip::Bottom,
+                           TGrip::BottomLeft, TGrip::Left}) {
             const QPointF centre = GripPoint(bounds, grip);
             painter.drawRect(QRectF(centre.x() - gripSize / 2, centre.y() - gripSize / 2, gripSize, gripSize));
         }

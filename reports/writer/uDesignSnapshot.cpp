@@ -19,7 +19,8 @@ QVariantMap PropertiesOf(const TComponent& component)
 
 bool SameNode(const TComponent& component, const TSnapshotNode& node)
 {
-    return &component.Kind() == node.Kind && SameText(component.Name, node.Properties.value(QStringLiteral("Name")).toString());
+    return &component.Kind() == node.Kind
+           && SameText(component.Name, node.Properties.value(QStringLiteral("Name")).toString());
 }
 
 } // namespace
@@ -116,7 +117,8 @@ void TSnapshotKeeper::RestoreInto(TComponent& component, const TSnapshot& target
         while (!component.Children().empty())
             pool.push_back(component.Take(*component.Children().back()));
         for (const TSnapshot& node : target->Children) {
-            const auto found = std::ranges::find_if(pool, [&](const auto& child) { return child && SameNode(*child, *node); });
+            const auto found =
+                std::ranges::find_if(pool, [&](const auto& child) { return child && SameNode(*child, *node); });
             std::unique_ptr<TComponent> child = found != pool.end() ? std::move(*found) : CreateComponent(*node->Kind);
             TComponent& placed = component.Insert(std::move(child));
             RestoreInto(placed, node, nodes, touched);

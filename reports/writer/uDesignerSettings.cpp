@@ -65,7 +65,9 @@ void TDesignerSettings::Save(const QString& fileName) const
     if (fileName.isEmpty())
         return;
     TIniFile::Update(fileName, [this](TIniFile& file) {
-        const auto real = [&](const QString& key, qreal value) { file.WriteString(Section, key, QString::number(value)); };
+        const auto real = [&](const QString& key, qreal value) {
+            file.WriteString(Section, key, QString::number(value));
+        };
         real("Scale", Scale);
         file.WriteBool(Section, "ShowGrid", ShowGrid);
         file.WriteBool(Section, "GridAlign", GridAlign);

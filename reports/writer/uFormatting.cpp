@@ -95,8 +95,10 @@ bool Apply(TComponent& component, TFormatCommand command, const TFormatValue& va
     case FrameRight:
         if (!frame)
             return false;
-        (command == FrameTop ? frame->Top : command == FrameBottom ? frame->Bottom : command == FrameLeft ? frame->Left : frame->Right) =
-            value.Down;
+        (command == FrameTop      ? frame->Top
+         : command == FrameBottom ? frame->Bottom
+         : command == FrameLeft   ? frame->Left
+                                  : frame->Right) = value.Down;
         return true;
     case FrameAll:
     case FrameClear:
@@ -141,7 +143,8 @@ bool Apply(TComponent& component, TFormatCommand command, const TFormatValue& va
             return false;
         const auto snap = [&](qreal length) { return std::round(length / layout.Grid) * layout.Grid; };
         const auto extent = [&](qreal length) { return snap(length) > 0 ? snap(length) : layout.Grid; };
-        component.SetBounds({snap(component.Left), snap(component.Top), extent(component.Width), extent(component.Height)});
+        component.SetBounds(
+            {snap(component.Left), snap(component.Top), extent(component.Width), extent(component.Height)});
         return true;
     }
     case Style:

@@ -39,10 +39,10 @@ enum class TFormatCommand {
 /// What the item that gave the command holds.
 struct TFormatValue
 {
-    bool Down = true;  ///< of a toggle button
-    QString Text;      ///< of a box: a font name or size, a frame width, a style
-    QColor Color;      ///< the working colour
-    int Angle = 0;     ///< of a rotation item
+    bool Down = true; ///< of a toggle button
+    QString Text;     ///< of a box: a font name or size, a frame width, a style
+    QColor Color;     ///< the working colour
+    int Angle = 0;    ///< of a rotation item
     TLineStyle Line = TLineStyle::Solid;
 };
 

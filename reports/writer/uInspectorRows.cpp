@@ -15,8 +15,9 @@ QString TextOf(const TProperty& property, const QVariant& value)
 {
     if (property.Type == TPropertyType::Picture) {
         const auto picture = value.value<TPicture>();
-        return picture.IsEmpty() ? TInspectorRow::tr("(none)")
-                                 : TInspectorRow::tr("(%1 × %2)").arg(picture.Size().width()).arg(picture.Size().height());
+        return picture.IsEmpty()
+                   ? TInspectorRow::tr("(none)")
+                   : TInspectorRow::tr("(%1 × %2)").arg(picture.Size().width()).arg(picture.Size().height());
     }
     if (property.Type == TPropertyType::List)
         return TInspectorRow::tr("(%n item(s))", nullptr, int(value.toList().size()));

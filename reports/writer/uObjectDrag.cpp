@@ -85,7 +85,8 @@ void ClickSelect(TDesignDocument& document, const QPointF& point, bool shift, co
     auto selection = document.Selection();
     if (shift && !IsPage(*hit)) {
         const bool remove = document.IsSelected(*hit);
-        std::erase_if(selection, [&](TComponent* each) { return IsPage(*each) || std::ranges::find(group, each) != group.end(); });
+        std::erase_if(selection,
+                      [&](TComponent* each) { return IsPage(*each) || std::ranges::find(group, each) != group.end(); });
         if (!remove)
             selection.insert(selection.end(), group.begin(), group.end());
         document.Select(selection);

@@ -277,14 +277,15 @@ void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Paste)
         || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
-        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasFormat(ReportObjectsMimeType))
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            data && data->hasFormat(ReportObjectsMimeType))
             Paste(FDocument, data->data(ReportObjectsMimeType), FOptions.Layout);
         return;
     }
     const bool resize = event->modifiers() & Qt::ShiftModifier;
     // A grid step, or with Ctrl one unit, for the last touch.
-    const qreal step = event->modifiers() & Qt::ControlModifier || !FOptions.Layout.SnapToGrid ? 1
-                                                                                               : FOptions.Layout.Grid;
+    const qreal step =
+        event->modifiers() & Qt::ControlModifier || !FOptions.Layout.SnapToGrid ? 1 : FOptions.Layout.Grid;
     switch (event->key()) {
     case Qt::Key_Left:
         return NudgeSelection(FDocument, {-step, 0}, resize, FOptions.Layout);

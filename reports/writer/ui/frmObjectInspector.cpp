@@ -38,9 +38,7 @@ void TObjectInspector::Fill()
         auto* value = new QTableWidgetItem;
         if (row.Property->Type == TPropertyType::Boolean) {
             value->setFlags(row.ReadOnly ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            value->setCheckState(row.Mixed ? Qt::PartiallyChecked
-                                 : row.Text == u"true" ? Qt::Checked
-                                                       : Qt::Unchecked);
+            value->setCheckState(row.Mixed ? Qt::PartiallyChecked : row.Text == u"true" ? Qt::Checked : Qt::Unchecked);
         } else {
             value->setText(row.Text);
             value->setFlags(row.ReadOnly ? Qt::ItemIsEnabled

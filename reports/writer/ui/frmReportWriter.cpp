@@ -16,11 +16,11 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace harbane::reports {
 
@@ -163,7 +163,8 @@ QWidget* TReportWriterWindow::MakeCommands()
     bar->addWidget(FZoomText);
     auto* zoomIn = bar->addAction(Icon("zoom-in"), tr("Zoom In"));
     OnClick(zoomIn, [this] {
-        const auto larger = std::ranges::find_if(ZoomSteps, [this](qreal step) { return step > FWorkspace->Scale() + 0.001; });
+        const auto larger =
+            std::ranges::find_if(ZoomSteps, [this](qreal step) { return step > FWorkspace->Scale() + 0.001; });
         Zoom(larger == ZoomSteps.end() ? ZoomSteps.back() : *larger);
     });
 
@@ -248,9 +249,7 @@ QWidget* TReportWriterWindow::MakeInsertion()
     for (int type = 0; type < BandTypeCount; ++type) {
         const TKind& kind = TBand(TBandType(type)).Kind();
         QAction* item = bands->addAction(kind.Caption);
-        OnClick(item, [this, type] {
-            InsertBand(*FDocument, TBandType(type), FWorkspace->Options().Layout);
-        });
+        OnClick(item, [this, type] { InsertBand(*FDocument, TBandType(type), FWorkspace->Options().Layout); });
     }
     connect(bands, &QMenu::aboutToShow, this, [this, bands] {
         const auto* page = dynamic_cast<const TReportPage*>(FDocument->Page());
@@ -331,9 +330,8 @@ void TReportWriterWindow::FollowState()
     FUndo->setEnabled(FDocument->CanUndo());
     FRedo->setEnabled(FDocument->CanRedo() && FDocument->Page());
     const auto& selection = FDocument->Selection();
-    FDelete->setEnabled(std::ranges::any_of(selection, [](const TComponent* component) {
-        return component->Kind().Family != TFamily::Page;
-    }));
+    FDelete->setEnabled(std::ranges::any_of(
+        selection, [](const TComponent* component) { return component->Kind().Family != TFamily::Page; }));
     FStatus->setText(selection.size() == 1 ? selection.front()->Name + ": " + selection.front()->Kind().Caption
                      : selection.empty()   ? QString()
                                            : tr("%n object(s) selected", nullptr, int(selection.size())));
@@ -380,10 +378,12 @@ void TReportWriterWindow::Preview()
 bool TReportWriterWindow::QueryClose()
 {
     const auto ask = [this] {
-        const int answer = MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {},
-                                         TTaskDialogIcon::tiQuestion,
-                                         TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
-        return answer == FirstButton ? TSaveAnswer::Yes : answer == SecondButton ? TSaveAnswer::No : TSaveAnswer::Cancel;
+        const int answer =
+            MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {}, TTaskDialogIcon::tiQuestion,
+                          TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
+        return answer == FirstButton    ? TSaveAnswer::Yes
+               : answer == SecondButton ? TSaveAnswer::No
+                                        : TSaveAnswer::Cancel;
     };
     return MayCloseDesign(*FDocument, ask, [this] { return Save(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
-#include "reports/writer/uFormatting.h"
 #include "reports/writer/uDesignerSettings.h"
+#include "reports/writer/uFormatting.h"
 #include "reports/writer/uReportDesigner.h"
 
 class QActionGroup;

@@ -15,7 +15,9 @@ const TDesignLayout Layout{.Grid = 4};
 std::vector<std::function<void(TDesignDocument&)>> MixedEdits()
 {
     return {
-        [](TDesignDocument& d) { d.SetProperty({&Named(d, "Field"), &Named(d, "Heading")}, "Font.Bold", true); },
+        [](TDesignDocument& d) {
+            d.SetProperty({&Named(d, "Field"), &Named(d, "Heading")}, "Font.Bold", true);
+        },
         [](TDesignDocument& d) {
             d.Select({&Named(d, "Field")});
             TObjectDrag drag(d, TGrip::Move, {50, 110}, Layout);

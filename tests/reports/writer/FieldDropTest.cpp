@@ -12,8 +12,8 @@ TEST(DesignFieldDrop, AFieldBecomesATextOnTheBandWithItsCaptionAbove)
 {
     TDesignDocument document(DesignFixture());
     const TSampleFormat sample;
-    const TComponent* last = DropField(
-        document, {.FieldName = "<BadgeData.\"first_name\">", .InsertCaption = true}, OnRows, sample, Layout);
+    const TComponent* last =
+        DropField(document, {.FieldName = "<BadgeData.\"first_name\">", .InsertCaption = true}, OnRows, sample, Layout);
     ASSERT_NE(last, nullptr);
     ASSERT_EQ(document.Selection().size(), 2U);
     const auto& field = dynamic_cast<const TTextView&>(*document.Selection()[0]);

@@ -70,7 +70,8 @@ TEST(DesignDrag, MovesSnapToTheGridAndRespectRestrictions)
     EXPECT_EQ(logo.Left, 200);
 
     document.Select({&field});
-    Drag(document, TGrip::BottomRight, PaperBounds(field).bottomRight(), PaperBounds(field).bottomRight() + QPointF(9, 3));
+    Drag(document, TGrip::BottomRight, PaperBounds(field).bottomRight(),
+         PaperBounds(field).bottomRight() + QPointF(9, 3));
     EXPECT_EQ(field.Bounds(), QRectF(28, 12, 88, 24));
     Drag(document, TGrip::Left, PaperBounds(field).topLeft(), PaperBounds(field).topLeft() + QPointF(500, 0));
     EXPECT_EQ(field.Width, 0) << "an edge stops at the opposite one";
@@ -161,7 +162,8 @@ TEST(DesignInspector, ShowsWhatTheObjectsShareAndWritesAllAsOneStep)
     document.Select({&Named(document, "Field"), &Named(document, "Loose"), &Named(document, "Logo")});
     const auto rows = InspectorRows(document.Selection());
     const auto row = [&](const QString& name) {
-        const auto found = std::ranges::find_if(rows, [&](const TInspectorRow& each) { return each.Property->Name == name; });
+        const auto found =
+            std::ranges::find_if(rows, [&](const TInspectorRow& each) { return each.Property->Name == name; });
         return found == rows.end() ? std::optional<TInspectorRow>() : *found;
     };
     EXPECT_FALSE(row("Name")) << "a name belongs to one object";
