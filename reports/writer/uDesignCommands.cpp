@@ -1,6 +1,7 @@
 #include "reports/writer/uDesignCommands.h"
 
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/uDesignGeometry.h"
 
 namespace harbane::reports {
 
@@ -34,6 +35,177 @@ bool DeleteSelection(TDesignDocument& document)
     }
     edit.Commit();
     return true;
+}
+
+} // namespace harbane::reports
+
+namespace harbane::reports {
+
+namespace {
+
+bool IsObject(const TComponent& component)
+{
+    const TFamily family = component.Kind().Family;
+    return family == TFamily::View || family == TFamily::DotMatrixView || family == TFamily::DialogControl;
+}
+
+std::vector<TComponent*> SelectedObjects(const TDesignDocument& document)
+{
+    std::vector<TComponent*> objects;
+    std::ranges::copy_if(document.Selection(), std::back_inserter(objects), [](TComponent* c) { return IsObject(*c); });
+    return objects;
+}
+
+QRectF Aligned(TObjectAlignment alignment, QRectF bounds, const QRectF& lead, const QRectF& container)
+{
+    using enum TObjectAlignment;
+    switch (alignment) {
+    case Lefts:
+        bounds.moveLeft(lead.left());
+        break;
+    case Rights:
+        bounds.moveRight(lead.right());
+        break;
+    case Tops:
+        bounds.moveTop(lead.top());
+        break;
+    case Bottoms:
+        bounds.moveBottom(lead.bottom());
+        break;
+    case HorizontalCentres:
+        bounds.moveCenter({lead.center().x(), bounds.center().y()});
+        break;
+    case VerticalCentres:
+        bounds.moveCenter({bounds.center().x(), lead.center().y()});
+        break;
+    case CentreInBandHorizontally:
+        bounds.moveCenter({container.center().x(), bounds.center().y()});
+        break;
+    case CentreInBandVertically:
+        bounds.moveCenter({bounds.center().x(), container.center().y()});
+        break;
+    case SameWidth:
+        bounds.setWidth(lead.width());
+        break;
+    case SameHeight:
+        bounds.setHeight(lead.height());
+        break;
+    case SpaceHorizontally:
+    case SpaceVertically:
+        break;
+    }
+    return bounds;
+}
+
+bool ChangesSize(TObjectAlignment alignment)
+{
+    return alignment == TObjectAlignment::SameWidth || alignment == TObjectAlignment::SameHeight;
+}
+
+} // namespace
+
+bool AlignObjects(TDesignDocument& document, TObjectAlignment alignment)
+{
+    using enum TObjectAlignment;
+    auto objects = SelectedObjects(document);
+    std::erase_if(objects, [&](const TComponent* object) {
+        return ChangesSize(alignment) ? object->Restrictions.DontSize : object->Restrictions.DontMove;
+    });
+    const bool centresInBand = alignment == CentreInBandHorizontally || alignment == CentreInBandVertically;
+    const bool spaces = alignment == SpaceHorizontally || alignment == SpaceVertically;
+    if (objects.empty() || (!centresInBand && objects.size() < (spaces ? 3U : 2U)))
+        return false;
+
+    TDesignEdit edit(document);
+    bool moved = false;
+    if (spaces) {
+        const bool across = alignment == SpaceHorizontally;
+        const auto start = [across](const TComponent* c) {
+            return across ? PaperBounds(*c).left() : PaperBounds(*c).top();
+        };
+        std::ranges::stable_sort(objects, {}, start);
+        const qreal first = start(objects.front());
+        const qreal step = (start(objects.back()) - first) / qreal(objects.size() - 1);
+        for (size_t index = 1; index + 1 < objects.size(); ++index) {
+            QRectF bounds = PaperBounds(*objects[index]);
+            across ? bounds.moveLeft(first + step * qreal(index)) : bounds.moveTop(first + step * qreal(index));
+            edit.Touch(*objects[index]);
+            SetPaperBounds(*objects[index], bounds);
+            moved = true;
+        }
+    } else {
+        const QRectF lead = PaperBounds(*objects.front());
+        for (TComponent* object : objects) {
+            // An object that lies on no band is centred between the page's margins.
+            const auto* page = dynamic_cast<const TReportPage*>(object->Parent());
+            const QRectF container = page ? page->PrintArea() : PaperBounds(*object->Parent());
+            const QRectF bounds = Aligned(alignment, PaperBounds(*object), lead, container);
+            if (bounds == PaperBounds(*object))
+                continue;
+            edit.Touch(*object);
+            SetPaperBounds(*object, bounds);
+            moved = true;
+        }
+    }
+    if (moved)
+        edit.Commit();
+    return moved;
+}
+
+void GroupSelection(TDesignDocument& document)
+{
+    const auto objects = SelectedObjects(document);
+    if (objects.size() < 2)
+        return;
+    int highest = 0;
+    for (const TComponent* component : document.Report().Descendants())
+        highest = std::max(highest, component->Group);
+    document.SetProperty(objects, QStringLiteral("Group"), highest + 1);
+}
+
+void UngroupSelection(TDesignDocument& document)
+{
+    const auto objects = SelectedObjects(document);
+    if (!objects.empty())
+        document.SetProperty(objects, QStringLiteral("Group"), 0);
+}
+
+namespace {
+
+void Restack(TDesignDocument& document, bool front)
+{
+    const auto objects = SelectedObjects(document);
+    if (objects.empty())
+        return;
+    TDesignEdit edit(document);
+    for (TComponent* object : front ? objects : std::vector(objects.rbegin(), objects.rend())) {
+        TComponent& parent = *object->Parent();
+        parent.Insert(parent.Take(*object), front ? -1 : 0);
+    }
+    edit.Commit();
+    document.Select(objects);
+}
+
+} // namespace
+
+void BringToFront(TDesignDocument& document)
+{
+    Restack(document, true);
+}
+
+void SendToBack(TDesignDocument& document)
+{
+    Restack(document, false);
+}
+
+void SelectAll(TDesignDocument& document)
+{
+    if (!document.Page())
+        return;
+    std::vector<TComponent*> objects;
+    std::ranges::copy_if(document.Page()->Descendants(), std::back_inserter(objects),
+                         [](TComponent* component) { return IsObject(*component); });
+    document.Select(objects);
 }
 
 } // namespace harbane::reports

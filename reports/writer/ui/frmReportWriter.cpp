@@ -265,6 +265,43 @@ QWidget* TReportWriterWindow::MakeInsertion()
     insertBand->setPopupMode(QToolButton::InstantPopup);
     insertBand->setMenu(bands);
     bar->addWidget(insertBand);
+
+    auto* arrange = new QMenu(bar);
+    const auto item = [&](const QString& text, std::function<void(TDesignDocument&)> command) {
+        OnClick(arrange->addAction(text), [this, command = std::move(command)] { command(*FDocument); });
+    };
+    using enum TObjectAlignment;
+    for (const auto& [text, alignment] : std::initializer_list<std::pair<QString, TObjectAlignment>>{
+             {tr("Align Left Edges"), Lefts},
+             {tr("Align Right Edges"), Rights},
+             {tr("Align Top Edges"), Tops},
+             {tr("Align Bottom Edges"), Bottoms},
+             {tr("Align Middles"), HorizontalCentres},
+             {tr("Align Centers"), VerticalCentres},
+             {tr("Center Horizontally"), CentreInBandHorizontally},
+             {tr("Center Vertically"), CentreInBandVertically},
+             {tr("Space Horizontally"), SpaceHorizontally},
+             {tr("Space Vertically"), SpaceVertically},
+             {tr("Same Width"), SameWidth},
+             {tr("Same Height"), SameHeight}})
+        item(text, [alignment](TDesignDocument& document) { AlignObjects(document, alignment); });
+    arrange->addSeparator();
+    item(tr("Group"), GroupSelection);
+    item(tr("Ungroup"), UngroupSelection);
+    item(tr("Bring to Front"), BringToFront);
+    item(tr("Send to Back"), SendToBack);
+    arrange->addSeparator();
+    item(tr("Select All"), SelectAll);
+    arrange->actions().back()->setShortcut(QKeySequence::SelectAll);
+    addActions(arrange->actions());
+    auto* arrangeButton = new QToolButton;
+    arrangeButton->setObjectName(QStringLiteral("Arrange"));
+    arrangeButton->setText(tr("Arrange"));
+    arrangeButton->setIcon(Icon("distribute-vertical"));
+    arrangeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    arrangeButton->setPopupMode(QToolButton::InstantPopup);
+    arrangeButton->setMenu(arrange);
+    bar->addWidget(arrangeButton);
     bar->addSeparator();
     auto* grid = FShowGrid = bar->addAction(Icon("grid-3x3"), tr("Show Grid"));
     grid->setCheckable(true);
