@@ -4,6 +4,7 @@
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
+#include "reports/writer/ui/frmTextEditor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -238,6 +239,17 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 SelectWithin(FDocument, band, event->modifiers() & Qt::ShiftModifier);
             update();
         }
+    });
+}
+
+void TDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FDocument.Page() || FInsertion)
+        return;
+    RunAction(this, [&] {
+        TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->position()), FOptions.Layout);
+        if (hit->Kind().Family != TFamily::Page)
+            EditObject(FDocument, *hit, window());
     });
 }
 

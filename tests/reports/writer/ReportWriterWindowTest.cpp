@@ -1,3 +1,4 @@
+#include "reports/engine/template/uTextViews.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
@@ -135,6 +136,20 @@ TEST(ReportWriterWindow, APreviewShowsTheEnginesErrorsAndLeavesTheDesignAlone)
         Click(message, "OK");
     });
     Trigger(window, "Preview");
+}
+
+TEST(ReportWriterWindow, ADoubleClickEditsTheTextAsOneStep)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TUser user;
+    user.AtNextWindow([](QWidget& editor) {
+        Type(editor, "Text", "Hello [Kids.\"First\"]");
+        Click(editor, "OK");
+    });
+    QTest::mouseDClick(&window.Workspace(), Qt::LeftButton, {}, OnScreen(window.Workspace(), {270, 215}));
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Loose").Text, "Hello [Kids.\"First\"]");
+    EXPECT_EQ(window.Document().StepCount(), 2U);
 }
 
 TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
