@@ -1,5 +1,7 @@
 #include "reports/writer/uDesignCommands.h"
 
+#include "common/text/VXStrings.h"
+#include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/writer/uDesignGeometry.h"
 
@@ -206,6 +208,114 @@ void SelectAll(TDesignDocument& document)
     std::ranges::copy_if(document.Page()->Descendants(), std::back_inserter(objects),
                          [](TComponent* component) { return IsObject(*component); });
     document.Select(objects);
+}
+
+} // namespace harbane::reports
+
+namespace harbane::reports {
+
+namespace {
+
+/// The page that a sub-report prints, and what prints that page.
+TSubreportView* SubreportOf(const TReportTemplate& report, const TPage& page)
+{
+    for (TComponent* component : report.Descendants())
+        if (auto* subreport = dynamic_cast<TSubreportView*>(component);
+            subreport && SameText(subreport->Page, page.Name))
+            return subreport;
+    return nullptr;
+}
+
+void CollectInnerPages(const TReportTemplate& report, const TComponent& container, std::vector<TComponent*>& pages)
+{
+    for (TComponent* component : container.Descendants())
+        if (const auto* subreport = dynamic_cast<TSubreportView*>(component))
+            if (TComponent* inner = report.Find(subreport->Page);
+                inner && inner->Parent() == &report && std::ranges::find(pages, inner) == pages.end()) {
+                pages.push_back(inner);
+                CollectInnerPages(report, *inner, pages);
+            }
+}
+
+} // namespace
+
+TPage& NewPage(TDesignDocument& document)
+{
+    const auto pages = document.Pages();
+    const bool dotMatrix = !pages.empty() && std::ranges::all_of(pages, [](const TPage* page) {
+        return dynamic_cast<const TDotMatrixPage*>(page) != nullptr;
+    });
+    TDesignEdit edit(document);
+    std::unique_ptr<TComponent> page = CreateComponent(*FindKind(dotMatrix ? u"DotMatrixPage" : u"Page"));
+    page->Name = edit.Report().UniqueName(QStringLiteral("Page"));
+    auto& added = static_cast<TPage&>(edit.Report().Insert(std::move(page)));
+    edit.Commit();
+    return added;
+}
+
+bool MayDeletePage(const TDesignDocument& document, const TPage& page)
+{
+    if (dynamic_cast<const TDataPage*>(&page))
+        return false;
+    const TReportTemplate& report = document.Report();
+    if (SubreportOf(report, page) || !dynamic_cast<const TReportPage*>(&page))
+        return true;
+    const auto pages = document.Pages();
+    return std::ranges::any_of(pages, [&](const TPage* other) {
+        return other != &page && dynamic_cast<const TReportPage*>(other) && !SubreportOf(report, *other);
+    });
+}
+
+bool DeletePage(TDesignDocument& document, TPage& page)
+{
+    if (!MayDeletePage(document, page))
+        return false;
+    TDesignEdit edit(document);
+    TReportTemplate& report = edit.Report();
+    std::vector<TComponent*> pages{&page};
+    CollectInnerPages(report, page, pages);
+    TSubreportView* printer = SubreportOf(report, page);
+    for (TComponent* each : pages)
+        edit.Remove(*each);
+    if (printer && printer->Parent())
+        edit.Remove(*printer);
+    edit.Commit();
+    const auto left = document.Pages();
+    document.SetPage(left.empty() ? nullptr : left.front());
+    return true;
+}
+
+QString PageNameOf(const QString& typed)
+{
+    QString name = typed;
+    return name.replace(' ', '_');
+}
+
+void RenamePage(TDesignDocument& document, TPage& page, const QString& name)
+{
+    const bool same = SameText(page.Name, name);
+    if (!IsIdentifier(name) || (!same && !document.Report().IsFreeName(name)))
+        throw EError(QCoreApplication::translate("TDesignDocument", "This name is not valid or is already in use."));
+    TDesignEdit edit(document);
+    for (TComponent* component : edit.Report().Descendants())
+        if (auto* subreport = dynamic_cast<TSubreportView*>(component);
+            subreport && SameText(subreport->Page, page.Name)) {
+            edit.Touch(*subreport);
+            subreport->Page = name;
+        }
+    edit.Touch(page);
+    page.Name = name;
+    edit.Commit();
+}
+
+void MovePage(TDesignDocument& document, TPage& page, const TPage& before)
+{
+    const int to = document.Report().IndexOf(before);
+    if (&page == &before || to < 1 || document.Report().IndexOf(page) < 1)
+        return;
+    TDesignEdit edit(document);
+    edit.Report().Insert(edit.Report().Take(page), to);
+    edit.Commit();
 }
 
 } // namespace harbane::reports

@@ -48,6 +48,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FTabs = new QTabBar;
     FTabs->setObjectName(QStringLiteral("PageTabs"));
     FTabs->setExpanding(false);
+    FTabs->setMovable(true);
+    FTabs->setContextMenuPolicy(Qt::CustomContextMenu);
     FStatus = PlainLabel();
     FStatus->setObjectName(QStringLiteral("Status"));
 
@@ -88,9 +90,62 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     });
     FSettings = TDesignerSettings::Load(FHost.SettingsFile);
     ApplySettings();
+    connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
+    FTabs->installEventFilter(this);
     FillTabs();
     FollowState();
     FollowSelection();
+}
+
+bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A dragged tab has moved when the mouse lets go: the whole drag is one step. Tabs know their pages by identity,
+    // so any tab can be dragged.
+    if (watched == FTabs && event->type() == QEvent::MouseButtonRelease) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const int to = FTabs->currentIndex();
+                const auto pages = FDocument->Pages();
+                auto* dragged = static_cast<TPage*>(FTabs->tabData(to).value<void*>());
+                const auto from = std::ranges::find(pages, dragged);
+                if (to < 0 || to >= int(pages.size()) || from == pages.end() || *from == pages[size_t(to)])
+                    return;
+                RunAction(this, [&] { MovePage(*FDocument, *dragged, *pages[size_t(to)]); });
+            },
+            Qt::QueuedConnection);
+    }
+    return TVXForm::eventFilter(watched, event);
+}
+
+void TReportWriterWindow::PageMenu(const QPoint& at)
+{
+    const int index = FTabs->tabAt(at);
+    if (index >= 0)
+        FTabs->setCurrentIndex(index);
+    TPage* page = FDocument->Page();
+    QMenu menu(this);
+    OnClick(menu.addAction(tr("New Page")), [this] { NewPage(*FDocument); });
+    QAction* rename = menu.addAction(tr("Edit Page Name"));
+    rename->setEnabled(page != nullptr);
+    OnClick(rename, [this, page] { EditPageName(*page); });
+    QAction* remove = menu.addAction(tr("Delete Page"));
+    remove->setEnabled(page && MayDeletePage(*FDocument, *page));
+    OnClick(remove, [this, page] { DeletePage(*FDocument, *page); });
+    menu.exec(FTabs->mapToGlobal(at));
+}
+
+void TReportWriterWindow::EditPageName(TPage& page)
+{
+    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page.Name, tr("OK"), tr("Cancel"),
+                                               {}, TTaskDialogIcon::tiBlank, this);
+    if (answer.Button != FirstButton)
+        return;
+    const QString name = PageNameOf(answer.InputText.trimmed());
+    if (name != answer.InputText.trimmed())
+        TaskMessage(tr("Invalid Page Name"), tr("The page name cannot contain blank spaces."), {}, {},
+                    TTaskDialogIcon::tiError, this);
+    RenamePage(*FDocument, page, name);
 }
 
 void TReportWriterWindow::ApplySettings()

@@ -36,6 +36,9 @@ public:
     /// "Preview": the pages, or the engine's list of errors.
     void Preview();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* MakeCommands();
     QWidget* MakeFormatting();
@@ -43,6 +46,8 @@ private:
     void Format(TFormatCommand command, const TFormatValue& value);
     void FollowSelection();
     void FillTabs();
+    void PageMenu(const QPoint& at);
+    void EditPageName(TPage& page);
     void FollowState();
     void Zoom(qreal scale);
     bool QueryClose();
