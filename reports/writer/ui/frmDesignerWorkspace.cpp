@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace harbane::reports {
 
@@ -72,8 +73,23 @@ TDesignerWorkspace::TDesignerWorkspace(TDesignDocument& document, QWidget* paren
 
 void TDesignerWorkspace::SetScale(qreal scale)
 {
-    FScale = std::clamp(scale, 0.25, 20.0);
+    // 0 means 100 %; the zoom slider's 25 % limits nothing set here.
+    FScale = scale <= 0 ? 1 : std::min(scale, 20.0);
     Follow();
+    emit ScaleChanged(FScale);
+}
+
+void TDesignerWorkspace::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || !FDocument.Page()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Each notch is five per cent, whatever the zoom, and it goes no lower than 30 per cent.
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        SetScale(std::max(FScale + 0.05 * notches, 0.3));
+    event->accept();
 }
 
 void TDesignerWorkspace::StartInsertion(const TKind* kind)

@@ -21,6 +21,7 @@ public:
 
 signals:
     void InsertionEnded();
+    void ScaleChanged(qreal scale);
 
 public:
     /// 1 shows a report unit as a pixel; kept between 0.25 and 20.
@@ -50,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Follow();

@@ -77,6 +77,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowState);
     connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowSelection);
     connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowSelection);
+    connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this,
+            [this](qreal scale) { FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100))); });
     connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] { FSelectTool->setChecked(true); });
     connect(FDocument.get(), &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
     connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
@@ -432,7 +434,6 @@ void TReportWriterWindow::FollowState()
 void TReportWriterWindow::Zoom(qreal scale)
 {
     FWorkspace->SetScale(scale);
-    FZoomText->setText(QStringLiteral("%1%").arg(qRound(FWorkspace->Scale() * 100)));
 }
 
 bool TReportWriterWindow::Save()

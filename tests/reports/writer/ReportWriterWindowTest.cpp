@@ -4,8 +4,11 @@
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace harbane::reports::test {
 namespace {
@@ -150,6 +153,28 @@ TEST(ReportWriterWindow, ADoubleClickEditsTheTextAsOneStep)
     QTest::mouseDClick(&window.Workspace(), Qt::LeftButton, {}, OnScreen(window.Workspace(), {270, 215}));
     EXPECT_EQ(Named<TTextView>(window.Document(), "Loose").Text, "Hello [Kids.\"First\"]");
     EXPECT_EQ(window.Document().StepCount(), 2U);
+}
+
+TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto wheel = [&](int notches) {
+        QWheelEvent event({10, 10}, workspace.mapToGlobal(QPointF(10, 10)), {}, {0, notches * 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&workspace, &event);
+    };
+    wheel(1);
+    EXPECT_DOUBLE_EQ(workspace.Scale(), 1.05);
+    EXPECT_EQ(Find<QLabel>(window, "ZoomText").text(), "105%");
+    workspace.SetScale(0.32);
+    wheel(-1);
+    EXPECT_DOUBLE_EQ(workspace.Scale(), 0.3);
+    workspace.SetScale(25);
+    EXPECT_EQ(workspace.Scale(), 20);
+    workspace.SetScale(0);
+    EXPECT_EQ(workspace.Scale(), 1);
 }
 
 TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
