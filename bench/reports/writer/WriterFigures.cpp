@@ -141,9 +141,16 @@ double UndoMilliseconds(int pictureMegabytes)
     });
 }
 
+/// The median of three runs, since a busy machine spoils the slowest moves of any single one.
+double SteadyDragMilliseconds(int objects)
+{
+    std::vector<double> runs{DragMilliseconds(objects), DragMilliseconds(objects), DragMilliseconds(objects)};
+    return Percentile(std::move(runs), 0.5);
+}
+
 const TFigure WriterDrag("writer-drag", [] {
-    const double small = DragMilliseconds(50);
-    const double large = DragMilliseconds(1000);
+    const double small = SteadyDragMilliseconds(50);
+    const double large = SteadyDragMilliseconds(1000);
     Report("writer-drag", large, "ms", 16);
     Report("writer-drag/against-50", large / small, "x", 3);
 });
