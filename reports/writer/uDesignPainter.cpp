@@ -108,6 +108,7 @@ void TDesignPainter::PaintPage(QPainter& painter, const TPage& page, const TOpti
         std::optional<TPageItem> item = DesignItem(*component, FStyles);
         if (!item)
             continue;
+        UseThumbnail(*item, painter.worldTransform().m11());
         FPainter.PaintItem(painter, *item);
         // An object without a frame would be lost on the paper.
         if (!HasOutline(*item->Style)) {
@@ -117,6 +118,31 @@ void TDesignPainter::PaintPage(QPainter& painter, const TPage& page, const TOpti
         }
     }
     painter.restore();
+}
+
+void TDesignPainter::UseThumbnail(TPageItem& item, qreal scale)
+{
+    auto* picture = item.As<TPictureItem>();
+    if (!picture || picture->Picture.IsEmpty())
+        return;
+    const QSize shown = (item.Bounds.size() * scale).toSize().expandedTo({1, 1});
+    const QSize stored = picture->Picture.Size();
+    if (stored.width() <= 2 * shown.width() && stored.height() <= 2 * shown.height())
+        return;
+    // Twice the size on the screen keeps it sharp; the bytes tell pictures apart without comparing them.
+    const QSize wanted = stored.scaled(shown * 2, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QByteArray& bytes = picture->Picture.Bytes();
+    auto found = std::ranges::find_if(FThumbnails, [&](const TThumbnail& each) {
+        return each.Bytes.constData() == bytes.constData() && each.Size == wanted;
+    });
+    if (found == FThumbnails.end()) {
+        if (FThumbnails.size() >= 64)
+            FThumbnails.erase(FThumbnails.begin());
+        const QImage small = picture->Picture.Image().scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        FThumbnails.push_back({bytes, wanted, TPicture::FromImage(small)});
+        found = std::prev(FThumbnails.end());
+    }
+    picture->Picture = found->Picture;
 }
 
 void TDesignPainter::PaintGrid(QPainter& painter, const QRectF& area, const TDesignLayout& layout)

@@ -31,10 +31,19 @@ public:
 
 private:
     void PaintGrid(QPainter& painter, const QRectF& area, const TDesignLayout& layout);
+    /// A large picture shown small is scaled once, not at every repaint.
+    void UseThumbnail(TPageItem& item, qreal scale);
     void PaintBand(QPainter& painter, const TBand& band, const TOptions& options);
 
     TPagePainter FPainter;
     TStylePool FStyles;
+    struct TThumbnail
+    {
+        QByteArray Bytes; ///< of the picture it stands for, shared with it
+        QSize Size;
+        TPicture Picture;
+    };
+    std::vector<TThumbnail> FThumbnails;
 };
 
 } // namespace harbane::reports

@@ -155,9 +155,16 @@ const TFigure WriterDrag("writer-drag", [] {
     Report("writer-drag/against-50", large / small, "x", 3);
 });
 
+double SteadyUndoMilliseconds(int pictureMegabytes)
+{
+    std::vector<double> runs{UndoMilliseconds(pictureMegabytes), UndoMilliseconds(pictureMegabytes),
+                             UndoMilliseconds(pictureMegabytes)};
+    return Percentile(std::move(runs), 0.5);
+}
+
 const TFigure WriterUndo("writer-undo", [] {
-    const double plain = UndoMilliseconds(0);
-    const double pictures = UndoMilliseconds(10);
+    const double plain = SteadyUndoMilliseconds(0);
+    const double pictures = SteadyUndoMilliseconds(10);
     Report("writer-undo", pictures, "ms", 100);
     Report("writer-undo/against-no-pictures", pictures / plain, "x", 1.5);
 });
