@@ -141,30 +141,23 @@ double UndoMilliseconds(int pictureMegabytes)
     });
 }
 
-/// The median of three runs, since a busy machine spoils the slowest moves of any single one.
-double SteadyDragMilliseconds(int objects)
+/// The median of three runs, since a busy machine spoils the slowest rounds of any single one.
+double MedianOfThree(const std::function<double()>& run)
 {
-    std::vector<double> runs{DragMilliseconds(objects), DragMilliseconds(objects), DragMilliseconds(objects)};
+    std::vector<double> runs{run(), run(), run()};
     return Percentile(std::move(runs), 0.5);
 }
 
 const TFigure WriterDrag("writer-drag", [] {
-    const double small = SteadyDragMilliseconds(50);
-    const double large = SteadyDragMilliseconds(1000);
+    const double small = MedianOfThree([] { return DragMilliseconds(50); });
+    const double large = MedianOfThree([] { return DragMilliseconds(1000); });
     Report("writer-drag", large, "ms", 16);
     Report("writer-drag/against-50", large / small, "x", 3);
 });
 
-double SteadyUndoMilliseconds(int pictureMegabytes)
-{
-    std::vector<double> runs{UndoMilliseconds(pictureMegabytes), UndoMilliseconds(pictureMegabytes),
-                             UndoMilliseconds(pictureMegabytes)};
-    return Percentile(std::move(runs), 0.5);
-}
-
 const TFigure WriterUndo("writer-undo", [] {
-    const double plain = SteadyUndoMilliseconds(0);
-    const double pictures = SteadyUndoMilliseconds(10);
+    const double plain = MedianOfThree([] { return UndoMilliseconds(0); });
+    const double pictures = MedianOfThree([] { return UndoMilliseconds(10); });
     Report("writer-undo", pictures, "ms", 100);
     Report("writer-undo/against-no-pictures", pictures / plain, "x", 1.5);
 });

@@ -1,5 +1,7 @@
 #include "tests/reports/writer/DesignFixture.h"
 
+#include "reports/engine/template/uViews.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -35,6 +37,19 @@ TReportTemplate DesignFixture()
         "<Memo Name='Loose' Left='248' Top='200' Width='60' Height='20' Text='Loose'/>"
         "</Page></Report>");
     return TReportTemplate::FromBytes(file.arg(PictureBase64()).toUtf8());
+}
+
+TReportTemplate FixtureWithSubreport()
+{
+    TReportTemplate report = DesignFixture();
+    auto inner = CreateComponent(*FindKind(u"Page"));
+    inner->Name = "Inner";
+    report.Insert(std::move(inner));
+    auto subreport = CreateComponent(*FindKind(u"Subreport"));
+    subreport->Name = "Sub";
+    static_cast<TSubreportView&>(*subreport).Page = "Inner";
+    report.Find(u"Rows")->Insert(std::move(subreport));
+    return report;
 }
 
 QByteArray FileOf(const TDesignDocument& document)

@@ -13,18 +13,9 @@ QStringList PageNames(const TDesignDocument& document)
     return names;
 }
 
-/// "Page1" with a sub-report "Sub" on "Rows" that prints "Inner".
 TDesignDocument WithSubreport()
 {
-    auto report = DesignFixture();
-    auto inner = CreateComponent(*FindKind(u"Page"));
-    inner->Name = "Inner";
-    report.Insert(std::move(inner));
-    auto subreport = CreateComponent(*FindKind(u"Subreport"));
-    subreport->Name = "Sub";
-    static_cast<TSubreportView&>(*subreport).Page = "Inner";
-    report.Find(u"Rows")->Insert(std::move(subreport));
-    return TDesignDocument(std::move(report));
+    return TDesignDocument(FixtureWithSubreport());
 }
 
 TEST(DesignPages, TheLastPageOfItsOwnStaysAndASubreportsPageGoesWithItsObject)

@@ -139,15 +139,7 @@ TEST(DesignDelete, KeepsWhatMayNotGoAndTakesASubreportsPage)
     EXPECT_NE(document.Report().Find(u"Field"), nullptr);
     EXPECT_EQ(document.Report().Find(u"Loose"), nullptr);
 
-    auto report = DesignFixture();
-    auto page = CreateComponent(*FindKind(u"Page"));
-    page->Name = "Inner";
-    report.Insert(std::move(page));
-    auto subreport = CreateComponent(*FindKind(u"Subreport"));
-    subreport->Name = "Sub";
-    static_cast<TSubreportView&>(*subreport).Page = "Inner";
-    report.Find(u"Rows")->Insert(std::move(subreport));
-    document.Load(std::move(report));
+    document.Load(FixtureWithSubreport());
     document.Select({&Named(document, "Rows")});
     DeleteSelection(document);
     EXPECT_EQ(document.Report().Find(u"Inner"), nullptr);
