@@ -37,14 +37,22 @@ enum class TSaveAnswer { Yes, No, Cancel };
 /// that worked. Throws what the host or the file throws; returns false when the host reports a failure.
 bool SaveDesign(TDesignDocument& document, const TDesignerHost& host, bool saveAs);
 
-/// Whether the window may close: unmodified, or the user said No, or said Yes and the save worked. `ask` is asked
-/// only for a modified document; `save` saves and says whether that worked.
+/// Whether the window may close, or another report replace this one: unmodified, or the user said No, or said Yes
+/// and the save worked. `ask` is asked only for a modified document; `save` saves and says whether that worked.
 bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAnswer()>& ask,
                     const std::function<bool()>& save);
 
 /// Lays the design out as it stands, for a preview. The document, its modified flag and its undo list stay as they
 /// are, whatever the report's script does; a failure comes back with the engine's list of errors.
 TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets);
+
+/// A new report as the writer starts one: the data page, and "Page1" on A4 with margins of 10 mm holding a title,
+/// a master data band and a page footer whose "Memo1" prints the page number on the right.
+TReportTemplate NewDesign(qreal bandCaption);
+
+/// Opens a template file in the document, with a new undo list. A file that cannot be read, or is no template, throws
+/// EFileError or EFormatError with the reason, and leaves an empty report with the pages "Data" and "Page1".
+void OpenDesign(TDesignDocument& document, const QString& fileName);
 
 /// "Harbane Report Writer - NAME".
 QString DesignerCaption(const TDesignerHost& host);

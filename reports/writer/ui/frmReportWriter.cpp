@@ -3,6 +3,7 @@
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
+#include "common/ui/dialogs/VXFileDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/ui/uPreviewControl.h"
@@ -191,6 +192,11 @@ QWidget* TReportWriterWindow::MakeCommands()
 {
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("Commands"));
+    QAction* newReport = bar->addAction(Icon("file-earmark"), tr("New Report"));
+    OnClick(newReport, [this] { NewReport(); });
+    QAction* open = bar->addAction(Icon("folder2-open"), tr("Open..."));
+    open->setShortcut(QKeySequence::Open);
+    OnClick(open, [this] { Open(); });
     FSave = bar->addAction(Icon("save"), tr("Save"));
     FSave->setShortcut(QKeySequence::Save);
     OnClick(FSave, [this] { Save(); });
@@ -468,17 +474,46 @@ void TReportWriterWindow::Preview()
     window.ShowModal();
 }
 
+TSaveAnswer TReportWriterWindow::AskToSave()
+{
+    const int answer =
+        MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {}, TTaskDialogIcon::tiQuestion,
+                      TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
+    return answer == FirstButton ? TSaveAnswer::Yes : answer == SecondButton ? TSaveAnswer::No : TSaveAnswer::Cancel;
+}
+
 bool TReportWriterWindow::QueryClose()
 {
-    const auto ask = [this] {
-        const int answer =
-            MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {}, TTaskDialogIcon::tiQuestion,
-                          TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
-        return answer == FirstButton    ? TSaveAnswer::Yes
-               : answer == SecondButton ? TSaveAnswer::No
-                                        : TSaveAnswer::Cancel;
-    };
-    return MayCloseDesign(*FDocument, ask, [this] { return Save(); });
+    return MayCloseDesign(
+        *FDocument, [this] { return AskToSave(); }, [this] { return Save(); });
+}
+
+void TReportWriterWindow::NewReport()
+{
+    // A save that failed or was cancelled keeps the report that is open.
+    if (!MayCloseDesign(
+            *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
+        return;
+    FDocument->Load(NewDesign(FWorkspace->Options().Layout.BandCaption));
+    FHost.FileName.clear();
+    setWindowTitle(DesignerCaption(FHost));
+}
+
+void TReportWriterWindow::Open()
+{
+    const auto fileName = OpenFileDialog(tr("Open Report"), tr("Reports (*.fr3)"), {}, this);
+    if (!fileName
+        || !MayCloseDesign(
+            *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
+        return;
+    // A file that is no template leaves an empty report, which must not be saved over it.
+    FHost.FileName.clear();
+    FHost.ReportName.clear();
+    setWindowTitle(DesignerCaption(FHost));
+    OpenDesign(*FDocument, *fileName);
+    FHost.FileName = *fileName;
+    FHost.ReportName = QFileInfo(*fileName).completeBaseName();
+    setWindowTitle(DesignerCaption(FHost));
 }
 
 } // namespace harbane::reports

@@ -51,6 +51,9 @@ private:
     void FollowState();
     void Zoom(qreal scale);
     bool QueryClose();
+    TSaveAnswer AskToSave();
+    void NewReport();
+    void Open();
     void ApplySettings();
     void RestorePlaces();
     void SaveSettings();

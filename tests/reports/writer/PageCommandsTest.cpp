@@ -1,5 +1,7 @@
+#include "reports/engine/template/uTextViews.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/writer/uDesignCommands.h"
+#include "reports/writer/uReportDesigner.h"
 #include "tests/reports/writer/DesignFixture.h"
 
 namespace harbane::reports::test {
@@ -59,6 +61,42 @@ TEST(DesignPages, APageMovesBeforeAnother)
     MovePage(document, Named<TPage>(document, "Inner"), Named<TPage>(document, "Page1"));
     EXPECT_EQ(PageNames(document), (QStringList{"Inner", "Page1"}));
     EXPECT_TRUE(document.Report().ToBytes().indexOf("Inner") < document.Report().ToBytes().indexOf("Page1"));
+}
+
+} // namespace
+} // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+TEST(DesignFiles, ANewReportHasItsThreeBandsAndThePageNumberOnTheRight)
+{
+    const TReportTemplate report = NewDesign(18);
+    const auto& page = *dynamic_cast<const TReportPage*>(report.Find(u"Page1"));
+    const auto& number = *dynamic_cast<const TTextView*>(report.Find(u"Memo1"));
+    EXPECT_EQ(page.Paper.Code, A4PaperCode);
+    EXPECT_EQ(number.Text, "[Page#]");
+    EXPECT_EQ(number.HAlign, THAlign::Right);
+    EXPECT_DOUBLE_EQ(number.Left + number.Width, page.PrintArea().width());
+    EXPECT_EQ(number.Parent()->Name, "PageFooter1");
+    EXPECT_TRUE(PrepareReport(report, {}).Succeeded());
+}
+
+TEST(DesignFiles, AFileThatIsNoTemplateSaysWhyAndLeavesAnEmptyReport)
+{
+    TDesignDocument document(DesignFixture());
+    const QString file = WriteTestFile("notes.fr3", "<html><body>Sunday notes</body></html>");
+    try {
+        OpenDesign(document, file);
+        FAIL() << "opened";
+    } catch (const EError& error) {
+        EXPECT_FALSE(QString(error.what()).isEmpty());
+    }
+    QStringList pages;
+    for (const auto& page : document.Report().Children())
+        pages.append(page->Name);
+    EXPECT_EQ(pages, (QStringList{"Data", "Page1"}));
+    EXPECT_FALSE(document.CanUndo());
 }
 
 } // namespace

@@ -177,6 +177,37 @@ TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
     EXPECT_EQ(workspace.Scale(), 1);
 }
 
+TEST(ReportWriterWindow, ANewReportWaitsForASaveThatWorked)
+{
+    bool saves = false;
+    TReportWriterWindow window(DesignFixture(), {.OnSaveReport = [&](const TReportTemplate&, bool) { return saves; }});
+    window.show();
+    window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "kept");
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Yes");
+        user.Answers("The report could not be saved. Your changes are still open.", "OK");
+        Trigger(window, "New Report");
+    }
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Field").Text, "kept");
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Cancel");
+        Trigger(window, "New Report");
+    }
+    EXPECT_NE(window.Document().Report().Find(u"Field"), nullptr);
+
+    saves = true;
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Yes");
+        Trigger(window, "New Report");
+    }
+    EXPECT_EQ(window.Document().Report().Find(u"Field"), nullptr);
+    EXPECT_NE(window.Document().Report().Find(u"PageFooter1"), nullptr);
+    EXPECT_FALSE(window.Document().IsModified());
+}
+
 TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
 {
     const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini",
