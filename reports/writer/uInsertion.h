@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/writer/uFormatting.h"
+
+namespace harbane::reports {
+
+/// Places a new object of `kind` on the page shown, at `bounds` on the paper, on the band on which its top lies; as
+/// one step. A text takes the sample's look; a sub-report gets a page of its own. The new object is selected and
+/// returned; null when the page cannot hold that kind.
+TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRectF& bounds,
+                         const TSampleFormat& sample, const TDesignLayout& layout);
+
+/// The size of a new object whose kind gives none.
+inline constexpr QSizeF DefaultObjectSize{2.5 * 10 * UnitsPerMillimetre, 0.5 * 10 * UnitsPerMillimetre};
+
+/// Whether the page may have another band of the type: a page has one title, summary, page header, page footer,
+/// column header and column footer at most.
+bool MayInsertBand(const TReportPage& page, TBandType type);
+/// Adds a band of the type below the others, with the default height, as one step, and selects it.
+TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout& layout);
+
+} // namespace harbane::reports

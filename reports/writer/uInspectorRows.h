@@ -1,0 +1,26 @@
+#pragma once
+
+#include "reports/writer/uDesignDocument.h"
+
+namespace harbane::reports {
+
+/// A line of the object inspector: a property that all the selected objects have.
+struct TInspectorRow
+{
+    const TProperty* Property = nullptr;
+    QString Text;       ///< empty when the objects differ
+    bool Mixed = false; ///< the objects hold different values
+    /// Pictures and lists have editors of their own; a name belongs to one object alone.
+    bool ReadOnly = false;
+
+    Q_DECLARE_TR_FUNCTIONS(TInspectorRow)
+};
+
+/// The properties that every selected object has, in the order of the first one's kind.
+std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selection);
+
+/// Writes the inspector's text to every selected object as one step. Throws EError with the reason for a value that
+/// does not suit, or a name that is not free, and changes nothing then.
+void ApplyInspectorText(TDesignDocument& document, const TProperty& property, const QString& text);
+
+} // namespace harbane::reports

@@ -1,0 +1,334 @@
+#include "reports/writer/ui/frmDesignerWorkspace.h"
+
+#include "common/ui/VXActions.h"
+#include "reports/writer/uDesignClipboard.h"
+#include "reports/writer/uDesignCommands.h"
+#include "reports/writer/uInsertion.h"
+#include "reports/writer/ui/frmTextEditor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace harbane::reports {
+
+namespace {
+
+// The paper stands this far from the workspace's corner.
+constexpr int PaperMargin = 10;
+// Handles are this many pixels square, whatever the zoom.
+constexpr qreal GripPixels = 7;
+
+QSizeF PaperSize(const TPage* page)
+{
+    if (const auto* reportPage = dynamic_cast<const TReportPage*>(page)) {
+        QSizeF size = reportPage->Paper.PageSize();
+        if (reportPage->LargeDesignHeight)
+            size.rheight() *= 5;
+        return size;
+    }
+    return page ? QSizeF(std::max<qreal>(page->Width, 300), std::max<qreal>(page->Height, 200)) : QSizeF();
+}
+
+Qt::CursorShape CursorOf(TGrip grip)
+{
+    switch (grip) {
+    case TGrip::Left:
+    case TGrip::Right:
+        return Qt::SizeHorCursor;
+    case TGrip::Top:
+    case TGrip::Bottom:
+        return Qt::SizeVerCursor;
+    case TGrip::TopLeft:
+    case TGrip::BottomRight:
+        return Qt::SizeFDiagCursor;
+    case TGrip::TopRight:
+    case TGrip::BottomLeft:
+        return Qt::SizeBDiagCursor;
+    case TGrip::Move:
+        break;
+    }
+    return Qt::SizeAllCursor;
+}
+
+} // namespace
+
+TDesignerWorkspace::TDesignerWorkspace(TDesignDocument& document, QWidget* parent)
+    : QWidget(parent), FDocument(document)
+{
+    setObjectName(QStringLiteral("DesignerWorkspace"));
+    setAccessibleName(tr("Page being designed"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&document, &TDesignDocument::Changed, this, &TDesignerWorkspace::Follow);
+    connect(&document, &TDesignDocument::PageChanged, this, &TDesignerWorkspace::Follow);
+    connect(&document, &TDesignDocument::SelectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&document, &TDesignDocument::Moving, this, &TDesignerWorkspace::FollowMove);
+    Follow();
+}
+
+void TDesignerWorkspace::SetScale(qreal scale)
+{
+    // 0 means 100 %; the zoom slider's 25 % limits nothing set here.
+    FScale = scale <= 0 ? 1 : std::min(scale, 20.0);
+    Follow();
+    emit ScaleChanged(FScale);
+}
+
+void TDesignerWorkspace::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || !FDocument.Page()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Each notch is five per cent, whatever the zoom, and it goes no lower than 30 per cent.
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        SetScale(std::max(FScale + 0.05 * notches, 0.3));
+    event->accept();
+}
+
+void TDesignerWorkspace::StartInsertion(const TKind* kind)
+{
+    FInsertion = kind;
+    if (kind)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
+}
+
+void TDesignerWorkspace::SetOptions(const TDesignPainter::TOptions& options)
+{
+    FOptions = options;
+    update();
+}
+
+void TDesignerWorkspace::Follow()
+{
+    // An undo may take away what the mouse holds.
+    FDrag.reset();
+    const QSize size = sizeHint();
+    setMinimumSize(size);
+    resize(size.expandedTo(parentWidget() ? parentWidget()->size() : size));
+    updateGeometry();
+    update();
+}
+
+QRectF TDesignerWorkspace::SelectionArea() const
+{
+    QRectF area;
+    for (const TComponent* component : FDocument.Selection())
+        area = area.united(PaperBounds(*component));
+    return area;
+}
+
+void TDesignerWorkspace::FollowMove()
+{
+    const QRectF now = SelectionArea();
+    const QRectF paper = now.united(FPaintedSelection);
+    FPaintedSelection = now;
+    // The handles stand out of the objects by half their size, and the pen by a pixel.
+    const qreal margin = GripPixels / 2 + 2;
+    update(QRectF(FromPaper(paper.topLeft()), FromPaper(paper.bottomRight()))
+               .adjusted(-margin, -margin, margin, margin)
+               .toAlignedRect());
+}
+
+QSize TDesignerWorkspace::sizeHint() const
+{
+    const QSizeF paper = PaperSize(FDocument.Page()) * FScale;
+    return QSize(qCeil(paper.width()), qCeil(paper.height())) + QSize(2 * PaperMargin, 2 * PaperMargin);
+}
+
+QPointF TDesignerWorkspace::ToPaper(const QPointF& point) const
+{
+    return (point - QPointF(PaperMargin, PaperMargin)) / FScale;
+}
+
+QPointF TDesignerWorkspace::FromPaper(const QPointF& point) const
+{
+    return point * FScale + QPointF(PaperMargin, PaperMargin);
+}
+
+void TDesignerWorkspace::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Mid));
+    const TPage* page = FDocument.Page();
+    if (!page)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(PaperMargin, PaperMargin);
+    painter.scale(FScale, FScale);
+    const QRectF exposed(ToPaper(event->rect().topLeft()), ToPaper(event->rect().bottomRight() + QPoint(1, 1)));
+    FPainter.PaintPage(painter, *page, FOptions, exposed);
+    FPainter.PaintSelection(painter, FDocument.Selection(), GripPixels / FScale);
+    FPaintedSelection = SelectionArea();
+    if (FRubberBand) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(FRubberBand->normalized());
+    }
+}
+
+std::optional<TGrip> TDesignerWorkspace::SelectedGripAt(const QPointF& paper) const
+{
+    for (const TComponent* component : FDocument.Selection()) {
+        if (component->Kind().Family == TFamily::Page || component->Restrictions.DontSize)
+            continue;
+        if (const auto grip = GripAt(PaperBounds(*component), paper, GripPixels / FScale))
+            return grip;
+    }
+    return std::nullopt;
+}
+
+void TDesignerWorkspace::ShowCursorFor(const QPointF& paper)
+{
+    if (const auto grip = SelectedGripAt(paper))
+        setCursor(CursorOf(*grip));
+    else
+        unsetCursor();
+}
+
+void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FDocument.Page())
+        return;
+    setFocus();
+    const QPointF paper = ToPaper(event->position());
+    RunAction(this, [&] {
+        if (FInsertion) {
+            FRubberBand = QRectF(paper, paper);
+            return;
+        }
+        if (const auto grip = SelectedGripAt(paper)) {
+            FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, FOptions.Layout);
+            return;
+        }
+        ClickSelect(FDocument, paper, event->modifiers() & Qt::ShiftModifier, FOptions.Layout);
+        const TComponent* hit = ComponentAt(*FDocument.Page(), paper, FOptions.Layout);
+        if (hit->Kind().Family == TFamily::Page)
+            FRubberBand = QRectF(paper, paper);
+        else if (FDocument.IsSelected(*hit))
+            FDrag = std::make_unique<TObjectDrag>(FDocument, TGrip::Move, paper, FOptions.Layout);
+    });
+}
+
+void TDesignerWorkspace::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF paper = ToPaper(event->position());
+    if (FDrag) {
+        RunAction(this, [&] { FDrag->MoveTo(paper); });
+    } else if (FRubberBand) {
+        FRubberBand->setBottomRight(paper);
+        update();
+    } else {
+        ShowCursorFor(paper);
+    }
+}
+
+void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    RunAction(this, [&] {
+        if (FDrag) {
+            const auto drag = std::move(FDrag);
+            if (drag->HasMoved())
+                drag->Finish();
+            else
+                drag->Cancel();
+        } else if (FRubberBand && FInsertion) {
+            const QRectF band = std::exchange(FRubberBand, std::nullopt)->normalized();
+            const TKind* kind = std::exchange(FInsertion, nullptr);
+            unsetCursor();
+            const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
+            InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout);
+            emit InsertionEnded();
+        } else if (FRubberBand) {
+            const QRectF band = *std::exchange(FRubberBand, std::nullopt);
+            if (band.normalized().width() > 0 || band.normalized().height() > 0)
+                SelectWithin(FDocument, band, event->modifiers() & Qt::ShiftModifier);
+            update();
+        }
+    });
+}
+
+void TDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FDocument.Page() || FInsertion)
+        return;
+    RunAction(this, [&] {
+        TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->position()), FOptions.Layout);
+        if (hit->Kind().Family != TFamily::Page)
+            EditObject(FDocument, *hit, window());
+    });
+}
+
+void TDesignerWorkspace::keyPressEvent(QKeyEvent* event)
+{
+    RunAction(this, [&] { KeyCommand(event); });
+}
+
+void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && FInsertion) {
+        StartInsertion(nullptr);
+        emit InsertionEnded();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && FDrag) {
+        std::exchange(FDrag, nullptr)->Cancel();
+        return;
+    }
+    if (FDrag)
+        return;
+    const bool copy = event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+                      || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier)
+                      || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
+    const bool cut = event->matches(QKeySequence::Cut)
+                     || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
+    if (copy) {
+        const QByteArray bytes = CopySelection(FDocument);
+        if (!bytes.isEmpty()) {
+            auto* data = new QMimeData;
+            data->setData(ReportObjectsMimeType, bytes);
+            QGuiApplication::clipboard()->setMimeData(data);
+            if (cut)
+                DeleteSelection(FDocument);
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)
+        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            data && data->hasFormat(ReportObjectsMimeType))
+            Paste(FDocument, data->data(ReportObjectsMimeType), FOptions.Layout);
+        return;
+    }
+    const bool resize = event->modifiers() & Qt::ShiftModifier;
+    // A grid step, or with Ctrl one unit, for the last touch.
+    const qreal step =
+        event->modifiers() & Qt::ControlModifier || !FOptions.Layout.SnapToGrid ? 1 : FOptions.Layout.Grid;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return NudgeSelection(FDocument, {-step, 0}, resize, FOptions.Layout);
+    case Qt::Key_Right:
+        return NudgeSelection(FDocument, {step, 0}, resize, FOptions.Layout);
+    case Qt::Key_Up:
+        return NudgeSelection(FDocument, {0, -step}, resize, FOptions.Layout);
+    case Qt::Key_Down:
+        return NudgeSelection(FDocument, {0, step}, resize, FOptions.Layout);
+    case Qt::Key_Delete:
+        DeleteSelection(FDocument);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace harbane::reports

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reports/writer/uInspectorRows.h"
+
+#include <QTableWidget>
+
+namespace harbane::reports {
+
+/// Every property of the selected objects, by name. A value typed here is written to all of them as one step; a
+/// value that does not suit is refused with the reason, and the old one shows again.
+class TObjectInspector : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TObjectInspector(TDesignDocument& document, QWidget* parent = nullptr);
+
+private:
+    void Fill();
+    void Apply(QTableWidgetItem* item);
+
+    TDesignDocument& FDocument;
+    std::vector<TInspectorRow> FRows;
+    bool FFilling = false;
+};
+
+} // namespace harbane::reports

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reports/writer/uDesignDocument.h"
+#include "tests/support/Test.h"
+
+namespace harbane::reports::test {
+
+using namespace harbane::test;
+
+/// A page of 400 by 300 with margins of 10: the band "Title" holds "Heading", the band "Rows" holds "Field" and the
+/// picture "Logo", and "Loose" lies on the page itself.
+TReportTemplate DesignFixture();
+/// The fixture with a sub-report "Sub" on "Rows" that prints the page "Inner".
+TReportTemplate FixtureWithSubreport();
+/// The template as its file, to compare two states of it whole.
+QByteArray FileOf(const TDesignDocument& document);
+
+template <class T = TComponent>
+T& Named(const TDesignDocument& document, const QString& name)
+{
+    auto* found = dynamic_cast<T*>(document.Report().Find(name));
+    if (!found)
+        throw std::runtime_error(name.toStdString() + " is missing");
+    return *found;
+}
+
+} // namespace harbane::reports::test

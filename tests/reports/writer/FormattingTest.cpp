@@ -1,0 +1,124 @@
+#include "reports/engine/template/uBands.h"
+#include "reports/engine/template/uViews.h"
+#include "reports/writer/uInsertion.h"
+#include "tests/reports/writer/DesignFixture.h"
+
+namespace harbane::reports::test {
+namespace {
+
+using enum TFormatCommand;
+
+const TDesignLayout Layout{.Grid = 4};
+
+TEST(DesignFormatting, BoldChangesEveryTextThatMayChangeAsOneStep)
+{
+    TDesignDocument document(DesignFixture());
+    auto& field = Named<TTextView>(document, "Field");
+    auto& loose = Named<TTextView>(document, "Loose");
+    loose.Restrictions.DontModify = true;
+    document.Select({&field, &loose, &Named(document, "Heading")});
+    TSampleFormat sample;
+
+    EXPECT_EQ(ApplyFormat(document, Bold, {.Down = true}, sample), 2);
+    EXPECT_TRUE(field.Font.Bold);
+    EXPECT_FALSE(loose.Font.Bold);
+    EXPECT_EQ(document.StepCount(), 2U);
+
+    EXPECT_EQ(ApplyFormat(document, FrameTop, {.Down = true}, sample), 3) << "frames ignore the restrictions";
+    EXPECT_TRUE(loose.Frame.Top);
+}
+
+TEST(DesignFormatting, ABadSizeOrWidthChangesNothing)
+{
+    TDesignDocument document(DesignFixture());
+    document.Select({&Named(document, "Field")});
+    TSampleFormat sample;
+    for (const QString bad : {"", "big", "0", "-3"}) {
+        EXPECT_EQ(ApplyFormat(document, FontSize, {.Text = bad}, sample), 0) << bad.toStdString();
+        EXPECT_EQ(ApplyFormat(document, FrameWidth, {.Text = bad}, sample), 0) << bad.toStdString();
+    }
+    EXPECT_EQ(document.StepCount(), 1U);
+    EXPECT_EQ(ApplyFormat(document, FontSize, {.Text = "14"}, sample), 1);
+    EXPECT_EQ(Named<TTextView>(document, "Field").Font.Size, 14);
+}
+
+TEST(DesignFormatting, ColoursAndFontsTakeAStyleAwayAndTheLookBecomesTheSample)
+{
+    auto report = DesignFixture();
+    report.Styles.push_back({});
+    report.Styles.back().Name = "Shaded";
+    static_cast<TTextView*>(report.Find(u"Field"))->Style = "Shaded";
+    TDesignDocument document(std::move(report));
+    auto& field = Named<TTextView>(document, "Field");
+    document.Select({&field});
+    TSampleFormat sample;
+
+    ApplyFormat(document, AlignRight, {}, sample);
+    EXPECT_EQ(field.Style, "Shaded") << "an alignment keeps the style";
+    ApplyFormat(document, FillColor, {.Color = Qt::yellow}, sample);
+    EXPECT_EQ(field.Style, "");
+    EXPECT_EQ(field.Fill, TFill::Plain(Qt::yellow));
+
+    const TComponent* added = InsertObject(document, *FindKind(u"Memo"), {{30, 100}, QSizeF(50, 12)}, sample, Layout);
+    ASSERT_NE(added, nullptr);
+    const auto& text = dynamic_cast<const TTextView&>(*added);
+    EXPECT_EQ(text.Fill, TFill::Plain(Qt::yellow));
+    EXPECT_EQ(text.HAlign, THAlign::Right);
+}
+
+TEST(DesignFormatting, SetToGridKeepsSizesAboveNothing)
+{
+    TDesignDocument document(DesignFixture());
+    auto& field = Named(document, "Field");
+    document.SetProperty({&field}, "Width", 1.5);
+    document.SetProperty({&field}, "Left", 21.9);
+    document.Select({&field});
+    TSampleFormat sample;
+    ApplyFormat(document, SetToGrid, {}, sample, Layout);
+    EXPECT_EQ(field.Bounds(), QRectF(20, 12, 4, 20));
+}
+
+TEST(DesignInsertion, AnObjectLandsOnTheBandUnderItWithAFreeName)
+{
+    TDesignDocument document(DesignFixture());
+    const TSampleFormat sample;
+    TComponent* memo = InsertObject(document, *FindKind(u"Memo"), {{40, 110}, QSizeF(0, 0)}, sample, Layout);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Name, "Memo1");
+    EXPECT_EQ(memo->Parent()->Name, "Rows");
+    EXPECT_EQ(PaperBounds(*memo), QRectF(QPointF(40, 110), FindKind(u"Memo")->DefaultSize)) << "the size of its kind";
+    EXPECT_EQ(document.Selection(), std::vector<TComponent*>{memo});
+
+    EXPECT_EQ(InsertObject(document, *FindKind(u"Memo"), {{40, 280}, QSizeF(10, 10)}, sample, Layout)->Parent()->Name,
+              "Page1");
+}
+
+TEST(DesignInsertion, ASubreportMarksTheReportModifiedAndIsUndoneWithItsPage)
+{
+    TDesignDocument document(DesignFixture());
+    const QByteArray loaded = FileOf(document);
+    const TSampleFormat sample;
+    auto* subreport = dynamic_cast<TSubreportView*>(
+        InsertObject(document, *FindKind(u"Subreport"), {{40, 110}, QSizeF()}, sample, Layout));
+    ASSERT_NE(subreport, nullptr);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(subreport->Page, "Page2");
+    EXPECT_EQ(document.Pages().size(), 2U);
+    document.Undo();
+    EXPECT_EQ(FileOf(document), loaded);
+}
+
+TEST(DesignInsertion, BandsThatComeOnceAreRefusedASecondTime)
+{
+    TDesignDocument document(DesignFixture());
+    EXPECT_EQ(InsertBand(document, TBandType::ReportTitle, Layout), nullptr);
+    TBand* footer = InsertBand(document, TBandType::PageFooter, Layout);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Name, "PageFooter1");
+    EXPECT_EQ(footer->Top, 18 + 40 + 4 + 18 + 60 + 4 + 18) << "below the others";
+    EXPECT_EQ(InsertBand(document, TBandType::PageFooter, Layout), nullptr);
+    EXPECT_NE(InsertBand(document, TBandType::MasterData, Layout), nullptr);
+}
+
+} // namespace
+} // namespace harbane::reports::test

@@ -1,0 +1,236 @@
+#include "reports/engine/template/uTextViews.h"
+#include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmReportWriter.h"
+#include "tests/reports/writer/DesignFixture.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace harbane::reports::test {
+namespace {
+
+QString InspectorValue(const QWidget& window, const QString& property)
+{
+    const auto& table = Find<QTableWidget>(window, "ObjectInspector");
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, 0)->text() == property)
+            return table.item(row, 1)->text();
+    return "(no row)";
+}
+
+/// A command of the window, whether its toolbar has room for it on the small test screen or not.
+void Trigger(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    throw std::runtime_error("no command " + text.toStdString());
+}
+
+QPoint OnScreen(TDesignerWorkspace& workspace, const QPointF& paper)
+{
+    return workspace.FromPaper(paper).toPoint();
+}
+
+TEST(ReportWriterWindow, TheMouseDragsAnObjectAsOneStepAndUndoBringsItBack)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    auto& workspace = window.Workspace();
+    auto options = workspace.Options();
+    options.Layout.Grid = 4;
+    workspace.SetOptions(options);
+    TComponent& field = Named(window.Document(), "Field");
+    const QRectF before = field.Bounds();
+
+    // "Field" lies at 30, 100 on the paper; the press must take it, the moves drag it.
+    QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {35, 105}));
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&workspace, OnScreen(workspace, {35.0 + step * 8, 105}));
+    QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {75, 105}));
+
+    EXPECT_EQ(field.Bounds(), before.translated(40, 0));
+    EXPECT_EQ(window.Document().StepCount(), 2U);
+    EXPECT_EQ(InspectorValue(window, "Left"), "60") << "the inspector follows";
+
+    Trigger(window, "Undo");
+    EXPECT_EQ(Named(window.Document(), "Field").Bounds(), before);
+}
+
+TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
+{
+    int attempts = 0;
+    bool databaseUp = false;
+    TDesignerHost host{.OnSaveReport = [&](const TReportTemplate&, bool) {
+        ++attempts;
+        return databaseUp;
+    }};
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
+
+    TUser user;
+    user.Answers("Do you want to save the report changes?", "Yes");
+    user.Answers("The report could not be saved. Your changes are still open.", "OK");
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Document().IsModified());
+
+    databaseUp = true;
+    Trigger(window, "Save");
+    EXPECT_FALSE(window.Document().IsModified());
+    EXPECT_EQ(attempts, 2);
+}
+
+TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    document.Select({&Named(document, "Loose")});
+
+    auto& inspector = Find<QTableWidget>(window, "ObjectInspector");
+    inspector.setFocus();
+    QTest::keyClick(&inspector, Qt::Key_Delete);
+    QTest::keyClick(&inspector, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_NE(document.Report().Find(u"Loose"), nullptr);
+
+    window.Workspace().setFocus();
+    QTest::keyClick(&window.Workspace(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&window.Workspace(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(document.Report().Find(u"Memo1"), nullptr) << "pasted beside the original";
+    QTest::keyClick(&window.Workspace(), Qt::Key_Delete);
+    EXPECT_EQ(document.Report().Find(u"Memo1"), nullptr);
+    EXPECT_NE(document.Report().Find(u"Loose"), nullptr);
+}
+
+TEST(ReportWriterWindow, APreviewShowsTheEnginesErrorsAndLeavesTheDesignAlone)
+{
+    TPreparedPages shown;
+    TReportWriterWindow window(DesignFixture(), {.ShowPages = [&](TPreparedPages pages) { shown = std::move(pages); }});
+    window.show();
+    TDesignDocument& document = window.Document();
+    document.SetProperty({&Named(document, "Field")}, "Text", "Page [Page#]");
+    {
+        TDesignEdit edit(document);
+        edit.Report().Script = "begin Field.Text := 'from the script'; Loose.Visible := False; end.";
+        edit.Commit();
+    }
+    const QByteArray design = FileOf(document);
+    const size_t steps = document.StepCount();
+    const TPrepareResult direct = PreviewDesign(document, {});
+    ASSERT_TRUE(direct.Succeeded()) << direct.ErrorText().toStdString();
+    Trigger(window, "Preview");
+    ASSERT_EQ(shown.Pages.size(), 1U);
+    EXPECT_EQ(FileOf(document), design);
+    EXPECT_EQ(document.StepCount(), steps);
+
+    document.SetProperty({&Named(document, "Field")}, "Text", "[Nobody.\"Here\"]");
+    TUser user;
+    user.AtNextWindow([](QWidget& message) {
+        EXPECT_THAT(TextOf(message), HasText("The report could not be prepared."));
+        EXPECT_THAT(TextOf(message), HasText("Field"));
+        Click(message, "OK");
+    });
+    Trigger(window, "Preview");
+}
+
+TEST(ReportWriterWindow, ADoubleClickEditsTheTextAsOneStep)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TUser user;
+    user.AtNextWindow([](QWidget& editor) {
+        Type(editor, "Text", "Hello [Kids.\"First\"]");
+        Click(editor, "OK");
+    });
+    QTest::mouseDClick(&window.Workspace(), Qt::LeftButton, {}, OnScreen(window.Workspace(), {270, 215}));
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Loose").Text, "Hello [Kids.\"First\"]");
+    EXPECT_EQ(window.Document().StepCount(), 2U);
+}
+
+TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto wheel = [&](int notches) {
+        QWheelEvent event({10, 10}, workspace.mapToGlobal(QPointF(10, 10)), {}, {0, notches * 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&workspace, &event);
+    };
+    wheel(1);
+    EXPECT_DOUBLE_EQ(workspace.Scale(), 1.05);
+    EXPECT_EQ(Find<QLabel>(window, "ZoomText").text(), "105%");
+    workspace.SetScale(0.32);
+    wheel(-1);
+    EXPECT_DOUBLE_EQ(workspace.Scale(), 0.3);
+    workspace.SetScale(25);
+    EXPECT_EQ(workspace.Scale(), 20);
+    workspace.SetScale(0);
+    EXPECT_EQ(workspace.Scale(), 1);
+}
+
+TEST(ReportWriterWindow, ANewReportWaitsForASaveThatWorked)
+{
+    bool saves = false;
+    TReportWriterWindow window(DesignFixture(), {.OnSaveReport = [&](const TReportTemplate&, bool) { return saves; }});
+    window.show();
+    window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "kept");
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Yes");
+        user.Answers("The report could not be saved. Your changes are still open.", "OK");
+        Trigger(window, "New Report");
+    }
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Field").Text, "kept");
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Cancel");
+        Trigger(window, "New Report");
+    }
+    EXPECT_NE(window.Document().Report().Find(u"Field"), nullptr);
+
+    saves = true;
+    {
+        TUser user;
+        user.Answers("Do you want to save the report changes?", "Yes");
+        Trigger(window, "New Report");
+    }
+    EXPECT_EQ(window.Document().Report().Find(u"Field"), nullptr);
+    EXPECT_NE(window.Document().Report().Find(u"PageFooter1"), nullptr);
+    EXPECT_FALSE(window.Document().IsModified());
+}
+
+TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
+{
+    const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini",
+                             .FormSizeFile = TestFolder() + "raradiraruz.ini",
+                             .PreferenceFile = TestFolder() + "prefs.ini"};
+    {
+        TReportWriterWindow window(DesignFixture(), host);
+        window.show();
+        ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+        Trigger(window, "Zoom In");
+        Trigger(window, "Show Grid");
+        window.resize(790, 560);
+        window.close();
+        ASSERT_FALSE(window.isVisible());
+    }
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+    EXPECT_EQ(window.size(), QSize(790, 560));
+    EXPECT_EQ(window.Workspace().Scale(), 1.25);
+    EXPECT_FALSE(window.Workspace().Options().ShowGrid);
+    EXPECT_TRUE(window.Workspace().Options().Layout.SnapToGrid);
+}
+
+} // namespace
+} // namespace harbane::reports::test
