@@ -1,0 +1,144 @@
+#include "reports/manager/ui/frmBaseOptions.h"
+
+#include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
+#include "common/ui/VXLayout.h"
+#include "common/ui/controls/VXImage.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPainter>
+
+namespace harbane::reports {
+namespace {
+
+using checkin::TReportKind;
+
+constexpr int ReportIDRole = Qt::UserRole;
+
+QString IconNameOf(TReportKind kind)
+{
+    switch (kind) {
+    case TReportKind::Locked:
+        return "lock-fill";
+    case TReportKind::Standard:
+        return "file-earmark-text";
+    case TReportKind::User:
+        return "person-fill";
+    case TReportKind::Downloaded:
+        return "globe";
+    }
+    return {};
+}
+
+} // namespace
+
+QIcon ReportKindIcon(TReportKind kind, bool isDefault)
+{
+    const QString name = IconNameOf(kind);
+    if (name.isEmpty())
+        return {};
+    if (!isDefault)
+        return Icon(name);
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Icon(name).paint(&painter, 0, 4, 24, 24);
+    Icon("star-fill", QColor(214, 160, 0)).paint(&painter, 18, 0, 14, 14);
+    return QIcon(pixmap);
+}
+
+QString ReportKindCaption(TReportKind kind)
+{
+    switch (kind) {
+    case TReportKind::Locked:
+        return QObject::tr(" Advanced Report");
+    case TReportKind::Standard:
+        return QObject::tr(" Standard Report");
+    case TReportKind::User:
+        return QObject::tr(" User Report");
+    case TReportKind::Downloaded:
+        return QObject::tr(" Downloaded Report");
+    }
+    return {};
+}
+
+TFormBaseOptions::TFormBaseOptions(TReportCatalogue& catalogue, const TReportCategory& category, QWidget* parent)
+    : QWidget(parent),
+      FCatalogue(catalogue),
+      FCategory(category),
+      FReportList(Named<QListWidget>("lvReportList")),
+      FDescription(PlainLabel()),
+      FSample(Named<TVXImage>("ReportSampleImage"))
+{
+    setObjectName("optionForm");
+    FDescription->setObjectName("lbReportDesc");
+    FDescription->setWordWrap(true);
+    FDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FSample->SetOptions({.Center = true, .Proportional = true});
+    FSample->setMinimumHeight(160);
+    FReportList->setIconSize({24, 24});
+    FReportList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* makeDefault = new QAction(Icon("star-fill"), tr("Set Report as Default"), FReportList);
+    FReportList->addAction(makeDefault);
+
+    SetContent(this,
+               Column{
+                   Group(tr(" Reports "), Column{Grow(FReportList)}),
+                   PlainLabel(tr("Report Description:")),
+                   FDescription,
+                   Grow(FSample),
+               }
+                   .Margins(0));
+
+    OnSignal(FReportList, &QListWidget::currentRowChanged, this, [this](int) { ShowSelected(); });
+    OnSignal(FReportList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit PreviewRequested(); });
+    OnClick(makeDefault, [this] { SetDefaultReport(); });
+    LoadReports();
+}
+
+int TFormBaseOptions::SelectedReportID() const
+{
+    const QListWidgetItem* item = FReportList->currentItem();
+    return item && item->isSelected() ? item->data(ReportIDRole).toInt() : 0;
+}
+
+void TFormBaseOptions::LoadReports(int reportID)
+{
+    const QSignalBlocker quiet(FReportList);
+    FReportList->clear();
+    QListWidgetItem* chosen = nullptr;
+    for (const TReportListEntry& entry : FCatalogue.LoadReports(FCategory.CategoryID)) {
+        auto* item = new QListWidgetItem(ReportKindIcon(entry.Report->System, entry.IsDefault),
+                                         entry.Report->ReportName, FReportList);
+        item->setData(ReportIDRole, entry.Report->ReportID);
+        if (entry.Report->ReportID == reportID || (!chosen && entry.IsDefault))
+            chosen = item;
+    }
+    if (!chosen)
+        chosen = FReportList->item(0);
+    if (chosen) {
+        FReportList->setCurrentItem(chosen);
+        FReportList->scrollToItem(chosen);
+    }
+    ShowSelected();
+}
+
+void TFormBaseOptions::SetDefaultReport()
+{
+    const int selected = SelectedReportID();
+    if (selected == 0)
+        return;
+    FCatalogue.SaveDefaultReport(FCategory.CategoryID, selected);
+    LoadReports(selected);
+}
+
+void TFormBaseOptions::ShowSelected()
+{
+    const checkin::TReportInfo* report = FCatalogue.GetReportInfo(SelectedReportID());
+    FDescription->setText(report ? report->ReportDescription : QString());
+    // A report without a sample picture shows none, not the one of the report before.
+    FSample->SetPicture(report ? FCatalogue.Reports().LoadReportPreview(report->ReportFile) : QImage());
+}
+
+} // namespace harbane::reports
