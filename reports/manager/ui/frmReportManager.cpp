@@ -7,7 +7,10 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXLed.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "reports/engine/prepare/ui/uPrepareWindows.h"
+#include "reports/manager/uReportSystem.h"
 #include "reports/manager/ui/frmBaseOptions.h"
+#include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportInfo.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 
@@ -15,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -80,8 +84,8 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     FEdit->setMenu(editMenu);
     FEdit->setPopupMode(QToolButton::InstantPopup);
 
-    // Printing, thumbnails and shared reports come with the report builders and the shared-report service.
-    for (QToolButton* waiting : {FPrint, FBrowse, FShare, FRate})
+    // Thumbnails and shared reports come with the shared-report service.
+    for (QToolButton* waiting : {FBrowse, FShare, FRate})
         waiting->setEnabled(false);
     FThumb->setVisible(false);
     FThumb->setEnabled(false);
@@ -101,6 +105,7 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     SetSaveFormSize(true);
 
     OnSignal(FCategoryList, &QListWidget::currentRowChanged, this, [this](int) { ShowOptionForm(); });
+    OnClick(FPrint, [this] { PrintPreview(); });
     OnClick(FCopy, [this] { CopyReport(); });
     OnClick(editInfo, [this] { EditReportInfo(); });
     OnClick(FDelete, [this] { DeleteReport(); });
@@ -200,6 +205,8 @@ void TFormReportManager::ReloadChildForm(int reportID)
     FOptionForm->LoadReports(reportID);
     FFormLayout->addWidget(FOptionForm);
     FCurrentCategoryID = category->CategoryID;
+    FPrint->setEnabled(HasReportBuilder(category->FormID));
+    OnSignal(FOptionForm.data(), &TFormBaseOptions::PreviewRequested, this, [this] { PrintPreview(); });
 }
 
 const TReportInfo* TFormReportManager::SelectedReport()
@@ -217,6 +224,42 @@ bool TFormReportManager::Allowed(bool right)
         TaskMessage(tr("User Security"), tr("Your current user security level does not allow this action."), {}, {},
                     TTaskDialogIcon::tiInformation, this);
     return right;
+}
+
+void TFormReportManager::PrintPreview()
+{
+    if (!Allowed(FLoader.Rights.CheckIn().bPrintReports))
+        return;
+    const TReportInfo* report = SelectedReport();
+    if (!report || !HasReportBuilder(FOptionForm->Category().FormID))
+        return;
+    const QString name = report->ReportName;
+    const int formID = FOptionForm->Category().FormID;
+    const int optionID = report->Option;
+    FPrint->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { FPrint->setEnabled(true); });
+
+    std::optional<TPreparedPages> pages;
+    RunAction(this, [&] {
+        const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, *report);
+        TDataSetList dataSets;
+        {
+            FLoader.WaitSystem.ShowWait({.Caption = tr("Teamvane"),
+                                         .TextLine1 = tr("Searching the database, please wait..."),
+                                         .ParentForm = this});
+            const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
+            dataSets = CreateDataSets(FLoader.Data, FLoader.Config, formID, optionID);
+        }
+        const bool developer = CheckDeveloperToken();
+        TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
+        if (result.Outcome == TPrepareOutcome::Failed && !developer)
+            throw EError(tr("The report could not be prepared.") + "\n"
+                         + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
+        if (result.Succeeded())
+            pages = std::move(result.Pages);
+    });
+    if (pages)
+        TFormPrintPreview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
 }
 
 void TFormReportManager::CopyReport()

@@ -42,6 +42,7 @@ private:
     /// False, after "User Security", when the user lacks the right.
     bool Allowed(bool right);
 
+    void PrintPreview();
     void CopyReport();
     void EditReportInfo();
     void DeleteReport();
