@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace harbane::reports {
@@ -76,7 +77,7 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
       FReportName(std::move(reportName)),
       FAuthor(std::move(author)),
       FPreview(Named<TPreviewControl>("PreviewControl")),
-      FToolBar(Named<QWidget>("previewToolBar")),
+      FToolBar(Named<QToolBar>("previewToolBar")),
       FPageBox(Named<QLineEdit>("editPageNumber")),
       FPageCount(Named<QLabel>("lblPageCount")),
       FZoomLabel(Named<QLabel>("lblZoom", "100%")),
@@ -85,9 +86,10 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     setObjectName("TFormPrintPreview");
     setWindowTitle(FReportName.isEmpty() ? tr("Print Preview") : FReportName);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto* row = new QHBoxLayout(FToolBar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    // What does not fit a narrow screen goes behind the bar's own arrow.
+    FToolBar->setMovable(false);
+    FToolBar->setFloatable(false);
+    FToolBar->setIconSize({24, 24});
 
     QToolButton* print = AddTool("btnPrint", tr("&Print"), "printer");
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -107,9 +109,9 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     FPageBox->setFixedWidth(52);
     FPageBox->setAlignment(Qt::AlignCenter);
     FPageBox->setAccessibleName(tr("Page"));
-    row->addWidget(PlainLabel(tr("Page")));
-    row->addWidget(FPageBox);
-    row->addWidget(FPageCount);
+    FToolBar->addWidget(PlainLabel(tr("Page ")));
+    FToolBar->addWidget(FPageBox);
+    FToolBar->addWidget(FPageCount);
     AddGap();
     QToolButton* zoomOut = AddTool("btnZoomOut", tr("Zoom &Out"), "zoom-out");
     QToolButton* zoomIn = AddTool("btnZoomIn", tr("Zoom &In"), "zoom-in");
@@ -117,7 +119,6 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     QToolButton* wholePage = AddTool("btnWholePage", tr("Whole Page"), "file-earmark");
     AddGap();
     QToolButton* cancel = AddTool("btnCancel", tr("Cancel Report"), "x-circle");
-    row->addStretch();
 
     auto* saveMenu = new QMenu(save);
     for (int tag = 0; const TMenuFormat& format : SaveFormats)
@@ -186,15 +187,13 @@ QToolButton* TFormPrintPreview::AddTool(const QString& name, const QString& capt
     button->setIconSize({24, 24});
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    FToolBar->layout()->addWidget(button);
+    FToolBar->addWidget(button);
     return button;
 }
 
 void TFormPrintPreview::AddGap()
 {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::VLine);
-    FToolBar->layout()->addWidget(line);
+    FToolBar->addSeparator();
 }
 
 void TFormPrintPreview::SaveAs(int format)
@@ -258,7 +257,7 @@ void TFormPrintPreview::UpdateNavigation()
     FPrior->setEnabled(count > 1 && page > 1);
     FNext->setEnabled(count > 1 && page < count);
     FLast->setEnabled(count > 1 && page < count);
-    if (!FPageBox->hasFocus())
+    if (focusWidget() != FPageBox)
         FPageBox->setText(QString::number(page));
     FPageCount->setText(tr("of %1").arg(count));
 }
@@ -280,7 +279,7 @@ void TFormPrintPreview::ShowZoom()
 bool TFormPrintPreview::PreviewKey(const QKeyEvent& event)
 {
     // The arrows move the caret while the page box has the focus.
-    if (event.type() != QEvent::KeyPress || FPageBox->hasFocus())
+    if (event.type() != QEvent::KeyPress || focusWidget() == FPageBox)
         return false;
     switch (event.key()) {
     case Qt::Key_Left:

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QToolBar;
 class QToolButton;
 
 namespace harbane::reports {
@@ -41,7 +42,7 @@ private:
     const QString FReportName;
     const QString FAuthor;
     TPreviewControl* FPreview;
-    QWidget* FToolBar;
+    QToolBar* FToolBar;
     QToolButton* FFirst = nullptr;
     QToolButton* FPrior = nullptr;
     QToolButton* FNext = nullptr;
