@@ -4,10 +4,13 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/controls/VXImage.h"
+#include "reports/manager/uReportSystem.h"
+#include "reports/manager/ui/frmUserSecurityOptions.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace harbane::reports {
 namespace {
@@ -63,13 +66,15 @@ QString ReportKindCaption(TReportKind kind)
     return {};
 }
 
-TFormBaseOptions::TFormBaseOptions(TReportCatalogue& catalogue, const TReportCategory& category, QWidget* parent)
+TFormBaseOptions::TFormBaseOptions(const TOptionContext& context, const TReportCategory& category, QWidget* parent)
     : QWidget(parent),
-      FCatalogue(catalogue),
+      FContext(context),
+      FCatalogue(context.Catalogue),
       FCategory(category),
       FReportList(Named<QListWidget>("lvReportList")),
       FDescription(PlainLabel()),
-      FSample(Named<TVXImage>("ReportSampleImage"))
+      FSample(Named<TVXImage>("ReportSampleImage")),
+      FOptions(new QVBoxLayout)
 {
     setObjectName("optionForm");
     FDescription->setObjectName("lbReportDesc");
@@ -82,12 +87,16 @@ TFormBaseOptions::TFormBaseOptions(TReportCatalogue& catalogue, const TReportCat
     auto* makeDefault = new QAction(Icon("star-fill"), tr("Set Report as Default"), FReportList);
     FReportList->addAction(makeDefault);
 
+    FOptions->setContentsMargins(0, 0, 0, 0);
     SetContent(this,
-               Column{
-                   Group(tr(" Reports "), Column{Grow(FReportList)}),
-                   PlainLabel(tr("Report Description:")),
-                   FDescription,
-                   Grow(FSample),
+               Row{
+                   Grow(Column{
+                       Group(tr(" Reports "), Column{Grow(FReportList)}),
+                       PlainLabel(tr("Report Description:")),
+                       FDescription,
+                       Grow(FSample),
+                   }),
+                   FOptions,
                }
                    .Margins(0));
 
@@ -95,6 +104,21 @@ TFormBaseOptions::TFormBaseOptions(TReportCatalogue& catalogue, const TReportCat
     OnSignal(FReportList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit PreviewRequested(); });
     OnClick(makeDefault, [this] { SetDefaultReport(); });
     LoadReports();
+}
+
+bool TFormBaseOptions::CanPrint() const
+{
+    return HasReportBuilder(FCategory.FormID);
+}
+
+TDataSetList TFormBaseOptions::CreateDataSets(const checkin::TReportInfo& report)
+{
+    return reports::CreateDataSets(FContext.Data, FContext.Config, FCategory.FormID, report.Option);
+}
+
+void TFormBaseOptions::AddOptions(QWidget* options)
+{
+    FOptions->addWidget(options);
 }
 
 int TFormBaseOptions::SelectedReportID() const
@@ -139,6 +163,13 @@ void TFormBaseOptions::ShowSelected()
     FDescription->setText(report ? report->ReportDescription : QString());
     // A report without a sample picture shows none, not the one of the report before.
     FSample->SetPicture(report ? FCatalogue.Reports().LoadReportPreview(report->ReportFile) : QImage());
+}
+
+TFormBaseOptions* CreateOptionsForm(const TOptionContext& context, const TReportCategory& category, QWidget* parent)
+{
+    if (category.FormID == UserSecurityForm)
+        return new TFormUserSecurityOptions(context, category, parent);
+    return new TFormBaseOptions(context, category, parent);
 }
 
 } // namespace harbane::reports

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "reports/engine/data/uReportDataSet.h"
 #include "reports/manager/uReportCatalogue.h"
 
 #include <QWidget>
 
 class QLabel;
 class QListWidget;
+class QVBoxLayout;
 
 namespace harbane {
 class TVXImage;
+}
+
+namespace harbane::checkin {
+class TAppConfiguration;
 }
 
 namespace harbane::reports {
@@ -18,6 +24,14 @@ QIcon ReportKindIcon(checkin::TReportKind kind, bool isDefault = false);
 /// " Standard Report" and so on, as the key shows it.
 QString ReportKindCaption(checkin::TReportKind kind);
 
+/// What the option forms work with.
+struct TOptionContext
+{
+    TReportCatalogue& Catalogue;
+    TVXData& Data;
+    const checkin::TAppConfiguration& Config;
+};
+
 /// What every option form has: the category's reports, the selected one's description and its sample picture.
 /// A right click makes the selected report the default of the category, which is selected at the next opening.
 class TFormBaseOptions : public QWidget
@@ -25,7 +39,7 @@ class TFormBaseOptions : public QWidget
     Q_OBJECT
 
 public:
-    TFormBaseOptions(TReportCatalogue& catalogue, const TReportCategory& category, QWidget* parent);
+    TFormBaseOptions(const TOptionContext& context, const TReportCategory& category, QWidget* parent);
 
     const TReportCategory& Category() const { return FCategory; }
     /// 0 when none is selected.
@@ -34,9 +48,20 @@ public:
     void LoadReports(int reportID = 0);
     void SetDefaultReport();
 
+    /// Whether the category's reports can be previewed.
+    virtual bool CanPrint() const;
+    /// The data of a report of this category, as the form's choices say. Throws EError.
+    virtual TDataSetList CreateDataSets(const checkin::TReportInfo& report);
+
 signals:
     /// A double click on a report.
     void PreviewRequested();
+
+protected:
+    /// Puts the form's own choices beside the report list.
+    void AddOptions(QWidget* options);
+
+    const TOptionContext FContext;
 
 private:
     void ShowSelected();
@@ -46,6 +71,10 @@ private:
     QListWidget* FReportList;
     QLabel* FDescription;
     TVXImage* FSample;
+    QVBoxLayout* FOptions;
 };
+
+/// The option form of the category's form id.
+TFormBaseOptions* CreateOptionsForm(const TOptionContext& context, const TReportCategory& category, QWidget* parent);
 
 } // namespace harbane::reports

@@ -174,6 +174,9 @@ void TFormReportManager::Run()
         return;
     }
     FCategoryList->setCurrentRow(0);
+    // Asked for a report at once, the manager shows it when its lists are filled.
+    if (!FExtraParameter.isEmpty())
+        OnSignal(this, &TVXForm::FirstShown, this, [this] { PrintPreview(); });
     ShowModal();
 }
 
@@ -201,11 +204,11 @@ void TFormReportManager::ReloadChildForm(int reportID)
     if (!category)
         return;
     delete FOptionForm;
-    FOptionForm = new TFormBaseOptions(FLoader.Catalogue, *category, FFormParent);
+    FOptionForm = CreateOptionsForm({FLoader.Catalogue, FLoader.Data, FLoader.Config}, *category, FFormParent);
     FOptionForm->LoadReports(reportID);
     FFormLayout->addWidget(FOptionForm);
     FCurrentCategoryID = category->CategoryID;
-    FPrint->setEnabled(HasReportBuilder(category->FormID));
+    FPrint->setEnabled(FOptionForm->CanPrint());
     OnSignal(FOptionForm.data(), &TFormBaseOptions::PreviewRequested, this, [this] { PrintPreview(); });
 }
 
@@ -231,11 +234,9 @@ void TFormReportManager::PrintPreview()
     if (!Allowed(FLoader.Rights.CheckIn().bPrintReports))
         return;
     const TReportInfo* report = SelectedReport();
-    if (!report || !HasReportBuilder(FOptionForm->Category().FormID))
+    if (!report || !FOptionForm->CanPrint())
         return;
     const QString name = report->ReportName;
-    const int formID = FOptionForm->Category().FormID;
-    const int optionID = report->Option;
     FPrint->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { FPrint->setEnabled(true); });
 
@@ -248,7 +249,7 @@ void TFormReportManager::PrintPreview()
                                          .TextLine1 = tr("Searching the database, please wait..."),
                                          .ParentForm = this});
             const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
-            dataSets = CreateDataSets(FLoader.Data, FLoader.Config, formID, optionID);
+            dataSets = FOptionForm->CreateDataSets(*report);
         }
         const bool developer = CheckDeveloperToken();
         TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});

@@ -2,6 +2,7 @@
 #include "reports/engine/export/uExport.h"
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/manager/uReportSystem.h"
+#include "reports/manager/uUserSecurityReport.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
 
@@ -29,10 +30,12 @@ protected:
     /// The report as text, as a recipient of its text export would read it.
     QString Printed(const QString& name, int formID)
     {
-        const checkin::TReportInfo& report = Report(name);
-        const TPreparedPages pages =
-            PrepareReport(LoadReport(Catalogue, report), CreateDataSets(Data, Config, formID, report.Option))
-                .TakePages();
+        return Printed(name, CreateDataSets(Data, Config, formID, Report(name).Option));
+    }
+
+    QString Printed(const QString& name, const TDataSetList& dataSets)
+    {
+        const TPreparedPages pages = PrepareReport(LoadReport(Catalogue, Report(name)), dataSets).TakePages();
         const QString file = TestFolder() + "report.txt";
         Export(pages, TExportFormat::Text, {.FileName = file});
         QFile text(file);
@@ -63,6 +66,40 @@ TEST_P(ReportBuilders, RoomListShowsEachRoomOrSaysThereAreNone)
     EXPECT_THAT(printed, HasSubstr("Page 1 of 1"));
     EXPECT_THAT(printed, HasSubstr("Fairhaven Church"));
     EXPECT_THAT(printed, Not(HasSubstr("No records found.")));
+}
+
+TEST_P(ReportBuilders, UserSecurityListsEveryRightOfTheChosenAccounts)
+{
+    const auto addUser = [&](const QString& id, const QString& udf1, std::optional<QString> usersec0) {
+        const int recID = Data.InsertRow("csuser", {{"user_id", id}, {"user_name", "Name " + id}, {"udf1", udf1}});
+        if (usersec0)
+            Data.InsertRow("ciusersecurity", {{"rec_id", recID}, {"usersec0", *usersec0}});
+        return recID;
+    };
+    // "Log in" is the first character of usersec0, "Start check-in" the 31st.
+    const int ann = addUser("ANN", "0", "1" + QString(29, '1') + "0");
+    const int bob = addUser("BOB", "0", std::nullopt);
+    const int cy = addUser("CY", "", "1");
+    addUser("DEE", "1", "1");
+
+    QStringList listed;
+    for (const TStaffEntry& user : LoadStaffList(Data, true))
+        listed.append(user.UserID + (user.Active ? "" : " inactive"));
+    EXPECT_THAT(listed, ElementsAre("ANN", "BOB", "CY", "DEE inactive"));
+    EXPECT_EQ(LoadStaffList(Data, false).size(), 3U);
+
+    const std::string printed =
+        Printed("User Security", UserSecurityDataSets(Data, Config, {ann, bob, cy})).toStdString();
+    EXPECT_THAT(printed, ContainsRegex("Name ANN \\(ANN\\)(.*\n)*Log in +Log in to Check-In.* +Yes"));
+    EXPECT_THAT(printed, ContainsRegex("Start check-in +Start one of the check-in screens below\\. +No"));
+    EXPECT_THAT(printed,
+                ContainsRegex("Name BOB \\(BOB\\)\\s*\n(.*\n)*.*Login to Harbane Check-In +User not a Check-In User"));
+    EXPECT_THAT(printed, ContainsRegex("Name CY \\(CY\\)\\s*\n.* Active"));
+    EXPECT_THAT(printed, Not(HasSubstr("DEE")));
+    EXPECT_THAT(printed, HasSubstr("3 users"));
+
+    EXPECT_THAT(Printed("User Security", UserSecurityDataSets(Data, Config, {})).toStdString(),
+                HasSubstr("No records found."));
 }
 
 TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
