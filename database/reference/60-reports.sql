@@ -13,3 +13,13 @@ insert into csreportlist
 values
     (302, 47, 1, 'User Security', 'UserSecurity.fr3', '{A1D7C3F0-58E2-4B6A-9C47-3E1B0D9F2A64}',
      'Each user''s account, and every right that the user editor offers, granted or not.', '', 1, 0, 'Harbane');
+
+insert into csreportlist
+    (categoryid, sortorder, reportname, reportfile, reportguid, reportdesc, fieldlist, `system`, optionid, createdby)
+values
+    (48, 1, 'Authorized Adults by Person', 'AuthorizedAdultsByPerson.fr3', '{0C5E9B42-7D1A-4F36-8E2B-5A9D3C6F1E08}',
+     'Each person, with the adults who may collect them.', '', 1, 0, 'Harbane'),
+    (48, 2, 'People by Authorized Adult', 'PeopleByAuthorizedAdult.fr3', '{93B4E1D7-2C6F-4A85-B0E9-7F1D4A2C8B35}',
+     'Each adult, with the people whom they may collect.', '', 1, 1, 'Harbane'),
+    (48, 3, 'Withdrawn Authorizations', 'WithdrawnAuthorizations.fr3', '{5F2A8C61-E93B-4D07-A4C2-1B6E8D9F3A70}',
+     'Each person, with the adults whose authorization was withdrawn.', '', 1, 2, 'Harbane');

@@ -5,12 +5,14 @@
 #include "common/labels/ciDataDictionaryData.h"
 #include "common/system/VXErrors.h"
 #include "reports/engine/data/uTableDataSet.h"
+#include "reports/manager/uAuthorizedReports.h"
 #include "reports/manager/uRoomReports.h"
 
 namespace harbane::reports {
 namespace {
 
 constexpr int RoomsForm = 3;
+constexpr int AuthorizedForm = 9;
 
 } // namespace
 
@@ -49,16 +51,22 @@ TDataSetList StandardDataSets(TVXData& data, const checkin::TAppConfiguration& c
 
 bool HasReportBuilder(int formID)
 {
-    return formID == RoomsForm;
+    return formID == RoomsForm || formID == AuthorizedForm;
 }
 
 TDataSetList CreateDataSets(TVXData& data, const checkin::TAppConfiguration& config, int formID, int optionID)
 {
-    if (!HasReportBuilder(formID))
+    switch (formID) {
+    case RoomsForm: {
+        TDataSetList dataSets = StandardDataSets(data, config);
+        dataSets.Add(DataSetOf(RoomsDataSetName, RoomsData(data, optionID)));
+        return dataSets;
+    }
+    case AuthorizedForm:
+        return AuthorizedDataSets(data, config, optionID);
+    default:
         throw EError(QObject::tr("The reports of this category cannot be printed yet."));
-    TDataSetList dataSets = StandardDataSets(data, config);
-    dataSets.Add(DataSetOf(RoomsDataSetName, RoomsData(data, optionID)));
-    return dataSets;
+    }
 }
 
 } // namespace harbane::reports

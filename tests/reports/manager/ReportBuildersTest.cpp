@@ -102,6 +102,45 @@ TEST_P(ReportBuilders, UserSecurityListsEveryRightOfTheChosenAccounts)
                 HasSubstr("No records found."));
 }
 
+TEST_P(ReportBuilders, WithdrawnAdultIsListedOnlyAsWithdrawn)
+{
+    const auto addPerson = [&](const QString& id, const QString& first, const QString& phone, const QString& unlisted) {
+        Data.InsertRow("csind", {{"ind_id", id},
+                                 {"family_id", QString("F1")},
+                                 {"first_name", first},
+                                 {"last_name", QString("Okafor")},
+                                 {"h_phone", phone},
+                                 {"unl_h_phone", unlisted}});
+    };
+    addPerson("CHILD", "Chidi", "555-0100", "0");
+    addPerson("MOTHER", "Ada", "555-0111", "1");
+    addPerson("UNCLE", "Emeka", "555-0122", "0");
+    addPerson("OTHER", "Obi", "555-0133", "0");
+    Data.InsertRow("ciauthorized",
+                   {{"authpersonid", QString("MOTHER")}, {"hbpersonid", QString("CHILD")}, {"authorized", 1}});
+    Data.InsertRow("ciauthorized",
+                   {{"authpersonid", QString("UNCLE")}, {"hbpersonid", QString("CHILD")}, {"authorized", 0}});
+
+    const std::string byPerson = Printed("Authorized Adults by Person", 9).toStdString();
+    EXPECT_THAT(byPerson, ContainsRegex("Okafor, Chidi\\s*\n(.*\n)*.*Okafor, Ada"));
+    EXPECT_THAT(byPerson, Not(HasSubstr("Emeka")));
+    EXPECT_THAT(byPerson, Not(HasSubstr("Obi"))) << "nobody may collect Obi";
+    EXPECT_THAT(byPerson, Not(HasSubstr("555-0111"))) << "an unlisted phone";
+    EXPECT_THAT(byPerson, HasSubstr("Home 555-0100"));
+    EXPECT_THAT(byPerson, HasSubstr("1 people"));
+
+    const std::string byAdult = Printed("People by Authorized Adult", 9).toStdString();
+    EXPECT_THAT(byAdult, ContainsRegex("Okafor, Ada\\s*\n(.*\n)*.*Okafor, Chidi"));
+    EXPECT_THAT(byAdult, Not(HasSubstr("Emeka")));
+
+    const std::string withdrawn = Printed("Withdrawn Authorizations", 9).toStdString();
+    EXPECT_THAT(withdrawn, ContainsRegex("Okafor, Chidi\\s*\n(.*\n)*.*Okafor, Emeka"));
+    EXPECT_THAT(withdrawn, Not(HasSubstr("Ada")));
+
+    Data.Execute("delete from ciauthorized");
+    EXPECT_THAT(Printed("Withdrawn Authorizations", 9).toStdString(), HasSubstr("No records found."));
+}
+
 TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
 {
     for (const auto& [file, content] : {std::pair{"Gone.fr3", ""}, std::pair{"Broken.fr3", "<Report Version="}}) {
