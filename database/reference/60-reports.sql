@@ -23,3 +23,12 @@ values
      'Each adult, with the people whom they may collect.', '', 1, 1, 'Harbane'),
     (48, 3, 'Withdrawn Authorizations', 'WithdrawnAuthorizations.fr3', '{5F2A8C61-E93B-4D07-A4C2-1B6E8D9F3A70}',
      'Each person, with the adults whose authorization was withdrawn.', '', 1, 2, 'Harbane');
+
+insert into csreportlist
+    (categoryid, sortorder, reportname, reportfile, reportguid, reportdesc, fieldlist, `system`, optionid, createdby)
+values
+    (41, 1, 'Room Roster', 'RoomRoster.fr3', '{D24B7E90-6A1C-4C53-9F8E-0B3A5D7C2E61}',
+     'A page for each event and room, with each child, the code, the allergies and the adult who checked them in.',
+     '', 1, 0, 'Harbane'),
+    (41, 2, 'Checked-In List', 'CheckedInList.fr3', '{7E61A3B5-C2D8-4F94-8A07-E5B9C1D3F246}',
+     'Everyone who is checked in now, in one list, with the total.', '', 1, 1, 'Harbane');

@@ -6,6 +6,7 @@
 #include "common/ui/controls/VXImage.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/ui/frmUserSecurityOptions.h"
+#include "reports/manager/ui/frmVisitOptions.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -169,6 +170,8 @@ TFormBaseOptions* CreateOptionsForm(const TOptionContext& context, const TReport
 {
     if (category.FormID == UserSecurityForm)
         return new TFormUserSecurityOptions(context, category, parent);
+    if (category.FormID == CheckedInForm)
+        return new TFormCheckedInOptions(context, category, parent);
     return new TFormBaseOptions(context, category, parent);
 }
 

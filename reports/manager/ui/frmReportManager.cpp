@@ -7,6 +7,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXLed.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "reports/engine/pages/uPageSelection.h"
 #include "reports/engine/prepare/ui/uPrepareWindows.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/ui/frmBaseOptions.h"
@@ -241,24 +242,32 @@ void TFormReportManager::PrintPreview()
     const auto enableAgain = qScopeGuard([this] { FPrint->setEnabled(true); });
 
     std::optional<TPreparedPages> pages;
-    RunAction(this, [&] {
-        const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, *report);
-        TDataSetList dataSets;
-        {
-            FLoader.WaitSystem.ShowWait({.Caption = tr("Teamvane"),
-                                         .TextLine1 = tr("Searching the database, please wait..."),
-                                         .ParentForm = this});
-            const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
-            dataSets = FOptionForm->CreateDataSets(*report);
-        }
-        const bool developer = CheckDeveloperToken();
-        TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
-        if (result.Outcome == TPrepareOutcome::Failed && !developer)
-            throw EError(tr("The report could not be prepared.") + "\n"
-                         + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
-        if (result.Succeeded())
-            pages = std::move(result.Pages);
-    });
+    RunAction(
+        this,
+        [&] {
+            const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, *report);
+            TDataSetList dataSets;
+            {
+                FLoader.WaitSystem.ShowWait({.Caption = tr("Teamvane"),
+                                             .TextLine1 = tr("Searching the database, please wait..."),
+                                             .ParentForm = this});
+                const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
+                dataSets = FOptionForm->CreateDataSets(*report);
+            }
+            const bool developer = CheckDeveloperToken();
+            TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
+            if (result.Outcome == TPrepareOutcome::Failed && !developer)
+                throw EError(tr("The report could not be prepared.") + "\n"
+                             + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
+            if (result.Succeeded())
+                pages = std::move(result.Pages);
+        },
+        [this](const std::exception& error) {
+            // The first line says what went wrong, and the rest why.
+            const QString text = QString::fromUtf8(error.what());
+            if (!dynamic_cast<const ECancelled*>(&error))
+                InfoMessage(tr("Print Preview"), text.section('\n', 0, 0), text.section('\n', 1), {}, this);
+        });
     if (pages)
         TFormPrintPreview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
 }

@@ -1,6 +1,7 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "reports/engine/export/uExport.h"
 #include "reports/engine/prepare/uPrepare.h"
+#include "reports/manager/uCheckedInReports.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/uUserSecurityReport.h"
 #include "tests/support/TestDatabase.h"
@@ -139,6 +140,81 @@ TEST_P(ReportBuilders, WithdrawnAdultIsListedOnlyAsWithdrawn)
 
     Data.Execute("delete from ciauthorized");
     EXPECT_THAT(Printed("Withdrawn Authorizations", 9).toStdString(), HasSubstr("No records found."));
+}
+
+class RosterBuilders : public ReportBuilders
+{
+protected:
+    RosterBuilders()
+    {
+        Nursery = Data.InsertRow("cirooms", {{"roomname", QString("Nursery")}});
+        Explorers = Data.InsertRow("cirooms", {{"roomname", QString("Explorers")}});
+        const int school =
+            Data.InsertRow("cieventschedule",
+                           {{"hbeventid", QString("SS1")}, {"eventdesc", QString("Sunday School")}, {"eventday", 0}});
+        Data.InsertRow("csreftbl",
+                       {{"tbl_name", QString("UDF3")}, {"tbl_id", QString("PNT")}, {"descs", QString("Peanuts")}});
+        AddPerson("MOTHER", "Ada");
+        CheckIn("ANNA", "Anna", school, Nursery);
+        CheckIn("BEN", "Ben", school, Explorers);
+        CheckIn("CARA", "Cara", school, 0);  // an event without rooms
+        CheckIn("DAN", "Dan", 999, Nursery); // an occurrence that was deleted
+        // The membership program has stored the allergy table in either letter case.
+        Data.InsertRow("csattr",
+                       {{"ind_id", QString("ANNA")}, {"tbl_name", QString("udf3")}, {"tbl_id", QString("PNT")}});
+    }
+
+    void AddPerson(const QString& id, const QString& first)
+    {
+        Data.InsertRow("csind", {{"ind_id", id}, {"first_name", first}, {"last_name", QString("Okafor")}});
+    }
+
+    void CheckIn(const QString& id, const QString& first, int eventID, int roomID)
+    {
+        AddPerson(id, first);
+        const QString session = id + "-SESSION";
+        Data.InsertRow("cicheckin", {{"hbpersonid", id},
+                                     {"authorizedid", QString("MOTHER")},
+                                     {"securitycode", QString("ABC123")},
+                                     {"checkedin", QDateTime(QDate(2026, 3, 8), QTime(9, 30))},
+                                     {"checkinsessionid", session}});
+        Data.InsertRow("cicheckinevents",
+                       {{"hbpersonid", id}, {"eventid", eventID}, {"roomid", roomID}, {"checkinsessionid", session}});
+    }
+
+    std::string Roster(const TVisitFilter& filter)
+    {
+        return Printed("Room Roster", CheckedInDataSets(Data, Config, 0, filter)).toStdString();
+    }
+
+    int Nursery = 0;
+    int Explorers = 0;
+};
+ON_BOTH_BACK_ENDS(RosterBuilders);
+
+TEST_P(RosterBuilders, EveryChildIsOnTheRosterAndUntickingARoomRemovesJustItsChildren)
+{
+    const std::string all = Roster({});
+    for (const char* child : {"Okafor, Anna", "Okafor, Ben", "Okafor, Cara", "Okafor, Dan"})
+        EXPECT_THAT(all, HasSubstr(child));
+    EXPECT_THAT(all, HasSubstr("Sunday School  ·  No Room"));
+    EXPECT_THAT(all, HasSubstr("Unknown Event  ·  Nursery"));
+    EXPECT_THAT(all, ContainsRegex("Okafor, Anna +ABC123 +9:30 AM +Ada Okafor\\s*\n +Peanuts\\s*\nHead count: 1"));
+    EXPECT_THAT(all, HasSubstr("Page 4 of 4")) << "a page for each event and room";
+
+    const std::string nursery = Roster({.RoomIDs = std::vector{Nursery}});
+    EXPECT_THAT(nursery, HasSubstr("Okafor, Anna"));
+    EXPECT_THAT(nursery, HasSubstr("Okafor, Dan"));
+    EXPECT_THAT(nursery, Not(HasSubstr("Okafor, Ben")));
+    EXPECT_THAT(nursery, Not(HasSubstr("Okafor, Cara")));
+
+    const std::string school = Roster({.EventIDs = QStringList{"SS1"}});
+    EXPECT_THAT(school, Not(HasSubstr("Okafor, Dan")));
+    EXPECT_THAT(school, HasSubstr("Okafor, Cara"));
+
+    EXPECT_THAT(Roster({.EventIDs = QStringList{"SS1') or ('1' = '1"}}), HasSubstr("No records found."));
+    const std::string list = Printed("Checked-In List", CheckedInDataSets(Data, Config, 1, {})).toStdString();
+    EXPECT_THAT(list, HasSubstr("Total: 4"));
 }
 
 TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)

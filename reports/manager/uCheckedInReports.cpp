@@ -1,0 +1,139 @@
+#include "reports/manager/uCheckedInReports.h"
+
+#include "checkin/frame/ciAppConfig.h"
+#include "common/data/VXData.h"
+#include "common/labels/ciSqlFile.h"
+#include "common/text/VXAges.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/manager/uReportSystem.h"
+
+namespace harbane::reports {
+namespace {
+
+struct TEventCategory
+{
+    const char* Table;
+    const char* Code;
+};
+
+constexpr TEventCategory EventCategories[] = {
+    {"SUNDAYSCHL", "SS"}, {"CHACTIVITY", "CA"}, {"WORSHIP", "WS"}, {"SGROUP", "SG"}};
+
+QString CodeOf(const QString& table)
+{
+    for (const TEventCategory& category : EventCategories)
+        if (table.compare(QLatin1String(category.Table), Qt::CaseInsensitive) == 0)
+            return category.Code;
+    return {};
+}
+
+/// Room and event conditions, with their parameters. The ids are bound, never pasted.
+struct TVisitCondition
+{
+    QString Where;
+    TParams Params;
+};
+
+TVisitCondition ConditionOf(const TVisitFilter& filter)
+{
+    QStringList clauses;
+    TVisitCondition condition;
+    if (filter.RoomIDs) {
+        clauses.append("checkinevents.roomid in (:rooms)");
+        condition.Params.push_back({"rooms", QVariantList(filter.RoomIDs->begin(), filter.RoomIDs->end())});
+    }
+    if (filter.EventIDs) {
+        clauses.append("events.hbeventid in (:events)");
+        condition.Params.push_back({"events", *filter.EventIDs});
+    }
+    condition.Where = clauses.isEmpty() ? QString() : " where " + clauses.join(" and ") + " ";
+    return condition;
+}
+
+/// The ids of `column` of the check-ins that the condition keeps.
+QString PeopleOf(const QString& column, const TVisitCondition& condition)
+{
+    return "select " + column
+           + " from cicheckin c inner join cicheckinevents checkinevents on checkinevents.checkinsessionid = "
+             "c.checkinsessionid and checkinevents.hbpersonid = c.hbpersonid left join cieventschedule events on "
+             "events.rec_id = checkinevents.eventid"
+           + condition.Where;
+}
+
+/// The check-ins with the age of each person, which templates print beside the name.
+THBVirtualTable WithAges(const THBQuery& visits)
+{
+    TFieldDefs fields = visits.Fields();
+    fields.append({"AGE", TFieldKind::Text, 20});
+    THBVirtualTable table(fields);
+    for (const TRecord& visit : visits) {
+        TRecord& row = table.CopyRecord(visit);
+        row.SetValue(fields.size() - 1, DBDateToAgeText(visit.FieldAsString("BIRTH_DT")));
+    }
+    return table;
+}
+
+QString SqlFileFor(const TVXData& data, const checkin::TAppConfiguration& config, const QString& name)
+{
+    return ReadSqlFile(config.ReportsFilePath + name + (data.RDBMS() ? "_mysql.sqldata" : "_sqlite.sqldata"));
+}
+
+} // namespace
+
+std::vector<TEventChoice> LoadEventCategoryList(TVXData& data, int category)
+{
+    QStringList tables;
+    if (category >= 1 && category <= 4)
+        tables.append(EventCategories[category - 1].Table);
+    else
+        for (const TEventCategory& each : EventCategories)
+            tables.append(each.Table);
+    std::vector<TEventChoice> events;
+    for (const TRecord& row :
+         data.Query("select descs, tbl_id, tbl_name from csreftbl where tbl_name in (:tables) order by descs",
+                    {{"tables", tables}}))
+        events.push_back(
+            {row.FieldAsString("tbl_id"), row.FieldAsString("descs"), CodeOf(row.FieldAsString("tbl_name"))});
+    return events;
+}
+
+std::vector<TRoomChoice> LoadRoomList(TVXData& data)
+{
+    std::vector<TRoomChoice> rooms;
+    for (const TRecord& row : data.Query("select rec_id, roomname from cirooms order by roomname"))
+        if (!row.FieldAsString("roomname").isEmpty())
+            rooms.push_back({row.FieldAsInteger("rec_id"), row.FieldAsString("roomname")});
+    return rooms;
+}
+
+TDataSetList CheckedInDataSets(TVXData& data, const checkin::TAppConfiguration& config, int optionID,
+                               const TVisitFilter& filter)
+{
+    const TVisitCondition condition = ConditionOf(filter);
+    const QString order =
+        optionID < 2 ? " order by eventdesc, eventid, roomname, roomid, LAST_NAME, FIRST_NAME, ind_id " : QString();
+    const QString visits = ReadSqlFile(config.ReportsFilePath + "sql_checked_in.sqldata")
+                               .replace("<ORDER_BY>", order)
+                               .replace("<WHERE>", condition.Where);
+    const QString profile = SqlFileFor(data, config, "sql_ind_profile");
+    const QString attributes = ReadSqlFile(config.ReportsFilePath + "sql_all_attributes_from_csATTR.sqldata")
+                                   .replace("<WHERE>", " where upper(a.tbl_name) = 'UDF3' and a.IND_ID in ("
+                                                           + PeopleOf("c.hbpersonid", condition) + ") ")
+                                   .replace("<ORDER BY>", " order by a.IND_ID, a.tbl_Name, descs");
+
+    TDataSetList dataSets = StandardDataSets(data, config);
+    dataSets.Add(DataSetOf("CheckedInData", WithAges(data.Query(visits, condition.Params))));
+    dataSets.Add(
+        DataSetOf("ProfileData", data.Query(QString(profile).replace("<PEOPLE>", PeopleOf("c.hbpersonid", condition)),
+                                            condition.Params)),
+        TMasterLink{"CheckedInData", "ind_id", "ind_id"});
+    dataSets.Add(DataSetOf("AttributeData", data.Query(attributes, condition.Params)),
+                 TMasterLink{"CheckedInData", "ind_id", "IND_ID"});
+    dataSets.Add(DataSetOf("AuthorizedProfileData",
+                           data.Query(QString(profile).replace("<PEOPLE>", PeopleOf("c.authorizedid", condition)),
+                                      condition.Params)),
+                 TMasterLink{"CheckedInData", "auth_id", "ind_id"});
+    return dataSets;
+}
+
+} // namespace harbane::reports
