@@ -11,12 +11,6 @@ namespace {
 
 enum TAuthorizedOption { ByPerson = 0, ByAdult = 1, Withdrawn = 2 };
 
-/// The statement of the reports folder's file of that name for the connected back end.
-QString SqlFileFor(const TVXData& data, const checkin::TAppConfiguration& config, const QString& name)
-{
-    return ReadSqlFile(config.ReportsFilePath + name + (data.RDBMS() ? "_mysql.sqldata" : "_sqlite.sqldata"));
-}
-
 } // namespace
 
 TDataSetList AuthorizedDataSets(TVXData& data, const checkin::TAppConfiguration& config, int optionID)
@@ -32,9 +26,10 @@ TDataSetList AuthorizedDataSets(TVXData& data, const checkin::TAppConfiguration&
                                    : "select cia.hbpersonid from ciauthorized cia inner join csind a on "
                                      "a.ind_id = cia.authpersonid where cia.authorized = "
                                          + flag;
-    const QString profileSql = SqlFileFor(data, config, "sql_ind_profile").replace("<PEOPLE>", people);
+    const QString profileSql = DialectSqlFile(data, config, "sql_ind_profile").replace("<PEOPLE>", people);
     const QString authorizedSql =
-        SqlFileFor(data, config, option == Withdrawn ? "sql_unauthorized_ind_profile" : "sql_authorized_ind_profile")
+        DialectSqlFile(data, config,
+                       option == Withdrawn ? "sql_unauthorized_ind_profile" : "sql_authorized_ind_profile")
             .replace("<AUTHORIZED>", byAdult ? " ON i.ind_id = cia.hbpersonid " : " ON i.ind_id = cia.authpersonid ");
 
     TDataSetList dataSets = StandardDataSets(data, config);

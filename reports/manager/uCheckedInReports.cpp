@@ -73,11 +73,6 @@ THBVirtualTable WithAges(const THBQuery& visits)
     return table;
 }
 
-QString SqlFileFor(const TVXData& data, const checkin::TAppConfiguration& config, const QString& name)
-{
-    return ReadSqlFile(config.ReportsFilePath + name + (data.RDBMS() ? "_mysql.sqldata" : "_sqlite.sqldata"));
-}
-
 } // namespace
 
 std::vector<TEventChoice> LoadEventCategoryList(TVXData& data, int category)
@@ -115,7 +110,7 @@ TDataSetList CheckedInDataSets(TVXData& data, const checkin::TAppConfiguration& 
     const QString visits = ReadSqlFile(config.ReportsFilePath + "sql_checked_in.sqldata")
                                .replace("<ORDER_BY>", order)
                                .replace("<WHERE>", condition.Where);
-    const QString profile = SqlFileFor(data, config, "sql_ind_profile");
+    const QString profile = DialectSqlFile(data, config, "sql_ind_profile");
     const QString attributes = ReadSqlFile(config.ReportsFilePath + "sql_all_attributes_from_csATTR.sqldata")
                                    .replace("<WHERE>", " where upper(a.tbl_name) = 'UDF3' and a.IND_ID in ("
                                                            + PeopleOf("c.hbpersonid", condition) + ") ")

@@ -3,6 +3,7 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/labels/ciChurchData.h"
 #include "common/labels/ciDataDictionaryData.h"
+#include "common/labels/ciSqlFile.h"
 #include "common/system/VXErrors.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/manager/uAuthorizedReports.h"
@@ -37,6 +38,11 @@ QString ReportFileName(const QString& reportName)
     while (name.endsWith('.') || name.endsWith(' '))
         name.chop(1);
     return name.isEmpty() ? QStringLiteral("Harbane Report") : name;
+}
+
+QString DialectSqlFile(const TVXData& data, const checkin::TAppConfiguration& config, const QString& name)
+{
+    return ReadSqlFile(config.ReportsFilePath + name + (data.RDBMS() ? "_mysql.sqldata" : "_sqlite.sqldata"));
 }
 
 TDataSetList StandardDataSets(TVXData& data, const checkin::TAppConfiguration& config)

@@ -18,6 +18,10 @@ TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TRe
 /// to another folder, and "Harbane Report" when nothing is left.
 QString ReportFileName(const QString& reportName);
 
+/// The statement of the reports folder's `name`_mysql or `name`_sqlite file, as the connection's back end needs.
+/// Throws EFileError.
+QString DialectSqlFile(const TVXData& data, const checkin::TAppConfiguration& config, const QString& name);
+
 /// "OrganizationData" and "DataDictionaryData", which every check-in report has. Throws EError.
 TDataSetList StandardDataSets(TVXData& data, const checkin::TAppConfiguration& config);
 

@@ -52,6 +52,16 @@ QIcon ReportKindIcon(TReportKind kind, bool isDefault)
     return QIcon(pixmap);
 }
 
+void TagListItems(QListWidget& list, TTagMode mode)
+{
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        const bool checked =
+            mode == TTagMode::TagAll || (mode == TTagMode::ReverseTag && item->checkState() != Qt::Checked);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 QString ReportKindCaption(TReportKind kind)
 {
     switch (kind) {

@@ -24,6 +24,11 @@ QIcon ReportKindIcon(checkin::TReportKind kind, bool isDefault = false);
 /// " Standard Report" and so on, as the key shows it.
 QString ReportKindCaption(checkin::TReportKind kind);
 
+enum class TTagMode { TagAll, UntagAll, ReverseTag };
+
+/// Ticks every item of a list of check boxes, none, or each that was not.
+void TagListItems(QListWidget& list, TTagMode mode);
+
 /// What the option forms work with.
 struct TOptionContext
 {

@@ -208,6 +208,7 @@ void TFormReportManager::ReloadChildForm(int reportID)
     FOptionForm = CreateOptionsForm({FLoader.Catalogue, FLoader.Data, FLoader.Config}, *category, FFormParent);
     FOptionForm->LoadReports(reportID);
     FFormLayout->addWidget(FOptionForm);
+    FOptionForm->show();
     FCurrentCategoryID = category->CategoryID;
     FPrint->setEnabled(FOptionForm->CanPrint());
     OnSignal(FOptionForm.data(), &TFormBaseOptions::PreviewRequested, this, [this] { PrintPreview(); });

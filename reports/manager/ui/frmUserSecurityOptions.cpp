@@ -12,7 +12,6 @@ namespace harbane::reports {
 namespace {
 
 constexpr int RecIDRole = Qt::UserRole;
-enum TTagMode { TagAll, UntagAll, ReverseTag };
 
 } // namespace
 
@@ -29,9 +28,9 @@ TFormUserSecurityOptions::TFormUserSecurityOptions(const TOptionContext& context
     FStaff->setAccessibleName(tr("Staff"));
     AddOptions(Group(tr(" Staff "), Column{Row{tagAll, reverse, untagAll, Stretch()}, Grow(FStaff), FShowInactive}));
 
-    OnClick(tagAll, [this] { TagStaff(TagAll); });
-    OnClick(untagAll, [this] { TagStaff(UntagAll); });
-    OnClick(reverse, [this] { TagStaff(ReverseTag); });
+    OnClick(tagAll, [this] { TagListItems(*FStaff, TTagMode::TagAll); });
+    OnClick(untagAll, [this] { TagListItems(*FStaff, TTagMode::UntagAll); });
+    OnClick(reverse, [this] { TagListItems(*FStaff, TTagMode::ReverseTag); });
     OnClick(FShowInactive, [this] { LoadStaff(); });
     LoadStaff();
 }
@@ -55,15 +54,6 @@ void TFormUserSecurityOptions::LoadStaff()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
         item->setData(RecIDRole, user.RecID);
-    }
-}
-
-void TFormUserSecurityOptions::TagStaff(int mode)
-{
-    for (int row = 0; row < FStaff->count(); ++row) {
-        QListWidgetItem* item = FStaff->item(row);
-        const bool checked = mode == TagAll || (mode == ReverseTag && item->checkState() != Qt::Checked);
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
 }
 

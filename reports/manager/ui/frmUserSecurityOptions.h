@@ -23,7 +23,6 @@ public:
 private:
     /// Fills the list again, with every account ticked.
     void LoadStaff();
-    void TagStaff(int mode);
 
     QListWidget* FStaff;
     QCheckBox* FShowInactive;

@@ -16,17 +16,6 @@ constexpr int IDRole = Qt::UserRole;
 constexpr int AllEvents = 0;
 constexpr int WorshipService = 3;
 
-enum TTagMode { TagAll, UntagAll, ReverseTag };
-
-void TagListItems(QListWidget& list, TTagMode mode)
-{
-    for (int row = 0; row < list.count(); ++row) {
-        QListWidgetItem* item = list.item(row);
-        const bool checked = mode == TagAll || (mode == ReverseTag && item->checkState() != Qt::Checked);
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
 QListWidgetItem* AddChecked(QListWidget& list, const QString& caption, const QVariant& id)
 {
     auto* item = new QListWidgetItem(caption, &list);
@@ -54,9 +43,9 @@ QWidget* TaggedList(const QString& title, const QString& name, QListWidget* list
     auto* tagAll = Named<QPushButton>(name + "TagAll", QObject::tr("Tag All"));
     auto* untagAll = Named<QPushButton>(name + "UntagAll", QObject::tr("Untag All"));
     auto* reverse = Named<QPushButton>(name + "ReverseTag", QObject::tr("Reverse Tag"));
-    OnClick(tagAll, [list] { TagListItems(*list, TagAll); });
-    OnClick(untagAll, [list] { TagListItems(*list, UntagAll); });
-    OnClick(reverse, [list] { TagListItems(*list, ReverseTag); });
+    OnClick(tagAll, [list] { TagListItems(*list, TTagMode::TagAll); });
+    OnClick(untagAll, [list] { TagListItems(*list, TTagMode::UntagAll); });
+    OnClick(reverse, [list] { TagListItems(*list, TTagMode::ReverseTag); });
     list->setAccessibleName(title.trimmed());
     if (above)
         return Group(title, Column{Row{tagAll, untagAll, reverse, Stretch()}, above, Grow(list)});

@@ -140,6 +140,29 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
     });
 }
 
+TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
+{
+    Data.InsertRow("csreftbl",
+                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectReport(manager, "Room Roster");
+        auto& events = Find<QListWidget>(manager, "lvEventList");
+        ASSERT_EQ(events.count(), 1);
+        Click(manager, "eventsUntagAll");
+        User.Answers("Please select at least one event!", "OK");
+        Click(manager, "btnPrint");
+        Click(manager, "eventsReverseTag");
+        EXPECT_EQ(events.item(0)->checkState(), Qt::Checked);
+        User.AtNextWindow([](QWidget& preview) {
+            EXPECT_TRUE(TextOf(preview).contains("of 1"));
+            dynamic_cast<QDialog&>(preview).reject();
+        });
+        Click(manager, "btnPrint");
+    });
+}
+
 TEST_P(ReportManager, UserSecurityCategoryAloneOrNoneWhenItIsUnknown)
 {
     User.AtNextWindow([&](QWidget& window) {
