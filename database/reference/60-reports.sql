@@ -32,3 +32,12 @@ values
      '', 1, 0, 'Harbane'),
     (41, 2, 'Checked-In List', 'CheckedInList.fr3', '{7E61A3B5-C2D8-4F94-8A07-E5B9C1D3F246}',
      'Everyone who is checked in now, in one list, with the total.', '', 1, 1, 'Harbane');
+
+insert into csreportlist
+    (categoryid, sortorder, reportname, reportfile, reportguid, reportdesc, fieldlist, `system`, optionid, createdby)
+values
+    (40, 1, 'Check-Out Log by Name', 'CheckOutLogByName.fr3', '{2A9F6C13-84DE-4B70-B5A1-C8E3D7F09B42}',
+     'Each person''s visits: event, room, code, times in and out, the adult recorded and the user.', '', 1, 0,
+     'Harbane'),
+    (40, 2, 'Check-Out Log by Event', 'CheckOutLogByEvent.fr3', '{E8C05D71-3B9A-4F26-A1D4-6F72B8E0C953}',
+     'The visits of each event, with who was picked up by whom, and the count.', '', 1, 1, 'Harbane');

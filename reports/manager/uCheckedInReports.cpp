@@ -34,16 +34,26 @@ struct TVisitCondition
     TParams Params;
 };
 
-TVisitCondition ConditionOf(const TVisitFilter& filter)
+/// The columns that the conditions test.
+struct TVisitColumns
+{
+    QString Room;
+    QString Event;
+};
+
+const TVisitColumns OpenVisits{"checkinevents.roomid", "events.hbeventid"};
+const TVisitColumns FinishedVisits{"COLE.roomid", "CES.hbeventid"};
+
+TVisitCondition ConditionOf(const TVisitFilter& filter, const TVisitColumns& columns = OpenVisits)
 {
     QStringList clauses;
     TVisitCondition condition;
     if (filter.RoomIDs) {
-        clauses.append("checkinevents.roomid in (:rooms)");
+        clauses.append(columns.Room + " in (:rooms)");
         condition.Params.push_back({"rooms", QVariantList(filter.RoomIDs->begin(), filter.RoomIDs->end())});
     }
     if (filter.EventIDs) {
-        clauses.append("events.hbeventid in (:events)");
+        clauses.append(columns.Event + " in (:events)");
         condition.Params.push_back({"events", *filter.EventIDs});
     }
     condition.Where = clauses.isEmpty() ? QString() : " where " + clauses.join(" and ") + " ";
@@ -71,6 +81,16 @@ THBVirtualTable WithAges(const THBQuery& visits)
         row.SetValue(fields.size() - 1, DBDateToAgeText(visit.FieldAsString("BIRTH_DT")));
     }
     return table;
+}
+
+/// The people of the visits that were checked out in the range and that the condition keeps.
+QString FinishedPeopleOf(const QString& column, const TVisitCondition& condition)
+{
+    return "select " + column
+           + " from cicheckoutlog COL inner join cicheckoutlogevents COLE on COLE.checkinsessionid = "
+             "COL.checkinsessionid and COLE.hbpersonid = COL.hbpersonid left join cieventschedule CES on CES.rec_id = "
+             "COLE.eventid where COL.checkedout >= :pstart and COL.checkedout <= :pend "
+           + condition.Where;
 }
 
 } // namespace
@@ -128,6 +148,36 @@ TDataSetList CheckedInDataSets(TVXData& data, const checkin::TAppConfiguration& 
                            data.Query(QString(profile).replace("<PEOPLE>", PeopleOf("c.authorizedid", condition)),
                                       condition.Params)),
                  TMasterLink{"CheckedInData", "auth_id", "ind_id"});
+    return dataSets;
+}
+
+TDataSetList CheckOutDataSets(TVXData& data, const checkin::TAppConfiguration& config, int optionID,
+                              const TVisitFilter& filter, const QDateTime& start, const QDateTime& end)
+{
+    TVisitCondition condition = ConditionOf(filter, FinishedVisits);
+    // Here the conditions follow the range.
+    condition.Where.replace(" where ", " and ");
+    condition.Params.push_back({"pstart", start});
+    condition.Params.push_back({"pend", end});
+    const QString order = optionID == 1
+                              ? " Order by COLE.eventdesc, COLE.eventday, COLE.eventid, i.last_name, i.FIRST_NAME"
+                              : " Order by i.last_name, i.FIRST_NAME, COLE.eventdesc, COLE.eventday, COLE.eventid";
+    const QString visits = ReadSqlFile(config.ReportsFilePath + "sql_checked_out_events_by_daterange.sqldata")
+                               .replace("<WHERE>", condition.Where)
+                               .replace("<ORDER BY>", order);
+    const QString profile = DialectSqlFile(data, config, "sql_ind_profile");
+
+    TDataSetList dataSets = StandardDataSets(data, config);
+    dataSets.Add(DataSetOf("CheckOutData", data.Query(visits, condition.Params)));
+    dataSets.Add(DataSetOf("ProfileData", data.Query(QString(profile).replace(
+                                                         "<PEOPLE>", FinishedPeopleOf("COL.hbpersonid", condition)),
+                                                     condition.Params)),
+                 TMasterLink{"CheckOutData", "ind_id", "ind_id"});
+    dataSets.Add(
+        DataSetOf("AuthorizedProfileData",
+                  data.Query(QString(profile).replace("<PEOPLE>", FinishedPeopleOf("COL.authorizedid", condition)),
+                             condition.Params)),
+        TMasterLink{"CheckOutData", "auth_id", "ind_id"});
     return dataSets;
 }
 

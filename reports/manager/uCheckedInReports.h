@@ -51,4 +51,10 @@ struct TVisitFilter
 TDataSetList CheckedInDataSets(TVXData& data, const checkin::TAppConfiguration& config, int optionID,
                                const TVisitFilter& filter);
 
+/// "CheckOutData", one row for each visit and event that was checked out within `range`, with the "ProfileData"
+/// and "AuthorizedProfileData" (the adult recorded at the check-out) of just those people. Option 1 sorts by event,
+/// any other by name. Throws EError.
+TDataSetList CheckOutDataSets(TVXData& data, const checkin::TAppConfiguration& config, int optionID,
+                              const TVisitFilter& filter, const QDateTime& start, const QDateTime& end);
+
 } // namespace harbane::reports

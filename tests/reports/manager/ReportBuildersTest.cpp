@@ -2,6 +2,7 @@
 #include "reports/engine/export/uExport.h"
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/manager/uCheckedInReports.h"
+#include "reports/manager/uDateRange.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/uUserSecurityReport.h"
 #include "tests/support/TestDatabase.h"
@@ -215,6 +216,63 @@ TEST_P(RosterBuilders, EveryChildIsOnTheRosterAndUntickingARoomRemovesJustItsChi
     EXPECT_THAT(Roster({.EventIDs = QStringList{"SS1') or ('1' = '1"}}), HasSubstr("No records found."));
     const std::string list = Printed("Checked-In List", CheckedInDataSets(Data, Config, 1, {})).toStdString();
     EXPECT_THAT(list, HasSubstr("Total: 4"));
+}
+
+class CheckOutBuilders : public RosterBuilders
+{
+protected:
+    CheckOutBuilders()
+    {
+        School = Data.InsertRow(
+            "cieventschedule",
+            {{"hbeventid", QString("SS2")}, {"eventdesc", QString("Children's Church")}, {"eventday", 0}});
+        Data.InsertRow("cicheckoutlog", {{"hbpersonid", QString("ANNA")},
+                                         {"authorizedid", QString("MOTHER")},
+                                         {"securitycode", QString("XYZ789")},
+                                         {"checkedin", QDateTime(Sunday, QTime(9, 30))},
+                                         {"checkedout", QDateTime(Sunday, QTime(23, 45))},
+                                         {"checkedoutby", QString("ann000001")},
+                                         {"checkinsessionid", QString("LOG-1")}});
+        Data.InsertRow("cicheckoutlogevents", {{"hbpersonid", QString("ANNA")},
+                                               {"eventdesc", QString("Children's Church")},
+                                               {"eventid", School},
+                                               {"roomid", Nursery},
+                                               {"checkinsessionid", QString("LOG-1")}});
+    }
+
+    std::string Log(TDateType type, const TVisitFilter& filter = {})
+    {
+        const TDateRange range = RangeOf(type, QDateTime(Sunday, QTime(23, 50)), TFiscalYear::Holding(1, Sunday), {});
+        return Printed("Check-Out Log by Name", CheckOutDataSets(Data, Config, 0, filter, range.Start, range.End))
+            .toStdString();
+    }
+
+    const QDate Sunday{2026, 3, 8};
+    int School = 0;
+};
+ON_BOTH_BACK_ENDS(CheckOutBuilders);
+
+TEST_P(CheckOutBuilders, SundaysCheckOutIsInThisWeekAndStaysAfterItsRoomAndEventAreGone)
+{
+    for (const TDateType type : {TDateType::dtAllDates, TDateType::dtToday, TDateType::dtThisWeek})
+        EXPECT_THAT(Log(type), ContainsRegex("Children's Church +Nursery +XYZ789 .* +Ada Okafor +ann000001"))
+            << int(type);
+    EXPECT_THAT(Log(TDateType::dtLastWeek), HasSubstr("No records found."));
+    EXPECT_EQ(Count("cicheckoutlog where checkedout >= :s and checkedout <= :e",
+                    {{"s", QDateTime(Sunday, QTime(0, 0))}, {"e", QDateTime(Sunday, QTime(23, 59, 59, 999))}}),
+              1);
+    EXPECT_THAT(Log(TDateType::dtToday), HasSubstr("1 check-outs"));
+
+    Data.Execute("delete from cirooms where rec_id = :id", {{"id", Nursery}});
+    Data.Execute("delete from cieventschedule where rec_id = :id", {{"id", School}});
+    EXPECT_THAT(Log(TDateType::dtToday), ContainsRegex("Children's Church +No Room +XYZ789"));
+    EXPECT_THAT(Log(TDateType::dtToday, {.EventIDs = QStringList{"SS2"}}), HasSubstr("No records found."))
+        << "a chosen event is the schedule's";
+    const std::string byEvent =
+        Printed("Check-Out Log by Event", CheckOutDataSets(Data, Config, 1, {}, QDateTime(Sunday, QTime(0, 0)),
+                                                           QDateTime(Sunday, QTime(23, 59, 59, 999))))
+            .toStdString();
+    EXPECT_THAT(byEvent, HasSubstr("Children's Church: 1 check-outs"));
 }
 
 TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
