@@ -180,8 +180,8 @@ TFormBaseOptions* CreateOptionsForm(const TOptionContext& context, const TReport
 {
     if (category.FormID == UserSecurityForm)
         return new TFormUserSecurityOptions(context, category, parent);
-    if (category.FormID == CheckedInForm)
-        return new TFormCheckedInOptions(context, category, parent);
+    if (category.FormID == CheckedInForm || category.FormID == CheckOutForm)
+        return new TFormVisitOptions(context, category, parent);
     return new TFormBaseOptions(context, category, parent);
 }
 

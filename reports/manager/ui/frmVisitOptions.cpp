@@ -1,9 +1,11 @@
 #include "reports/manager/ui/frmVisitOptions.h"
 
 #include "checkin/frame/ciDataDictionary.h"
+#include "common/system/VXClock.h"
 #include "common/system/VXErrors.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
+#include "reports/manager/ui/uDateRangePicker.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -54,8 +56,7 @@ QWidget* TaggedList(const QString& title, const QString& name, QListWidget* list
 
 } // namespace
 
-TFormCheckedInOptions::TFormCheckedInOptions(const TOptionContext& context, const TReportCategory& category,
-                                             QWidget* parent)
+TFormVisitOptions::TFormVisitOptions(const TOptionContext& context, const TReportCategory& category, QWidget* parent)
     : TFormBaseOptions(context, category, parent),
       FEventCategories(Named<QComboBox>("cboxEventCats")),
       FEvents(Named<QListWidget>("lvEventList")),
@@ -66,6 +67,10 @@ TFormCheckedInOptions::TFormCheckedInOptions(const TOptionContext& context, cons
     FEventCategories->addItems({tr("All Events"), dictionary.GetDescription(7), dictionary.GetDescription(10),
                                 tr("Worship Service"), dictionary.GetDescription(579)});
     FEvents->setMinimumWidth(280);
+    if (category.FormID == CheckOutForm) {
+        FDates = new TDateRangePicker([] { return Now(); });
+        AddOptions(FDates);
+    }
     auto* lists = new QWidget;
     SetContent(lists, Column{Grow(TaggedList(tr(" Events "), "events", FEvents, FEventCategories), 3),
                              Grow(TaggedList(tr("Rooms"), "rooms", FRooms), 2)}
@@ -78,7 +83,7 @@ TFormCheckedInOptions::TFormCheckedInOptions(const TOptionContext& context, cons
     OnSignal(FEventCategories, &QComboBox::currentIndexChanged, this, [this](int) { LoadEvents(); });
 }
 
-void TFormCheckedInOptions::LoadEvents()
+void TFormVisitOptions::LoadEvents()
 {
     // A report that lists worship only takes its events from the worship list.
     const checkin::TReportInfo* report = FContext.Catalogue.GetReportInfo(SelectedReportID());
@@ -91,7 +96,7 @@ void TFormCheckedInOptions::LoadEvents()
         AddChecked(*FEvents, event.Description, event.EventID);
 }
 
-TVisitFilter TFormCheckedInOptions::Filter() const
+TVisitFilter TFormVisitOptions::Filter() const
 {
     TVisitFilter filter;
     if (const auto rooms = CheckedIDs(*FRooms)) {
@@ -110,7 +115,7 @@ TVisitFilter TFormCheckedInOptions::Filter() const
     return filter;
 }
 
-TDataSetList TFormCheckedInOptions::CreateDataSets(const checkin::TReportInfo& report)
+TDataSetList TFormVisitOptions::CreateDataSets(const checkin::TReportInfo& report)
 {
     const TVisitFilter filter = Filter();
     if (filter.EventIDs && filter.EventIDs->isEmpty())
@@ -118,6 +123,9 @@ TDataSetList TFormCheckedInOptions::CreateDataSets(const checkin::TReportInfo& r
     // A church without rooms is not asked to choose one.
     if (filter.RoomIDs && filter.RoomIDs->empty())
         throw EError(tr("Please select at least one room!"));
+    if (FDates)
+        return CheckOutDataSets(FContext.Data, FContext.Config, report.Option, filter, FDates->Range().Start,
+                                FDates->Range().End);
     return CheckedInDataSets(FContext.Data, FContext.Config, report.Option, filter);
 }
 

@@ -8,15 +8,19 @@ class QListWidget;
 
 namespace harbane::reports {
 
+inline constexpr int CheckOutForm = 1;
 inline constexpr int CheckedInForm = 2;
 
-/// The reports of the open check-ins, for the events and rooms that are ticked.
-class TFormCheckedInOptions : public TFormBaseOptions
+class TDateRangePicker;
+
+/// The reports of the open check-ins, or of the check-out log within a period, for the events and rooms that are
+/// ticked.
+class TFormVisitOptions : public TFormBaseOptions
 {
     Q_OBJECT
 
 public:
-    TFormCheckedInOptions(const TOptionContext& context, const TReportCategory& category, QWidget* parent);
+    TFormVisitOptions(const TOptionContext& context, const TReportCategory& category, QWidget* parent);
 
     bool CanPrint() const override { return true; }
     /// Throws EError "Please select at least one event!" or "… room!" when nothing of one list is ticked.
@@ -32,6 +36,7 @@ private:
     QComboBox* FEventCategories;
     QListWidget* FEvents;
     QListWidget* FRooms;
+    TDateRangePicker* FDates = nullptr;
 };
 
 } // namespace harbane::reports
