@@ -60,14 +60,15 @@ TVisitCondition ConditionOf(const TVisitFilter& filter, const TVisitColumns& col
     return condition;
 }
 
-/// The ids of `column` of the check-ins that the condition keeps.
+/// The ids of `column` of the check-ins that the condition keeps. They are gathered once, in a table of their own:
+/// MariaDB would otherwise look through the whole log for each person.
 QString PeopleOf(const QString& column, const TVisitCondition& condition)
 {
-    return "select " + column
-           + " from cicheckin c inner join cicheckinevents checkinevents on checkinevents.checkinsessionid = "
+    return "select people.id from (select distinct " + column
+           + " as id from cicheckin c inner join cicheckinevents checkinevents on checkinevents.checkinsessionid = "
              "c.checkinsessionid and checkinevents.hbpersonid = c.hbpersonid left join cieventschedule events on "
              "events.rec_id = checkinevents.eventid"
-           + condition.Where;
+           + condition.Where + ") people";
 }
 
 /// The check-ins with the age of each person, which templates print beside the name.
@@ -83,14 +84,14 @@ THBVirtualTable WithAges(const THBQuery& visits)
     return table;
 }
 
-/// The people of the visits that were checked out in the range and that the condition keeps.
+/// The people of the visits that were checked out in the range and that the condition keeps, gathered once as above.
 QString FinishedPeopleOf(const QString& column, const TVisitCondition& condition)
 {
-    return "select " + column
-           + " from cicheckoutlog COL inner join cicheckoutlogevents COLE on COLE.checkinsessionid = "
+    return "select people.id from (select distinct " + column
+           + " as id from cicheckoutlog COL inner join cicheckoutlogevents COLE on COLE.checkinsessionid = "
              "COL.checkinsessionid and COLE.hbpersonid = COL.hbpersonid left join cieventschedule CES on CES.rec_id = "
              "COLE.eventid where COL.checkedout >= :pstart and COL.checkedout <= :pend "
-           + condition.Where;
+           + condition.Where + ") people";
 }
 
 } // namespace
