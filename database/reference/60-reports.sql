@@ -4,7 +4,9 @@ insert into csreportlist
 values
     (42, 1, 'Room List', 'RoomList.fr3', '{6B0F5C2E-3A41-4E8B-9D1C-2F7A4C8E5B13}',
      'Every room with its number, description, capacity, alert threshold and whether its staff are alerted.',
-     '', 1, 0, 'Harbane');
+     '', 1, 0, 'Harbane'),
+    (42, 2, 'Rooms and Events', 'RoomsAndEvents.fr3', '{C47D2E85-19A6-4B3F-8E50-D6A9F1B2C738}',
+     'Each room with the events that use it, their days and their times.', '', 1, 1, 'Harbane');
 
 -- The user editor opens the user security report by this id.
 insert into csreportlist

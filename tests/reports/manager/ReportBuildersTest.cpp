@@ -68,6 +68,15 @@ TEST_P(ReportBuilders, RoomListShowsEachRoomOrSaysThereAreNone)
     EXPECT_THAT(printed, HasSubstr("Page 1 of 1"));
     EXPECT_THAT(printed, HasSubstr("Fairhaven Church"));
     EXPECT_THAT(printed, Not(HasSubstr("No records found.")));
+
+    const int event = Data.InsertRow(
+        "cieventschedule", {{"eventdesc", QString("Kids' Club")}, {"eventday", 3}, {"starttime", QString("06:30 PM")}});
+    Data.InsertRow(
+        "cieventrooms",
+        {{"eventid", event}, {"roomid", Data.QueryValue("select rec_id from cirooms where roomname = 'Nursery'")}});
+    const std::string withEvents = Printed("Rooms and Events", 3).toStdString();
+    EXPECT_THAT(withEvents, ContainsRegex("Nursery +N1\\s*\n.*\n *Kids' Club +Wednesday +06:30 PM"));
+    EXPECT_THAT(withEvents, ContainsRegex("Explorers\\s*\n.*\n *No events")) << "a room without events, once";
 }
 
 TEST_P(ReportBuilders, UserSecurityListsEveryRightOfTheChosenAccounts)
