@@ -122,7 +122,12 @@ TFormCheckInMain::TTileActions TFormCheckInMain::TileActions()
         {T::TeacherHelperManagement,
          [this] { ShowTeacherHelperManagement(FLoader.GridSources(), FLoader.SecuritySystem, this); }},
         {T::Authorization, [this] { FTiles->ShowDetail(TTilePlace::Authorization); }},
-        {T::ReportManager, [this] { ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this); }},
+        {T::ReportManager,
+         [this] {
+             ShowReportManager(FLoader.SecuritySystem, FLoader.AppConfig, this);
+             // A label may have been copied there, and can then be chosen at once.
+             FLoader.ReportLoader.Initialize();
+         }},
         {T::FindIndividuals, [this] { SearchAndShowProfile(FLoader.GridSources(), FLoader.ProfileLoader, this); }},
         {T::AddVisitor, [this] { AddNewVisitor(FLoader.ProfileContext(), this); }},
         {T::SystemOptions, [this] { ShowOptions(); }},

@@ -1,0 +1,369 @@
+#include "reports/manager/ui/frmReportManager.h"
+
+#include "common/settings/VXIniFile.h"
+#include "common/system/VXFolders.h"
+#include "common/system/VXSystemInfo.h"
+#include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
+#include "common/ui/controls/VXLed.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
+#include "reports/engine/pages/uPageSelection.h"
+#include "reports/engine/prepare/ui/uPrepareWindows.h"
+#include "reports/manager/uReportSystem.h"
+#include "reports/manager/ui/frmBaseOptions.h"
+#include "reports/manager/ui/frmPrintPreview.h"
+#include "reports/manager/ui/frmReportInfo.h"
+#include "reports/manager/ui/uPrintholdLoader.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace harbane::reports {
+namespace {
+
+using checkin::TReportInfo;
+using checkin::TReportKind;
+
+constexpr int CategoryIDRole = Qt::UserRole;
+
+QString CreationDate(const TReportInfo& report)
+{
+    return QLocale().toString(report.ReportCreatedDate.date(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraParameter, QString selection)
+    : TVXForm(nullptr),
+      FLoader(loader),
+      FExtraParameter(std::move(extraParameter)),
+      FSelection(std::move(selection)),
+      FCategoryList(Named<QListWidget>("lviewReportList")),
+      FFormParent(Named<QWidget>("panelFormParent")),
+      FFormLayout(new QVBoxLayout(FFormParent)),
+      FSplitter(Named<QSplitter>("splitterLeft")),
+      FToolBar(Named<QWidget>("toolBar")),
+      FStatusBar(Named<QWidget>("StatusBarPanel"))
+{
+    setObjectName("TFormReportManager");
+    setWindowTitle(tr("DivazAr Report Manager"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    FFormLayout->setContentsMargins(6, 0, 0, 0);
+
+    auto* toolRow = new QHBoxLayout(FToolBar);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    toolRow->setSpacing(2);
+    FThumb = AddTool("btnDumpThumb", tr("Thumb"), "image");
+    FPrint = AddTool("btnPrint", tr("Print Preview"), "printer");
+    FCopy = AddTool("btnCloneSystemReport", tr("Copy Report"), "files");
+    FEdit = AddTool("btnDesignReport", tr("Edit Report"), "pencil-square");
+    FDelete = AddTool("btnDeleteReport", tr("Delete Report"), "trash");
+    FBrowse = AddTool("btnReportTemplates", tr("Browse Reports"), "cloud-download");
+    FShare = AddTool("btnShareReport", tr("Share Report"), "share");
+    auto* separator = new QFrame;
+    separator->setFrameShape(QFrame::VLine);
+    toolRow->addWidget(separator);
+    FRate = AddTool("btnRateReport", tr("Rate Report"), "star-half");
+    FKey = AddTool("btnReportKey", tr("Report Key"), "key");
+    toolRow->addStretch();
+
+    auto* editMenu = new QMenu(FEdit);
+    QAction* editLayout = editMenu->addAction(tr("Edit Report Layout"));
+    QAction* editInfo = editMenu->addAction(tr("Edit Report Name and Description"));
+    editLayout->setObjectName("mnuEditReportLayout");
+    editInfo->setObjectName("mnuEditReportInfo");
+    // The report writer is not part of this library yet.
+    editLayout->setEnabled(false);
+    FEdit->setMenu(editMenu);
+    FEdit->setPopupMode(QToolButton::InstantPopup);
+
+    // Thumbnails and shared reports come with the shared-report service.
+    for (QToolButton* waiting : {FBrowse, FShare, FRate})
+        waiting->setEnabled(false);
+    FThumb->setVisible(false);
+    FThumb->setEnabled(false);
+
+    auto* tabs = Named<QTabWidget>("pageCtrl");
+    tabs->addTab(FCategoryList, tr("Reports"));
+    FSplitter->addWidget(tabs);
+    FSplitter->addWidget(FFormParent);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({240, 760});
+    FSplitter->setChildrenCollapsible(false);
+
+    BuildStatusBar(*FStatusBar);
+    SetContent(Column{FToolBar, Grow(FSplitter), FStatusBar}.Margins(6));
+    SetDefaultSize(LargeWindowSize);
+    SetFormSizeINI(FLoader.FormsINI());
+    SetSaveFormSize(true);
+
+    OnSignal(FCategoryList, &QListWidget::currentRowChanged, this, [this](int) { ShowOptionForm(); });
+    OnClick(FPrint, [this] { PrintPreview(); });
+    OnClick(FCopy, [this] { CopyReport(); });
+    OnClick(editInfo, [this] { EditReportInfo(); });
+    OnClick(FDelete, [this] { DeleteReport(); });
+    OnClick(FKey, [this] { ShowReportKey(); });
+}
+
+TFormReportManager::~TFormReportManager() = default;
+
+QToolButton* TFormReportManager::AddTool(const QString& name, const QString& caption, const QString& icon)
+{
+    auto* button = Named<QToolButton>(name);
+    button->setText(caption);
+    button->setIcon(Icon(icon));
+    button->setIconSize({32, 32});
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMinimumWidth(76);
+    FToolBar->layout()->addWidget(button);
+    return button;
+}
+
+void TFormReportManager::BuildStatusBar(QWidget& bar)
+{
+    auto* lamp = Named<TVXLed>("ledDBStatus");
+    lamp->SetStyle(TLedStyle::Circle);
+    lamp->SetStatus(FLoader.Data.Connected());
+    auto* connected = Named<QLabel>("StatusBarText1", tr("  Connected"));
+    connected->setToolTip(FLoader.Data.Settings().DBDatabase);
+    auto* user = Named<QLabel>("StatusBarText3", tr("Logged On As: ") + FLoader.Config.UserName);
+    auto* version =
+        Named<QLabel>("StatusBarText4", "v " + GetFileVersionText(QCoreApplication::applicationFilePath()) + "       ");
+    auto* row = new QHBoxLayout(&bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(lamp);
+    row->addWidget(connected);
+    row->addSpacing(24);
+    row->addWidget(user);
+    row->addStretch();
+    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
+        auto* picture = new QLabel;
+        picture->setPixmap(ReportKindIcon(kind).pixmap(16, 16));
+        row->addWidget(picture);
+        row->addWidget(PlainLabel(ReportKindCaption(kind)));
+        row->addSpacing(8);
+    }
+    row->addWidget(version);
+    bar.setFixedHeight(25 + row->contentsMargins().top());
+}
+
+void TFormReportManager::Run()
+{
+    FCategories = FLoader.Catalogue.LoadReportCategories(FSelection);
+    for (const TReportCategory& category : FCategories) {
+        auto* item = new QListWidgetItem(category.CategoryName, FCategoryList);
+        item->setData(CategoryIDRole, category.CategoryID);
+        item->setToolTip(category.CategoryDesc);
+    }
+    // The tools that change reports are a station's option, and it holds for every form.
+    const bool tools = FLoader.ShowReportTools();
+    for (QToolButton* tool : {FEdit, FCopy, FDelete, FShare})
+        tool->setVisible(tools);
+
+    if (FCategories.empty()) {
+        TaskMessage(tr("User Security"), tr("Your user security rights do not allow reporting."), {}, {},
+                    TTaskDialogIcon::tiError, nullptr);
+        return;
+    }
+    FCategoryList->setCurrentRow(0);
+    // Asked for a report at once, the manager shows it when its lists are filled.
+    if (!FExtraParameter.isEmpty())
+        OnSignal(this, &TVXForm::FirstShown, this, [this] { PrintPreview(); });
+    ShowModal();
+}
+
+std::optional<TReportCategory> TFormReportManager::SelectedCategory() const
+{
+    const QListWidgetItem* item = FCategoryList->currentItem();
+    if (!item)
+        return std::nullopt;
+    const int id = item->data(CategoryIDRole).toInt();
+    const auto found = std::ranges::find(FCategories, id, &TReportCategory::CategoryID);
+    return found == FCategories.end() ? std::nullopt : std::optional(*found);
+}
+
+void TFormReportManager::ShowOptionForm()
+{
+    const auto category = SelectedCategory();
+    if (!category || category->CategoryID == FCurrentCategoryID)
+        return;
+    ReloadChildForm();
+}
+
+void TFormReportManager::ReloadChildForm(int reportID)
+{
+    const auto category = SelectedCategory();
+    if (!category)
+        return;
+    delete FOptionForm;
+    FOptionForm = CreateOptionsForm({FLoader.Catalogue, FLoader.Data, FLoader.Config}, *category, FFormParent);
+    FOptionForm->LoadReports(reportID);
+    FFormLayout->addWidget(FOptionForm);
+    FOptionForm->show();
+    FCurrentCategoryID = category->CategoryID;
+    FPrint->setEnabled(FOptionForm->CanPrint());
+    OnSignal(FOptionForm.data(), &TFormBaseOptions::PreviewRequested, this, [this] { PrintPreview(); });
+}
+
+const TReportInfo* TFormReportManager::SelectedReport()
+{
+    const TReportInfo* report =
+        FOptionForm ? FLoader.Catalogue.GetReportInfo(FOptionForm->SelectedReportID()) : nullptr;
+    if (!report)
+        TaskMessage(tr("Reports"), tr("Please select a report first."), {}, {}, TTaskDialogIcon::tiInformation, this);
+    return report;
+}
+
+bool TFormReportManager::Allowed(bool right)
+{
+    if (!right)
+        TaskMessage(tr("User Security"), tr("Your current user security level does not allow this action."), {}, {},
+                    TTaskDialogIcon::tiInformation, this);
+    return right;
+}
+
+void TFormReportManager::PrintPreview()
+{
+    if (!Allowed(FLoader.Rights.CheckIn().bPrintReports))
+        return;
+    const TReportInfo* report = SelectedReport();
+    if (!report || !FOptionForm->CanPrint())
+        return;
+    const QString name = report->ReportName;
+    FPrint->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { FPrint->setEnabled(true); });
+
+    std::optional<TPreparedPages> pages;
+    RunAction(
+        this,
+        [&] {
+            const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, *report);
+            TDataSetList dataSets;
+            {
+                FLoader.WaitSystem.ShowWait({.Caption = tr("Teamvane"),
+                                             .TextLine1 = tr("Searching the database, please wait..."),
+                                             .ParentForm = this});
+                const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
+                dataSets = FOptionForm->CreateDataSets(*report);
+            }
+            const bool developer = CheckDeveloperToken();
+            TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
+            if (result.Outcome == TPrepareOutcome::Failed && !developer)
+                throw EError(tr("The report could not be prepared.") + "\n"
+                             + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
+            if (result.Succeeded())
+                pages = std::move(result.Pages);
+        },
+        [this](const std::exception& error) {
+            // The first line says what went wrong, and the rest why.
+            const QString text = QString::fromUtf8(error.what());
+            if (!dynamic_cast<const ECancelled*>(&error))
+                InfoMessage(tr("Print Preview"), text.section('\n', 0, 0), text.section('\n', 1), {}, this);
+        });
+    if (pages)
+        TFormPrintPreview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
+}
+
+void TFormReportManager::CopyReport()
+{
+    if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
+        return;
+    const TReportInfo* report = SelectedReport();
+    if (!report)
+        return;
+    const auto details = PromptForReportDetails(1, report->ReportName, report->ReportDescription, this);
+    if (!details)
+        return;
+    const int reportID = report->ReportID;
+    int copy = 0;
+    RunAction(
+        this,
+        [&] {
+            copy = FLoader.Catalogue.CloneSystemReport(reportID, details->Name, details->Description,
+                                                       FLoader.Config.UserID);
+        },
+        [this](const std::exception& error) {
+            InfoMessage(tr("Copy Report"), tr("The report could not be copied."), QString::fromUtf8(error.what()), {},
+                        this);
+        });
+    if (copy != 0)
+        ReloadChildForm(copy);
+}
+
+void TFormReportManager::EditReportInfo()
+{
+    if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
+        return;
+    const TReportInfo* report = SelectedReport();
+    if (!report)
+        return;
+    if (!IsOwnReport(*report, FLoader.Config.UserID) && !FLoader.Rights.CanEditOtherUsersReports()) {
+        TaskMessage(tr("Cannot Edit Report"),
+                    tr("Your user security rights do not allow you to edit reports created by other users."),
+                    tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
+                    TTaskDialogIcon::tiInformation, this);
+        return;
+    }
+    const auto details = PromptForReportDetails(1, report->ReportName, report->ReportDescription, this);
+    if (!details)
+        return;
+    const int reportID = report->ReportID;
+    FLoader.Catalogue.UpdateReportInfo(reportID, details->Name, details->Description, FLoader.Config.UserID);
+    ReloadChildForm(reportID);
+}
+
+void TFormReportManager::DeleteReport()
+{
+    if (!Allowed(FLoader.Rights.CheckIn().bDeleteReports))
+        return;
+    const TReportInfo* report = SelectedReport();
+    if (!report)
+        return;
+    if (!IsOwnReport(*report, FLoader.Config.UserID) && !FLoader.Rights.CanEditOtherUsersReports()) {
+        TaskMessage(tr("Cannot Delete Report"),
+                    tr("Your user security rights do not allow you to delete reports created by other users."), {},
+                    tr("OK"), TTaskDialogIcon::tiInformation, this);
+        return;
+    }
+    const int answer =
+        TaskDialogTwoButtons(tr("Delete Report"),
+                             tr("Are you sure you want to delete the selected report created by %1 on %2.")
+                                 .arg(report->ReportCreatedBy, CreationDate(*report)),
+                             tr("Once deleted the report will no longer be available to print."), tr("Delete"),
+                             tr("No"), TTaskDialogIcon::tiQuestion, this, SecondButton);
+    if (answer != FirstButton)
+        return;
+    FLoader.Catalogue.DeleteReportData(report->ReportID);
+    ReloadChildForm();
+}
+
+void TFormReportManager::ShowReportKey()
+{
+    TVXForm legend(this);
+    legend.setObjectName("TFormReportLegend");
+    legend.setWindowTitle(tr("Report Key"));
+    auto* rows = new QVBoxLayout;
+    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
+        auto* row = new QHBoxLayout;
+        auto* picture = new QLabel;
+        picture->setPixmap(ReportKindIcon(kind).pixmap(24, 24));
+        row->addWidget(picture);
+        row->addWidget(PlainLabel(ReportKindCaption(kind)), 1);
+        rows->addLayout(row);
+    }
+    auto* close = Named<QPushButton>("Close", tr("Close"));
+    legend.SetContent(Column{rows, Buttons{close}});
+    OnClick(close, [&legend] { legend.accept(); });
+    legend.ShowModal();
+}
+
+} // namespace harbane::reports

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/ui/forms/VXForm.h"
+#include "reports/manager/ui/frmBaseOptions.h"
+
+#include <QPointer>
+
+class QListWidget;
+class QSplitter;
+class QToolButton;
+class QVBoxLayout;
+
+namespace harbane::reports {
+
+struct TPrintholdLoader;
+
+/// The report library's window: the categories on the left, the option form of the chosen one on the right, and the
+/// commands on reports above them.
+class TFormReportManager : public TVXForm
+{
+    Q_OBJECT
+
+public:
+    TFormReportManager(TPrintholdLoader& loader, QString extraParameter, QString selection);
+    ~TFormReportManager() override;
+
+    /// Shows the window until the user closes it. It closes at once when the user may see no category.
+    void Run();
+
+    TFormBaseOptions* OptionForm() const { return FOptionForm; }
+
+private:
+    QToolButton* AddTool(const QString& name, const QString& caption, const QString& icon);
+    void BuildStatusBar(QWidget& bar);
+    void ShowOptionForm();
+    /// Makes the option form anew, for another category or after its reports have changed.
+    void ReloadChildForm(int reportID = 0);
+    std::optional<TReportCategory> SelectedCategory() const;
+
+    /// The selected report, or nothing after "Please select a report first.".
+    const checkin::TReportInfo* SelectedReport();
+    /// False, after "User Security", when the user lacks the right.
+    bool Allowed(bool right);
+
+    void PrintPreview();
+    void CopyReport();
+    void EditReportInfo();
+    void DeleteReport();
+    void ShowReportKey();
+
+    TPrintholdLoader& FLoader;
+    const QString FExtraParameter;
+    const QString FSelection;
+    std::vector<TReportCategory> FCategories;
+
+    QListWidget* FCategoryList;
+    QWidget* FFormParent;
+    QVBoxLayout* FFormLayout;
+    QSplitter* FSplitter;
+    QWidget* FToolBar;
+    QWidget* FStatusBar;
+    QPointer<TFormBaseOptions> FOptionForm;
+    int FCurrentCategoryID = 0;
+
+    QToolButton* FThumb;
+    QToolButton* FPrint;
+    QToolButton* FCopy;
+    QToolButton* FEdit;
+    QToolButton* FDelete;
+    QToolButton* FBrowse;
+    QToolButton* FShare;
+    QToolButton* FRate;
+    QToolButton* FKey;
+};
+
+} // namespace harbane::reports

@@ -1,0 +1,112 @@
+#include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/engine/prepare/uPrepare.h"
+#include "reports/engine/ui/uPreviewControl.h"
+#include "reports/manager/ui/frmPrintPreview.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/TestProcess.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace harbane::test {
+namespace {
+
+using namespace reports;
+using namespace testing;
+
+constexpr int MailedPdf = 0;
+constexpr int MailedCsv = 5;
+
+/// Five pages, each with its number.
+TPreparedPages FivePages()
+{
+    THBVirtualTable rows({{"Name"}});
+    for (int n = 1; n <= 5; ++n)
+        rows.Append({QString("Row %1").arg(n)});
+    TDataSetList data;
+    data.Add(DataSetOf("Rows", rows));
+    const TReportTemplate report = TReportTemplate::FromBytes(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Version="1"><Page Name="P" PaperSize="1"><MasterData Name="Row" Height="40" DataSet="Rows" StartNewPage="true">
+<Memo Width="300" Height="20" DataSet="Rows" DataField="Name"/></MasterData></Page></Report>)");
+    return PrepareReport(report, data).TakePages();
+}
+
+QString Requests()
+{
+    QString requests;
+    for (QDirIterator file(TempFolder(), {"*.hbemail"}); file.hasNext();)
+        requests += ReadFileBytes(file.next());
+    return requests;
+}
+
+TEST(PrintPreview, MailedPdfNamesItsAttachmentAndOpensOnlyWithThePassword)
+{
+    QFile::link("/bin/true", UsePrivateProgramFolder() + "Postwick");
+    TFormPrintPreview preview(FivePages(), "../Room List", "Ann", TestFolder() + "forms.ini", nullptr);
+
+    const auto pdf = preview.EmailAs(MailedPdf, " s3cret");
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(*pdf, TempFolder() + "Room List.pdf") << "the name leads to no other folder";
+    EXPECT_THAT(Requests().toStdString(), HasSubstr(QFileInfo(*pdf).fileName().toStdString()));
+    EXPECT_NE(RunTool("qpdf", {"--check", *pdf}).ExitCode, 0);
+    EXPECT_NE(RunTool("qpdf", {"--password=s3cret", "--check", *pdf}).ExitCode, 0) << "the password is as typed";
+    EXPECT_EQ(RunTool("qpdf", {"--password= s3cret", "--check", *pdf}).ExitCode, 0);
+    EXPECT_THAT(PdfText(*pdf, " s3cret").toStdString(), HasSubstr("Row 5"));
+
+    const auto csv = preview.EmailAs(MailedCsv, {});
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(QFileInfo(*csv).fileName(), "Room List.csv");
+}
+
+TEST(PrintPreview, FailedExportMailsNothingAndSaysWhy)
+{
+    QFile::link("/bin/true", UsePrivateProgramFolder() + "Postwick");
+    // What stands in the way is not mailed in place of the report.
+    ASSERT_TRUE(QDir().mkpath(TempFolder() + "Roster.csv"));
+    TFormPrintPreview preview(FivePages(), "Roster", "Ann", TestFolder() + "forms.ini", nullptr);
+    TUser user;
+    user.Answers("The report could not be mailed.", "OK");
+    EXPECT_FALSE(preview.EmailAs(MailedCsv, {}));
+    EXPECT_TRUE(Requests().isEmpty());
+}
+
+TEST(PrintPreview, ArrowsTurnPagesExceptInThePageBoxAndZoomStopsAtItsBounds)
+{
+    TFormPrintPreview preview(FivePages(), "Roster", "Ann", TestFolder() + "forms.ini", nullptr);
+    preview.show();
+    preview.resize(1600, 900); // so that no command hides behind the tool bar's arrow
+    TPreviewControl& pages = preview.Preview();
+    pages.SetPageNo(2);
+    QTest::keyClick(&pages, Qt::Key_Right);
+    EXPECT_EQ(pages.PageNo(), 5);
+    QTest::keyClick(&pages, Qt::Key_Up);
+    EXPECT_EQ(pages.PageNo(), 4);
+    QTest::keyClick(&pages, Qt::Key_Left);
+    EXPECT_EQ(pages.PageNo(), 1);
+
+    auto& pageBox = Find<QLineEdit>(preview, "editPageNumber");
+    pageBox.setFocus();
+    pageBox.selectAll();
+    QTest::keyClicks(&pageBox, "3");
+    EXPECT_EQ(pages.PageNo(), 3);
+    QTest::keyClick(&pageBox, Qt::Key_Right);
+    EXPECT_EQ(pages.PageNo(), 3) << "the arrow moved the caret";
+
+    pages.SetZoom(1.9);
+    Click(preview, "btnZoomIn");
+    Click(preview, "btnZoomIn");
+    EXPECT_DOUBLE_EQ(pages.Zoom(), 2.15);
+    pages.SetZoom(0.3);
+    Click(preview, "btnZoomOut");
+    EXPECT_DOUBLE_EQ(pages.Zoom(), 0.25);
+    EXPECT_EQ(Find<QLabel>(preview, "lblZoom").text(), "25%");
+}
+
+} // namespace
+} // namespace harbane::test

@@ -1,0 +1,200 @@
+#include "checkin/frame/ciAppConfig.h"
+#include "common/bindings/VXLibrary.h"
+#include "common/settings/VXIniFile.h"
+#include "common/ui/controls/VXImage.h"
+#include "reports/manager/ui/frmReportManager.h"
+#include "reports/manager/ui/uPrintholdLoader.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QListWidget>
+
+namespace harbane::test {
+namespace {
+
+using namespace reports;
+using namespace testing;
+
+class ReportManager : public TDatabaseTest
+{
+protected:
+    ReportManager()
+    {
+        Database.SaveAsStationDatabase();
+        checkin::TAppConfiguration config;
+        config.CheckAppConfigDirs();
+        WriteIniBool(config.CIUserPrefINI, "CIAPPCONFIG", "EDIT_REPORT_TOOLS", true);
+        // Positions 22 to 24 of the second rights text: print, copy and edit, delete.
+        AddUser("ann000001", "111");
+        AddUser("bob000001", "100");
+        AddUser("cy000001", "111");
+    }
+
+    void AddUser(const QString& userID, const QString& reportRights)
+    {
+        const int recID = Data.InsertRow("csuser", {{"user_id", userID}, {"user_name", userID.left(3)}});
+        Data.InsertRow("ciusersecurity",
+                       {{"rec_id", recID}, {"usersec0", QString("1")}, {"usersec1", QString(22, '0') + reportRights}});
+    }
+
+    /// Opens the manager as `userID` on the badges, and lets `steps` work in it.
+    void AsUser(const QString& userID, const std::function<void(TFormReportManager&)>& steps)
+    {
+        User.AtNextWindow([&](QWidget& window) {
+            auto& manager = dynamic_cast<TFormReportManager&>(window);
+            auto& categories = Find<QListWidget>(window, "lviewReportList");
+            categories.setCurrentItem(categories.findItems("Name Badges", Qt::MatchExactly).value(0));
+            steps(manager);
+            manager.reject();
+        });
+        RunReportManager({}, userID, {});
+    }
+
+    static void SelectReport(TFormReportManager& manager, const QString& name)
+    {
+        auto& reports = Find<QListWidget>(manager, "lvReportList");
+        reports.setCurrentItem(reports.findItems(name, Qt::MatchExactly).value(0));
+    }
+
+    static QString SelectedReport(TFormReportManager& manager)
+    {
+        const QListWidgetItem* item = Find<QListWidget>(manager, "lvReportList").currentItem();
+        return item ? item->text() : QString();
+    }
+
+    static QImage SamplePicture(TFormReportManager& manager)
+    {
+        return Find<TVXImage>(manager, "ReportSampleImage").Picture();
+    }
+
+    static void EnterDetails(QWidget& dialog, const QString& name, const QString& description)
+    {
+        Type(dialog, "reportName", name);
+        Type(dialog, "reportDescription", description);
+        Click(dialog, "OK");
+    }
+
+    void RenameReport(TFormReportManager& manager) { manager.findChild<QAction*>("mnuEditReportInfo")->trigger(); }
+
+    TUser User;
+};
+ON_BOTH_BACK_ENDS(ReportManager);
+
+TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
+{
+    AsUser("ANN000001", [&](TFormReportManager& manager) {
+        Find<QListWidget>(manager, "lvReportList").clearSelection();
+        User.Answers("Please select a report first.", "OK");
+        Click(manager, "btnCloneSystemReport");
+
+        SelectReport(manager, "Name Tag 4x2 Style 1");
+        EXPECT_FALSE(SamplePicture(manager).isNull());
+        User.AtNextWindow([&](QWidget& dialog) {
+            EXPECT_TRUE(TextOf(dialog).contains("Enter the name and description for the report."));
+            Type(dialog, "reportName", "");
+            Click(dialog, "OK"); // neither may be empty
+            EnterDetails(dialog, "Our Tag", "With the church's logo");
+        });
+        User.Answers("Enter the information for the new report.", "OK");
+        Click(manager, "btnCloneSystemReport");
+        EXPECT_EQ(SelectedReport(manager), "Our Tag");
+        EXPECT_TRUE(SamplePicture(manager).isNull()) << "a copy has no sample picture, and shows none";
+
+        User.AtNextWindow([&](QWidget& dialog) { EnterDetails(dialog, "Harvest Tag", "For the festival"); });
+        RenameReport(manager);
+        manager.OptionForm()->SetDefaultReport();
+    });
+    EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag' and system = 2 and createdby = 'ann000001'"), 1);
+
+    AsUser("bob000001", [&](TFormReportManager& manager) {
+        EXPECT_EQ(SelectedReport(manager), "Harvest Tag") << "the default of the category";
+        User.Answers("does not allow this action", "OK");
+        RenameReport(manager);
+        User.Answers("does not allow this action", "OK");
+        Click(manager, "btnDeleteReport");
+    });
+    AsUser("cy000001", [&](TFormReportManager& manager) {
+        User.Answers("do not allow you to edit reports created by other users", "OK");
+        RenameReport(manager);
+        User.Answers("do not allow you to delete reports created by other users", "OK");
+        Click(manager, "btnDeleteReport");
+    });
+    EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag'"), 1);
+
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.Answers("delete the selected report created by ann000001", "Delete");
+        Click(manager, "btnDeleteReport");
+        EXPECT_EQ(SelectedReport(manager), "Name Badge 4x2 Style 1");
+    });
+    EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag'"), 0);
+}
+
+TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
+{
+    checkin::TAppConfiguration config;
+    WriteIniBool(config.CIUserPrefINI, "CIAPPCONFIG", "EDIT_REPORT_TOOLS", false);
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        for (const char* tool : {"btnCloneSystemReport", "btnDesignReport", "btnDeleteReport", "btnShareReport"})
+            EXPECT_FALSE(Find(manager, tool).isVisibleTo(&manager)) << tool;
+        EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
+    });
+}
+
+TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
+{
+    Data.InsertRow("csreftbl",
+                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectReport(manager, "Room Roster");
+        auto& events = Find<QListWidget>(manager, "lvEventList");
+        ASSERT_EQ(events.count(), 1);
+        Click(manager, "eventsUntagAll");
+        User.Answers("Please select at least one event!", "OK");
+        Click(manager, "btnPrint");
+        Click(manager, "eventsReverseTag");
+        EXPECT_EQ(events.item(0)->checkState(), Qt::Checked);
+        User.AtNextWindow([](QWidget& preview) {
+            EXPECT_TRUE(TextOf(preview).contains("of 1"));
+            dynamic_cast<QDialog&>(preview).reject();
+        });
+        Click(manager, "btnPrint");
+    });
+}
+
+TEST_P(ReportManager, UserSecurityCategoryAloneOrNoneWhenItIsUnknown)
+{
+    User.AtNextWindow([&](QWidget& window) {
+        auto& categories = Find<QListWidget>(window, "lviewReportList");
+        ASSERT_EQ(categories.count(), 1);
+        EXPECT_EQ(categories.item(0)->text(), "User Security");
+        dynamic_cast<QDialog&>(window).reject();
+    });
+    RunReportManager({}, "ann000001", "47");
+
+    User.Answers("Your user security rights do not allow reporting.", "OK");
+    RunReportManager({}, "ann000001", "4711");
+}
+
+TEST(ReportLibrary, FailedConnectionEndsTheCallAndTheLibraryOpensAgain)
+{
+    TTOLMDBSettings settings(HB8DatabaseSection);
+    settings.RDBMS = true;
+    settings.DBServer = "127.0.0.1";
+    settings.DBPort = 1;
+    settings.DBDatabase = "nothing";
+    settings.SaveDBSettings(HB8DatabaseSection);
+
+    TUser user;
+    for (const char* exportName : {"LoadCheckInReportManager", "LoadUserSecurityReport"}) {
+        TSuiteLibrary library("Printhold");
+        auto& show = library.Bind<void(const char16_t*, const char16_t*, const char16_t*)>(exportName);
+        library.Initialize();
+        user.Answers("Cannot connect to the database.", "OK");
+        show(nullptr, u"ann", u"47");
+    }
+}
+
+} // namespace
+} // namespace harbane::test
