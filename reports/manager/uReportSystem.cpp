@@ -7,6 +7,7 @@
 #include "common/system/VXErrors.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/manager/uAuthorizedReports.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uRoomReports.h"
 
 namespace harbane::reports {
@@ -57,7 +58,7 @@ TDataSetList StandardDataSets(TVXData& data, const checkin::TAppConfiguration& c
 
 bool HasReportBuilder(int formID)
 {
-    return formID == RoomsForm || formID == AuthorizedForm;
+    return formID == RoomsForm || formID == AuthorizedForm || IsLabelForm(formID);
 }
 
 TDataSetList CreateDataSets(TVXData& data, const checkin::TAppConfiguration& config, int formID, int optionID)
@@ -70,6 +71,10 @@ TDataSetList CreateDataSets(TVXData& data, const checkin::TAppConfiguration& con
     }
     case AuthorizedForm:
         return AuthorizedDataSets(data, config, optionID);
+    case BadgeForm:
+    case ClaimTicketForm:
+    case DropItemForm:
+        return LabelDataSets(data, config, formID);
     default:
         throw EError(QObject::tr("The reports of this category cannot be printed yet."));
     }

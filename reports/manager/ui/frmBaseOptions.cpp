@@ -4,7 +4,9 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/controls/VXImage.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uReportSystem.h"
+#include "reports/manager/ui/frmLabelOptions.h"
 #include "reports/manager/ui/frmUserSecurityOptions.h"
 #include "reports/manager/ui/frmVisitOptions.h"
 
@@ -182,6 +184,8 @@ TFormBaseOptions* CreateOptionsForm(const TOptionContext& context, const TReport
         return new TFormUserSecurityOptions(context, category, parent);
     if (category.FormID == CheckedInForm || category.FormID == CheckOutForm)
         return new TFormVisitOptions(context, category, parent);
+    if (category.FormID == BadgeForm)
+        return new TFormBadges(context, category, parent);
     return new TFormBaseOptions(context, category, parent);
 }
 

@@ -1,8 +1,10 @@
 #include "checkin/frame/ciAppConfig.h"
+#include "common/labels/ciLabelData.h"
 #include "reports/engine/export/uExport.h"
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/manager/uCheckedInReports.h"
 #include "reports/manager/uDateRange.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/uUserSecurityReport.h"
 #include "tests/support/TestDatabase.h"
@@ -303,6 +305,59 @@ TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
         }
     }
     QFile::remove(Config.ReportsFilePath + "Broken.fr3");
+}
+
+TEST_P(ReportBuilders, LabelTemplatesPreviewWithTheSamplesAndTheChurch)
+{
+    Data.Execute("update cssysmst set org_name = 'Fairhaven Church'");
+    const struct
+    {
+        const char* Report;
+        int FormID;
+        std::vector<std::string> Shows;
+    } cases[] = {
+        {"Name Badge 4x2 Style 1", BadgeForm, {"Zoë", "O'Brien", "KTR482", "Fairhaven Church"}},
+        {"Name Tag 4x2 Style 1", BadgeForm, {"Zoë", "Fairhaven Church"}},
+        {"Claim Ticket 4x2 Style 1", ClaimTicketForm, {"KTR482"}},
+        {"Item Tags 4x2 Style 1", DropItemForm, {"Maeve O'Brien", "Diaper Bag", "KTR482"}},
+    };
+    for (const auto& c : cases) {
+        const std::string printed = Printed(c.Report, c.FormID).toStdString();
+        for (const std::string& text : c.Shows)
+            EXPECT_THAT(printed, HasSubstr(text)) << c.Report;
+    }
+
+    // Every label finds the church and the captions, as it does when it is printed at a check-in.
+    Data.InsertRow("csudflbl", {{"label_id", QString("00036")}, {"descs", QString("Given Name")}});
+    for (const auto& [category, form, field] : {std::tuple{ClaimTicketCategory, ClaimTicketForm, "ClaimTicketData"},
+                                                std::tuple{DropItemCategory, DropItemForm, "DropOffItemData"}}) {
+        const QString name = QString("Own %1").arg(form);
+        const QString report =
+            QString("<Report Version='1'><Page PaperWidth='384' PaperHeight='192'><MasterData DataSet='%1' "
+                    "Height='40'><Memo Width='380' Height='40' Text='[OrganizationData.\"OrganizationName\"], "
+                    "[DataDictionaryData.\"FIRST_NAME_00036\"]: [%1.\"SecurityCode\"]'/></MasterData></Page></Report>")
+                .arg(field);
+        Data.InsertRow(
+            "csreportlist",
+            {{"categoryid", category}, {"system", 2}, {"reportname", name}, {"reportdata", report.toUtf8()}});
+        Catalogue.Initialize();
+        EXPECT_THAT(Printed(name, form).toStdString(), HasSubstr("Fairhaven Church, Given Name: KTR482")) << field;
+    }
+}
+
+TEST_P(ReportBuilders, LabelWithoutItsSampleFileSaysSo)
+{
+    checkin::TAppConfiguration elsewhere;
+    elsewhere.ReportsFilePath = TestFolder() + "reports/";
+    WriteTestFile(elsewhere.ReportsFilePath + "sampledropitemdata.xml", "<Table Version='1'><Field Name=");
+    for (const int form : {BadgeForm, ClaimTicketForm, DropItemForm}) {
+        try {
+            std::ignore = LabelDataSets(Data, elsewhere, form);
+            ADD_FAILURE() << form << " had data";
+        } catch (const EError& error) {
+            EXPECT_THAT(error.what(), StartsWith("The sample data of this label could not be read.\n")) << form;
+        }
+    }
 }
 
 TEST(ReportFileName, KeepsTheNameInItsFolder)

@@ -7,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace harbane::test {
@@ -137,6 +138,25 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
         for (const char* tool : {"btnCloneSystemReport", "btnDesignReport", "btnDeleteReport", "btnShareReport"})
             EXPECT_FALSE(Find(manager, tool).isVisibleTo(&manager)) << tool;
         EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
+    });
+}
+
+TEST_P(ReportManager, LabelTemplatesPreviewInTheirCategories)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        EXPECT_EQ(Find<QLabel>(manager, "lbCatDesc").text(), "The badges that are printed at check-in.");
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        for (const char* category : {"Name Badges", "Claim Tickets", "Drop-Off Item Tags"}) {
+            categories.setCurrentItem(categories.findItems(category, Qt::MatchExactly).value(0));
+            ASSERT_TRUE(Find(manager, "btnPrint").isEnabled()) << category;
+            bool shown = false;
+            User.AtNextWindow([&](QWidget& preview) {
+                shown = TextOf(preview).contains("of 1");
+                dynamic_cast<QDialog&>(preview).reject();
+            });
+            Click(manager, "btnPrint");
+            EXPECT_TRUE(shown) << category;
+        }
     });
 }
 
