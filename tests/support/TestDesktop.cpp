@@ -5,7 +5,17 @@
 
 #include <QRegularExpression>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace harbane::test {
+namespace {
+
+constexpr quint16 PointerButtons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3
+                                   | XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
+
+} // namespace
 
 TDesktop::TDesktop(QSize size)
     : FScreen("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
@@ -14,6 +24,9 @@ TDesktop::TDesktop(QSize size)
     if (!WaitUntil([&] { return FScreen.canReadLine(); }))
         throw EError("Xvfb did not start: " + FScreen.readAllStandardError());
     FDisplay = ':' + FScreen.readLine().trimmed();
+    FServer.reset(xcb_connect(qPrintable(FDisplay), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(FServer.get()))
+        throw EError("Xvfb does not take connections on " + FDisplay);
 
     FWindowManager = Start("openbox", {"--sm-disable"}, {"XDG_CACHE_HOME=" + TestFolder()});
     if (!WaitUntil([&] { return Run("wmctrl", {"-m"}).ExitCode == 0; }))
@@ -83,6 +96,22 @@ void TDesktop::Press(const QString& key) const
 void TDesktop::Click(QPoint onScreen) const
 {
     XDoTool({"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
+    // The window manager holds the pointer while it looks at a press, and the server then keeps the release back
+    // and hands it on at wherever the pointer is by that time. Had the next click moved it, the program would see
+    // a slide onto the next place. The pointer's buttons are up once the release has really gone out.
+    if (!WaitUntil([&] { return !ButtonsDown(); }))
+        throw EError(QString("The click at %1 %2 never ended.").arg(onScreen.x()).arg(onScreen.y()));
+}
+
+bool TDesktop::ButtonsDown() const
+{
+    xcb_connection_t* server = FServer.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(server, xcb_query_pointer(server, root), nullptr), &std::free);
+    if (!pointer)
+        throw EError("Xvfb does not say where the pointer is.");
+    return (pointer->mask & PointerButtons) != 0;
 }
 
 void TDesktop::XDoTool(const QStringList& arguments) const

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace harbane::test {
 
 /// A screen with a window manager, on which real programs get real mouse and keyboard input.
@@ -37,9 +39,11 @@ public:
 private:
     QStringList Variables() const;
     void XDoTool(const QStringList& arguments) const;
+    bool ButtonsDown() const;
 
     TChildProcess FScreen;
     QString FDisplay;
+    std::shared_ptr<xcb_connection_t> FServer; ///< for questions that no tool answers
     std::unique_ptr<TChildProcess> FWindowManager;
 };
 

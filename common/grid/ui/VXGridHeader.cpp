@@ -119,11 +119,11 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int column)
         section.rect.setRight(button.left());
     }
     if (arrangement.Sort && arrangement.Sort->Column == name) {
-        section.sortIndicator =
-            arrangement.Sort->Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        // The arrow lies in the margin above the caption, so that sorting takes none of the caption's room.
         QStyleOptionHeaderV2 arrow = section;
-        arrow.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &section, this);
-        arrow.rect.moveCenter({arrow.rect.center().x(), rect.center().y()});
+        arrow.sortIndicator =
+            arrangement.Sort->Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        arrow.rect.setHeight(std::max((rect.height() - fontMetrics().height()) / 2, 1));
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
     }
     section.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);

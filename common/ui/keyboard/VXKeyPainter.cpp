@@ -110,14 +110,26 @@ void PaintPicture(QPainter& painter, const QRectF& room, TKeyImage image, const 
     painter.strokePath(path, QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void PaintCaption(QPainter& painter, const QRectF& room, const TKeyFace& face, const QColor& color, qreal scale)
+QRectF RoomOf(const TKeyFace& face)
+{
+    return QRectF(face.Rect) - Padding;
+}
+
+/// The caption's font before it is magnified.
+QFont CaptionFont(const TKeyFace& face)
 {
     // Sizes are points at 96 dpi, as the keys' sizes are pixels there.
     const qreal pixels = std::max(face.FontSize, 1) * 96.0 / 72;
     QFont font;
     font.setFamilies({"Segoe UI", "Open Sans"});
     font.setPixelSize(qRound(pixels));
-    scale = ScaleToFit(QFontMetricsF(font).size(0, face.Caption), room.size(), scale);
+    return font;
+}
+
+void PaintCaption(QPainter& painter, const QRectF& room, const TKeyFace& face, const QColor& color, qreal scale)
+{
+    QFont font = CaptionFont(face);
+    scale = CaptionFit(face, scale);
     font.setPixelSize(std::max(static_cast<int>(font.pixelSize() * scale), 1));
 
     painter.setFont(font);
@@ -127,10 +139,15 @@ void PaintCaption(QPainter& painter, const QRectF& room, const TKeyFace& face, c
 
 } // namespace
 
+qreal CaptionFit(const TKeyFace& face, qreal scale)
+{
+    return ScaleToFit(QFontMetricsF(CaptionFont(face)).size(0, face.Caption), RoomOf(face).size(), scale);
+}
+
 void PaintKey(QPainter& painter, const TKeyFace& face, const TKeyboardColors& colors, int rounding, qreal scale)
 {
     const TStateColors state = ColorsFor(face.State, colors);
-    const QRectF room = QRectF(face.Rect) - Padding;
+    const QRectF room = RoomOf(face);
     const QColor ink = face.State == TKeyDrawState::dsDisabled ? state.Text : ReadableTextColor(state.Text, state.Top);
 
     painter.save();

@@ -29,9 +29,13 @@ struct TKeyFace
     TKeyImage Image = TKeyImage::None; ///< shown in place of the caption
     int FontSize = 0;
     TKeyDrawState State = TKeyDrawState::dsNormal;
+    bool FormCaption = false; ///< the caption was given by the form
 
     bool operator==(const TKeyFace&) const = default;
 };
+
+/// The magnification, up to `scale`, at which the key's caption fits inside it.
+qreal CaptionFit(const TKeyFace& face, qreal scale);
 
 /// Draws a key. Its caption or picture is magnified by `scale`, and shrunk where it would not fit.
 void PaintKey(QPainter& painter, const TKeyFace& face, const TKeyboardColors& colors, int rounding, qreal scale);

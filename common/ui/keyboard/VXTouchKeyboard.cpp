@@ -110,12 +110,19 @@ void TVXTouchKeyboard::SetGradient(const QColor& start, const QColor& end)
 void TVXTouchKeyboard::Redraw()
 {
     std::vector<TKeyFace> faces;
+    bool resized = false;
     for (const TKeyboardButton& button : FPanel.Buttons()) {
         const size_t index = faces.size();
-        faces.push_back(FaceOf(button));
-        if (index >= FFaces.size() || FFaces[index] != faces.back())
+        const TKeyFace& face = faces.emplace_back(FaceOf(button));
+        const TKeyFace* before = index < FFaces.size() ? &FFaces[index] : nullptr;
+        if (!before || *before != face)
             update(button.Bounds);
+        // A caption of the form's that comes, goes or changes may change the size of all the others.
+        const bool formKey = face.FormCaption || (before && before->FormCaption);
+        resized |= formKey && (!before || before->Caption != face.Caption);
     }
+    if (resized)
+        update();
     FFaces = std::move(faces);
 }
 
@@ -131,10 +138,16 @@ void TVXTouchKeyboard::paintEvent(QPaintEvent* event)
     gradient.setStops({{0, FGradientStart}, {1, FGradientEnd}});
     painter.fillRect(rect(), FDrawingStyle == TDrawingStyle::dsGradient ? QBrush(gradient) : QBrush(Color()));
 
+    // The form's words share the largest size at which all of them fit: a longer one would look smaller alone.
     const qreal scale = CaptionScale(FPanel.Layout(), size());
+    qreal formScale = scale;
+    for (const TKeyFace& face : FFaces) {
+        if (face.FormCaption)
+            formScale = std::min(formScale, CaptionFit(face, scale));
+    }
     for (const TKeyFace& face : FFaces) {
         if (event->region().intersects(face.Rect))
-            PaintKey(painter, face, FColors, FKeyRounding, scale);
+            PaintKey(painter, face, FColors, FKeyRounding, face.FormCaption ? formScale : scale);
     }
 }
 
@@ -184,6 +197,7 @@ TKeyFace TVXTouchKeyboard::FaceOf(const TKeyboardButton& button) const
         if (!key.PublishedName.isEmpty() && FCaptionOverrides.HasCaption(key.PublishedName, language)) {
             face.Caption = FCaptionOverrides.GetCaption(key.PublishedName, language);
             face.Image = TKeyImage::None;
+            face.FormCaption = true;
         }
     }
 

@@ -39,7 +39,7 @@ public:
     /// Takes its characters from `keymap` until the desktop's layout changes.
     void SetKeymap(const TKeymap& keymap);
 
-    /// Captions for keys by their published names, such as "Enter". Call Redraw after a change.
+    /// Captions for keys by their published names, such as "Enter", all drawn at one size. Call Redraw after a change.
     TKeyCaptions& CaptionOverrides() { return FCaptionOverrides; }
 
     const TKeyboardColors& KeyboardColors() const { return FColors; }

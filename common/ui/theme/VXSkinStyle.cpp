@@ -2,6 +2,7 @@
 
 #include "common/ui/theme/VXSkinShapes.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPainter>
@@ -118,6 +119,13 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         // A push button shows the focus on its own face.
         if (widget && widget->inherits("QPushButton"))
             return;
+        // Fusion fills the current row of a list with a tint of the accent, which passes for a selection.
+        // An outline says where the keys are without saying that anything has been chosen.
+        if (qobject_cast<const QAbstractItemView*>(widget)) {
+            if (option->state.testFlag(State_KeyboardFocusChange))
+                shapes::Box(*painter, option->rect, {}, palette.color(QPalette::Highlight), 2);
+            return;
+        }
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "common/grid/VXGridLayout.h"
 #include "common/grid/VXNaturalOrder.h"
 #include "common/grid/ui/VXGrid.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QHeaderView>
@@ -84,6 +85,37 @@ TEST_F(Grid, HeaderClicksSortStablyAndDatesAsDates)
         EXPECT_EQ(Names(Model.Records()), names);
     }
     EXPECT_EQ(List.FocusedRecord(), std::nullopt);
+}
+
+TEST(GridHeader, SortArrowTakesNoRoomFromTheCaption)
+{
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(style.Options().DefaultIndex);
+    THBVirtualTable people{{{"born"}}};
+    people.Append({QDate(2020, 1, 2)});
+    TGrid list;
+    style.ApplyTo(&list);
+    list.Model().Load({{.Name = "born", .Caption = "Birth Date", .Kind = TColumnKind::DateTime}}, people);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QHeaderView& header = *list.View().horizontalHeader();
+    ASSERT_EQ(header.sectionSize(0), 100);
+    const auto section = [&] { return header.viewport()->grab({0, 0, 100, header.height()}).toImage(); };
+
+    const QImage unsorted = section();
+    list.Model().SetSort(TSortKey{"born"});
+    const QImage sorted = section();
+    EXPECT_NE(sorted, unsorted);
+    // Wherever the caption has ink, the sorted column looks as it did: nothing is cut off or drawn over.
+    std::vector<int> changedRows;
+    for (int y = 0; y < unsorted.height(); ++y) {
+        bool inked = false;
+        for (int x = 8; x < 92 && !inked; ++x)
+            inked = unsorted.pixelColor(x, y).lightness() < 128;
+        if (inked && sorted.copy(0, y, 100, 1) != unsorted.copy(0, y, 100, 1))
+            changedRows.push_back(y);
+    }
+    EXPECT_THAT(changedRows, testing::IsEmpty());
 }
 
 TEST_F(Grid, TagsFocusAndSelectionStayWithThePerson)

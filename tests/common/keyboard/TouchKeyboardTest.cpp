@@ -248,6 +248,33 @@ TEST_F(TouchKeyboard, PadTypesAndReportsItsKeysUnderTheirNewCaptions)
     EXPECT_EQ(clicks, (QList<QVariantList>{{0}, {9}, {4}, {10}, {11}}));
 }
 
+TEST_F(TouchKeyboard, CaptionsThatTheFormGivesShareOneSize)
+{
+    Keyboard->SetLayout("NumPad");
+    Keyboard->setFixedSize(240, 280);
+    Keyboard->SetKeyboardColors({.BkStartColors1 = Qt::white, .BkEndColors1 = Qt::white});
+    Keyboard->CaptionOverrides().SetCaption("Backspace", "Clear");
+    Keyboard->CaptionOverrides().SetCaption("Enter", "Cancel");
+    Keyboard->Redraw();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Keyboard->size() == QSize(240, 280); }));
+
+    // Both words reach from the top of their "l" to the foot of their "C".
+    const auto inkHeight = [&](const QString& caption) {
+        const auto face = std::ranges::find(Keyboard->Faces(), caption, &TKeyFace::Caption);
+        const QImage key = Keyboard->grab(face->Rect.adjusted(4, 4, -4, -4)).toImage();
+        int rows = 0;
+        for (int y = 0; y < key.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < key.width() && !inked; ++x)
+                inked = key.pixelColor(x, y).lightness() < 128;
+            rows += inked;
+        }
+        return rows;
+    };
+    EXPECT_GT(inkHeight("Clear"), 8);
+    EXPECT_EQ(inkHeight("Clear"), inkHeight("Cancel"));
+}
+
 TEST_F(TouchKeyboard, EachStateHasItsColours)
 {
     Keyboard->SetKeyboardColors({.BkStartColors1 = Qt::white,
