@@ -1,3 +1,4 @@
+#include "checkin/people/authorization/ciAuthorization.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestProcess.h"
 #include "tests/tools/migrata/MigrataFixture.h"
@@ -157,16 +158,21 @@ TEST_P(AccessConversion, CopiedTablesAgreeWithTheExportOfTheFile)
                               "e.rec_id = i.eventid where i.hbpersonid = '9000000000000103'")
                   .toString(),
               "Children's Church");
-    EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000103' "
-                    "and authorized = 1"),
-              1);
-    EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000103'"), 1);
-    EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000202' "
-                    "and authorized = 0"),
-              1);
-    EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000102' and hbpersonid = '9000000000000104' "
-                    "and authorized = 0"),
-              1);
+    // The set-up wizard's authorisation, with both options, afterwards must not undo a withdrawal.
+    for (const bool afterSetUp : {false, true}) {
+        if (afterSetUp)
+            ASSERT_TRUE(checkin::AutoAuthorize(Data, {.HeadsAndSpouses = true, .FromAge = 17}));
+        EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000103' "
+                        "and authorized = 1"),
+                  1);
+        EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000103'"), 1);
+        EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000101' and hbpersonid = '9000000000000202'"
+                        " and authorized = 0"),
+                  1);
+        EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000102' and hbpersonid = '9000000000000104'"
+                        " and authorized = 0"),
+                  1);
+    }
 }
 
 } // namespace
