@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/settings/TOLMDB.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace harbane::migrata {
 
 inline const QString SourceSection = QStringLiteral("RQ7DATABASE");
-inline const QString TargetSection = QStringLiteral("HB8DATABASE");
+inline const QString& TargetSection = HB8DatabaseSection;
 
 /// The file that the source section names; empty without one, or when it names a hosted database, which the previous
 /// generation never had.

@@ -1,5 +1,6 @@
 #include "tools/migrata/ui/frmConvert.h"
 
+#include "cloud/ui/uCloudDialogs.h"
 #include "common/system/VXErrors.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
@@ -8,6 +9,7 @@
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "tools/migrata/mgAccessSource.h"
+#include "tools/migrata/mgHostedLogin.h"
 #include "tools/migrata/mgSettings.h"
 
 #include <QApplication>
@@ -165,11 +167,29 @@ void TFormRQCV::BrowseForSource()
 void TFormRQCV::ConnectTarget()
 {
     TTOLMDBSettings settings;
-    if (!settings.LoadDBSettings(TargetSection)) {
+    if (settings.LoadDBSettings(TargetSection) && FTarget.StartDBConnection(settings, FPrompts)) {
+        ShowConnectionState(false);
+        return;
+    }
+
+    const int choice = TaskDialogTwoButtons(tr("Connect to Harbane 8 Database"),
+                                            tr("Where is your Harbane 8 database?"), {}, tr("Local Database"),
+                                            tr("Cloud Database"), TTaskDialogIcon::tiQuestion, this, FirstButton);
+    if (choice == FirstButton) {
+        settings.ClearSettings();
         settings.RDBMS = false;
         settings.DBINISettingsSection = TargetSection;
+        if (const auto file = FTarget.PromptForDB(FPrompts)) {
+            settings.DBDatabase = *file;
+            FTarget.StartDBConnection(settings, FPrompts);
+        }
+    } else if (choice == FirstButton + 1) {
+        cloud::TCloudDialogs dialogs(this);
+        if (LoginToHostedTarget(dialogs) && settings.LoadDBSettings(TargetSection))
+            FTarget.StartDBConnection(settings, FPrompts);
+    } else {
+        return;
     }
-    FTarget.StartDBConnection(settings, FPrompts);
     ShowConnectionState(false);
 }
 
