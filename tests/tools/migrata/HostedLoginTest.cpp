@@ -15,16 +15,16 @@ namespace {
 class TCustomer : public cloud::TCloudPrompts
 {
 public:
-    std::optional<cloud::TCustomerCredentials> AskForCredentials(const cloud::TCustomerCredentials&) override
+    std::optional<cloud::TCustomerCredentials> AskForCredentials(const cloud::TCustomerCredentials& shown) override
     {
-        ++Asked;
+        Shown.append(shown);
         return Credentials;
     }
     std::optional<int> ChooseDatabase(const QString&, const QList<cloud::TCloudDatabase>&) override { return 0; }
     void Tell(cloud::TCloudNotice notice, const QString&) override { Told.append(notice); }
 
     cloud::TCustomerCredentials Credentials = TCloudService::Customer;
-    int Asked = 0;
+    QList<cloud::TCustomerCredentials> Shown;
     QList<cloud::TCloudNotice> Told;
 };
 
@@ -50,7 +50,7 @@ protected:
 TEST_F(HostedLogin, EndsConnectedToTheCustomersOnlyDatabase)
 {
     ASSERT_TRUE(migrata::LoginToHostedTarget(Customer));
-    EXPECT_EQ(Customer.Asked, 1);
+    EXPECT_EQ(Customer.Shown, QList<cloud::TCustomerCredentials>{cloud::TCustomerCredentials{}});
     EXPECT_TRUE(Customer.Told.isEmpty());
 
     TTOLMDBSettings saved;
@@ -67,6 +67,15 @@ TEST_F(HostedLogin, EndsConnectedToTheCustomersOnlyDatabase)
     }
     EXPECT_FALSE(ReadFileBytes(TTOLMDBSettings::FileName()).contains(key));
     EXPECT_TRUE(Service.Faults().isEmpty()) << Service.Faults().join('\n').toStdString();
+
+    // The next login starts from what the converter noted, which only its owner can read.
+    const QByteArray note = ReadFileBytes(migrata::CredentialFile());
+    EXPECT_FALSE(note.contains(key));
+    EXPECT_FALSE(note.contains(TCloudService::Customer.Username.toUtf8()));
+    EXPECT_EQ(QFileInfo(migrata::CredentialFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(migrata::ReadConverterCredentials(), TCloudService::Customer);
+    ASSERT_TRUE(migrata::LoginToHostedTarget(Customer));
+    EXPECT_EQ(Customer.Shown.last(), TCloudService::Customer);
 }
 
 TEST_F(HostedLogin, RefusedKeyIsToldAndSavesNothing)
@@ -76,6 +85,7 @@ TEST_F(HostedLogin, RefusedKeyIsToldAndSavesNothing)
     EXPECT_FALSE(migrata::LoginToHostedTarget(Customer));
     EXPECT_EQ(Customer.Told, QList<cloud::TCloudNotice>{cloud::TCloudNotice::LoginFailed});
     EXPECT_FALSE(TTOLMDBSettings().LoadDBSettings(migrata::TargetSection));
+    EXPECT_FALSE(QFileInfo::exists(migrata::CredentialFile()));
 }
 
 } // namespace
