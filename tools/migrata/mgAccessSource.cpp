@@ -175,7 +175,8 @@ void TAccessSource::ReadRows(const QString& table, const std::function<void(cons
 
     mdb_rewind_table(def.Get());
     QVariantList row(count);
-    for (qint64 number = 1; mdb_fetch_row(def.Get()); ++number) {
+    qint64 number = 1;
+    for (; mdb_fetch_row(def.Get()); ++number) {
         for (unsigned int i = 0; i < count; ++i) {
             const QByteArray text(buffers[i].constData(), lengths[i]);
             try {
@@ -187,6 +188,14 @@ void TAccessSource::ReadRows(const QString& table, const std::function<void(cons
             }
         }
         onRow(row);
+    }
+    // The library ends a table quietly at a page that it cannot read, so a cut file would lose its last rows.
+    const qint64 read = number - 1;
+    if (read != def->num_rows) {
+        throw EUnreadableValue(QObject::tr("The table %1 is damaged: %2 of its %3 rows can be read.")
+                                   .arg(table)
+                                   .arg(read)
+                                   .arg(def->num_rows));
     }
 }
 

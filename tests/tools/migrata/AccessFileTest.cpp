@@ -5,6 +5,9 @@
 #include "tools/migrata/mgAccessSource.h"
 #include "tools/migrata/mgMigration.h"
 
+#include "common/system/VXFiles.h"
+#include "tests/support/TestFolders.h"
+
 #include <QDir>
 #include <QTemporaryFile>
 
@@ -172,6 +175,28 @@ TEST_P(AccessConversion, CopiedTablesAgreeWithTheExportOfTheFile)
         EXPECT_EQ(Count("ciauthorized where authpersonid = '9000000000000102' and hbpersonid = '9000000000000104'"
                         " and authorized = 0"),
                   1);
+    }
+}
+
+TEST_P(AccessConversion, CutFileLeavesTheTargetAsItWas)
+{
+    NEED_VERSION1_FILE(file);
+    AddVersion1People(Data);
+    Data.Execute("insert into cireference (typeid, description) values (1, 'Already here')");
+    const QStringList before = CheckInRows(Data);
+
+    const QByteArray whole = ReadFileBytes(file);
+    for (const double part : {0.1, 0.5, 0.9}) {
+        const QString cut = TestFolder() + "/cut.rq1db";
+        WriteFileAtomically(cut, whole.left(qsizetype(whole.size() * part)), TFileAccess::OwnerOnly);
+        try {
+            const migrata::TAccessSource source(cut);
+            migrata::MigrateTables(source, Data);
+            ADD_FAILURE() << "a file cut at " << part << " was converted";
+        } catch (const EError& error) {
+            EXPECT_FALSE(error.Message().isEmpty());
+        }
+        EXPECT_EQ(CheckInRows(Data), before) << part;
     }
 }
 
