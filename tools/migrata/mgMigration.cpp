@@ -137,7 +137,9 @@ public:
             if (FObserver)
                 FObserver->TableDone(index);
         }
-        Guarded("ciattributes", 0, [&] { FixUp(); });
+        // Once every table is in, so that the attributes find the reference items that they point at.
+        Guarded("ciattributes", 0, [&] { FixUpAttributes(); });
+        Guarded("cieventschedule", 0, [&] { FixUpEvents(); });
         Guarded("", 0, [&] { transaction.Commit(); });
     }
 
@@ -281,11 +283,14 @@ private:
         }
     }
 
-    /// Runs once every table is in, so that the attributes find the reference items that they point at.
-    void FixUp()
+    void FixUpAttributes()
     {
         FTarget.Execute("update ciattributes set typeid = "
                         "(select typeid from cireference where ciattributes.referenceid = cireference.rec_id)");
+    }
+
+    void FixUpEvents()
+    {
         FTarget.Execute("update cieventschedule set usesignature = 0, usestaff = 0, mobileevent = 0, staffcount = 0");
 
         // An event that prints badges but names no template would print none.
