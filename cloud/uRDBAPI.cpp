@@ -163,7 +163,7 @@ void TTOLMDBAPIClient::Request(TRequestTypes type, const QString& endpoint)
 
 QString TTOLMDBAPIClient::Address(const QString& endpoint) const
 {
-    QString host = InstallationSetting("CLOUD", "API_URL").trimmed();
+    QString host = (ApiUrl.isEmpty() ? InstallationSetting("CLOUD", "API_URL") : ApiUrl).trimmed();
     while (host.endsWith('/'))
         host.chop(1);
     if (host.isEmpty())

@@ -79,6 +79,8 @@ public:
 
     TAppType AppType = TAppType::appHB7;
     QString AppTypeStr;
+    /// The service's address for a program that has one of its own; empty for [CLOUD] API_URL of installation.ini.
+    QString ApiUrl;
     QString CustomerName;
     QString Username;
     QString Password;
