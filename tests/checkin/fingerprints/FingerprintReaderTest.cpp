@@ -62,7 +62,7 @@ TEST_F(FingerprintReader, TurnsEachImageIntoATemplateThatOnlyItsOwnFingerMatches
 
     for (qsizetype i = 0; i < Images.size(); ++i) {
         const TMinutiaeMatcher again(Captured(Images[i]));
-        const TMinutiaeMatcher moved(Captured(Impress(Images[i], 0, 20, -10)));
+        const TMinutiaeMatcher moved(Captured(Impress(Images[i], 10, 20, -10)));
         for (qsizetype j = 0; j < Images.size(); ++j) {
             if (i == j) {
                 EXPECT_EQ(again.Compare(enrolled[j]).Score, 0) << "image " << i;

@@ -65,7 +65,7 @@ TEST(MinutiaeMatcher, MatchesNoOtherFingerFragmentOrCrowd)
 
     // A few minutiae of the right finger, exactly in place, are still too few to be sure.
     TFingerTemplate fragment = fingers[0];
-    fragment.Minutiae.resize(TMinutiaeMatcher::MinAgreeing - 1);
+    fragment.Minutiae.resize(TMinutiaeMatcher::MinAgreeing);
     EXPECT_GE(CompareTemplates(fragment, fingers[0]), MatchThreshold);
 
     // A template crowded with points agrees with many of anybody's by chance.

@@ -11,8 +11,7 @@ struct TMinutia
 {
     int X = 0;
     int Y = 0;
-    /// In degrees, 0 to 359, counter-clockwise from the image's x axis. The extractor knows only the ridge's line,
-    /// not which way along it the ridge runs, so its angles lie below 180.
+    /// The way the ridge runs from the point, in degrees, 0 to 359, counter-clockwise from the image's x axis.
     int Angle = 0;
     /// 0 to 100; 0 when nobody knows.
     int Quality = 0;

@@ -21,21 +21,21 @@ int RotationOf(int step)
     return step * RotationStep - TMinutiaeMatcher::MaxRotation;
 }
 
-/// The difference of two lines, -90 to 90 degrees: a line has no direction.
-float LineDifference(float a, float b)
+/// The difference of two directions, -180 to 180 degrees.
+float AngleDifference(float a, float b)
 {
-    float difference = std::fmod(a - b, 180.0F);
-    if (difference < -90)
-        difference += 180;
-    else if (difference >= 90)
-        difference -= 180;
+    float difference = std::fmod(a - b, 360.0F);
+    if (difference < -180)
+        difference += 360;
+    else if (difference >= 180)
+        difference -= 360;
     return difference;
 }
 
-/// The line of an angle that is counted counter-clockwise, in a frame whose y axis points down as the image's does.
-float LineOf(int angle)
+/// An angle that is counted counter-clockwise, in a frame whose y axis points down as the image's does.
+float DirectionOf(int angle)
 {
-    return std::fmod(std::fmod(-float(angle), 180.0F) + 180.0F, 180.0F);
+    return std::fmod(std::fmod(-float(angle), 360.0F) + 360.0F, 360.0F);
 }
 
 /// Moves the points' centre of gravity to the origin, so that a turn moves the points of a finger little.
@@ -78,7 +78,7 @@ TMinutiaeMatcher::TMinutiaeMatcher(const TFingerTemplate& probe) : FProbe(probe)
 {
     FPoints.reserve(probe.Minutiae.size());
     for (const TMinutia& minutia : probe.Minutiae)
-        FPoints.push_back({float(minutia.X), float(minutia.Y), LineOf(minutia.Angle)});
+        FPoints.push_back({float(minutia.X), float(minutia.Y), DirectionOf(minutia.Angle)});
     Centre(FPoints);
     FTurned.resize(RotationSteps);
     for (int step = 0; step < RotationSteps; ++step) {
@@ -87,7 +87,7 @@ TMinutiaeMatcher::TMinutiaeMatcher(const TFingerTemplate& probe) : FProbe(probe)
         const auto sine = float(std::sin(radians));
         for (const TPoint& point : FPoints)
             FTurned[step].push_back({point.X * cosine - point.Y * sine, point.X * sine + point.Y * cosine,
-                                     std::fmod(point.Line + float(RotationOf(step)) + 180.0F, 180.0F)});
+                                     std::fmod(point.Direction + float(RotationOf(step)) + 360.0F, 360.0F)});
     }
 }
 
@@ -101,14 +101,14 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
     std::vector<TPoint> points;
     points.reserve(stored.Minutiae.size());
     for (const TMinutia& minutia : stored.Minutiae)
-        points.push_back({float(minutia.X), float(minutia.Y), LineOf(minutia.Angle)});
+        points.push_back({float(minutia.X), float(minutia.Y), DirectionOf(minutia.Angle)});
     Centre(points);
 
     TVotes& votes = Votes();
     for (size_t i = 0; i < FPoints.size(); ++i) {
         for (const TPoint& target : points) {
-            // The turns within the tolerance; a line that needs more than MaxRotation and the tolerance votes for none.
-            const float turn = LineDifference(target.Line, FPoints[i].Line) + float(MaxRotation);
+            // The turns within the tolerance; a pair that needs more than MaxRotation and the tolerance votes for none.
+            const float turn = AngleDifference(target.Direction, FPoints[i].Direction) + float(MaxRotation);
             const int first = std::max(0, int(std::ceil((turn - float(AngleTolerance)) / RotationStep)));
             const int last =
                 std::min(RotationSteps - 1, int(std::floor((turn + float(AngleTolerance)) / RotationStep)));
@@ -185,7 +185,8 @@ int TMinutiaeMatcher::Pair(const std::vector<TPoint>& stored, const TAlignment& 
             const float dx = stored[j].X - x;
             const float dy = stored[j].Y - y;
             const float distance = dx * dx + dy * dy;
-            if (distance <= reach && std::abs(LineDifference(stored[j].Line, turned[i].Line)) <= float(AngleTolerance))
+            if (distance <= reach
+                && std::abs(AngleDifference(stored[j].Direction, turned[i].Direction)) <= float(AngleTolerance))
                 partners.push_back({distance, i, j});
         }
     }

@@ -17,7 +17,7 @@ struct TMinutiaeComparison
 {
     /// 0 for identical minutiae; the smaller, the closer; below MatchThreshold a match.
     int Score = NoMatchScore;
-    /// Minutiae that found a partner of the same line within the tolerances.
+    /// Minutiae that found a partner pointing the same way, within the tolerances.
     int Agreeing = 0;
     /// Agreeing against the geometric mean of both counts.
     double Share = 0;
@@ -26,7 +26,7 @@ struct TMinutiaeComparison
 /// Compares the minutiae of one captured finger with stored templates.
 ///
 /// The finger may lie shifted and turned on the reader, only partly, and the extractor loses and invents minutiae,
-/// so no point can be trusted on its own. Every pair of minutiae whose lines differ by a plausible turn votes for
+/// so no point can be trusted on its own. Every pair of minutiae whose directions differ by a plausible turn votes for
 /// the alignment that would bring one onto the other; the alignments with most votes are then tried, and the one
 /// that pairs most minutiae one to one decides. A match needs both an absolute number of agreeing minutiae, so that
 /// a fragment matches nobody, and a share of both templates, so that a template crowded with points does not.
@@ -39,20 +39,20 @@ public:
 
     /// The largest turn that is looked for, either way, in degrees.
     static constexpr int MaxRotation = 45;
-    /// Partners lie this close, in pixels at 500 dots per inch, and their lines this close in degrees.
+    /// Partners lie this close, in pixels at 500 dots per inch, and point the same way within this many degrees.
     static constexpr int DistanceTolerance = 6;
     static constexpr int AngleTolerance = 12;
-    /// What a match needs.
-    static constexpr int MinAgreeing = 22;
-    static constexpr double MinShare = 0.2;
+    /// A match needs more agreeing minutiae than this, and a larger share.
+    static constexpr int MinAgreeing = 15;
+    static constexpr double MinShare = 0.15;
 
 private:
     struct TPoint
     {
         float X;
         float Y;
-        /// The line's direction in degrees, 0 to 180, in the image's own frame (y growing downwards).
-        float Line;
+        /// In degrees, 0 to 360, in the image's own frame (y growing downwards).
+        float Direction;
     };
     struct TAlignment
     {
