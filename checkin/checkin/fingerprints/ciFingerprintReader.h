@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-// The reader library's types, kept out of the headers of those who use the readers.
-using FpContext = struct _FpContext;
-using FpDevice = struct _FpDevice;
-using FpImage = struct _FpImage;
-using GMainContext = struct _GMainContext;
+// The reader library's types, kept out of the headers of those who use the readers; the names are the library's.
+using FpContext = struct _FpContext;       // NOLINT(bugprone-reserved-identifier)
+using FpDevice = struct _FpDevice;         // NOLINT(bugprone-reserved-identifier)
+using FpImage = struct _FpImage;           // NOLINT(bugprone-reserved-identifier)
+using GMainContext = struct _GMainContext; // NOLINT(bugprone-reserved-identifier)
 
 namespace harbane::checkin {
 

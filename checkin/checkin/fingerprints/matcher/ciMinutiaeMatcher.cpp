@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace harbane::checkin {
@@ -62,7 +63,7 @@ void Centre(TPoints& points)
 /// for are cleared, because clearing all of it would cost more than the voting.
 struct TVotes
 {
-    std::vector<quint16> Cells = std::vector<quint16>(size_t(RotationSteps) * Grid * Grid);
+    std::vector<std::uint16_t> Cells = std::vector<std::uint16_t>(size_t(RotationSteps) * Grid * Grid);
     std::vector<int> Touched;
 };
 
@@ -142,8 +143,9 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         if (count == 0)
             break;
         const int step = cell / (Grid * Grid);
-        const TAlignment alignment{step, float((cell / Grid % Grid - Grid / 2) * Cell + Cell / 2),
-                                   float((cell % Grid - Grid / 2) * Cell + Cell / 2)};
+        // The centre of the cell.
+        const TAlignment alignment{step, (float(cell / Grid % Grid - Grid / 2) + 0.5F) * Cell,
+                                   (float(cell % Grid - Grid / 2) + 0.5F) * Cell};
         float meanDX = 0;
         float meanDY = 0;
         int paired = Pair(points, alignment, &meanDX, &meanDY);
