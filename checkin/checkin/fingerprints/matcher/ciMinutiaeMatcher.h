@@ -43,8 +43,8 @@ public:
     static constexpr int DistanceTolerance = 6;
     static constexpr int AngleTolerance = 12;
     /// A match needs more agreeing minutiae than this, and a larger share.
-    static constexpr int MinAgreeing = 15;
-    static constexpr double MinShare = 0.15;
+    static constexpr int MinAgreeing = 17;
+    static constexpr double MinShare = 0.17;
 
 private:
     struct TPoint
