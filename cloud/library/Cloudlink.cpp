@@ -5,6 +5,7 @@
 #include "cloud/ui/uCloudDialogs.h"
 #include "common/settings/VXPasswordCipher.h"
 #include "common/ui/VXHostApplication.h"
+#include "common/ui/VXWaitCursor.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <exception>
@@ -54,6 +55,8 @@ void RunLogin(const char16_t* appType, const std::function<void(TCloudLogin&, TT
         TCloudDialogs dialogs;
         TCloudLogin login(client, dialogs);
         try {
+            // The requests wait for the service, up to its time limit; the dialogs show the ordinary pointer.
+            const TWaitCursor hourglass;
             flow(login, client);
         } catch (const std::exception& error) {
             // Such as an installation.ini without the cipher's key, with which nothing can be stored.

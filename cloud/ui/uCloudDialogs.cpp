@@ -2,6 +2,7 @@
 
 #include "cloud/ui/frmCustomerLogin.h"
 #include "cloud/ui/frmDatabases.h"
+#include "common/ui/VXWaitCursor.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <QCoreApplication>
@@ -18,16 +19,19 @@ QString tr(const char* text)
 
 std::optional<TCustomerCredentials> TCloudDialogs::AskForCredentials(const TCustomerCredentials& shown)
 {
+    const TArrowCursor pointer;
     return ShowCustomerLogin(shown, FOwner);
 }
 
 std::optional<int> TCloudDialogs::ChooseDatabase(const QString& title, const QList<TCloudDatabase>& rows)
 {
+    const TArrowCursor pointer;
     return ShowDatabases(title, rows, FOwner);
 }
 
 void TCloudDialogs::Tell(TCloudNotice notice, const QString& detail)
 {
+    const TArrowCursor pointer;
     const QString contact = tr("When your customer information cannot be found, please contact Harbane customer "
                                "service.");
     switch (notice) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
 #include <atomic>
 
 namespace harbane {
@@ -15,6 +17,17 @@ char* Argv[] = {Name, nullptr};
 /// Set while a call of one of the library's exports runs. Each library has a copy of its own.
 std::atomic<bool> ExportRunning = false;
 
+/// Whether the X server that DISPLAY names lets us in. Qt ends the process when it cannot reach it.
+bool ReachesXServer()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
 /// Whether Qt could start on one of the platforms that it would try. When none of them has its screen, making an
 /// application with widgets would end the process: a platform that is named, such as "xcb", still needs its display.
 bool HasScreen()
@@ -24,7 +37,7 @@ bool HasScreen()
     return std::ranges::any_of(platforms, [](const QString& platform) {
         const QString name = platform.section(':', 0, 0);
         if (name == "xcb")
-            return !qEnvironmentVariableIsEmpty("DISPLAY");
+            return ReachesXServer();
         if (name.startsWith("wayland"))
             return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
         return !name.isEmpty();

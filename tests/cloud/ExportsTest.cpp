@@ -8,8 +8,10 @@
 #include "tests/support/TestProcess.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QTimer>
 
 namespace harbane::test {
 namespace {
@@ -102,10 +104,24 @@ TEST_F(CloudlinkExports, SessionCallsReachTheService)
     EXPECT_THAT(Service.Faults(), testing::IsEmpty());
 }
 
+/// The shape of the pointer that the application shows over its windows now.
+Qt::CursorShape PointerShape()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
 TEST_F(CloudlinkExports, LoginWindowLogsInAndTheChosenDatabaseIsStored)
 {
+    // Looks at the pointer on every turn of the event loop, also while a request waits for the service.
+    bool hourglass = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { hourglass = hourglass || PointerShape() == Qt::WaitCursor; });
+    probe.start(0);
+
     TUser user;
     user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(PointerShape(), Qt::ArrowCursor);
         EXPECT_EQ(window.windowTitle(), "Customer Login");
         Type(window, "edCustomerName", TCloudService::Customer.CustomerName);
         Type(window, "edUserName", TCloudService::Customer.Username);
@@ -113,6 +129,7 @@ TEST_F(CloudlinkExports, LoginWindowLogsInAndTheChosenDatabaseIsStored)
         Click(window, "Connect");
     });
     user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(PointerShape(), Qt::ArrowCursor);
         EXPECT_EQ(window.windowTitle(), "Harbane Cloud Databases");
         auto& list = Find<QListView>(window, "lvDatabases");
         ASSERT_EQ(list.model()->rowCount(), 2);
@@ -122,6 +139,8 @@ TEST_F(CloudlinkExports, LoginWindowLogsInAndTheChosenDatabaseIsStored)
     });
     Export<TLoginCall>("ShowClientLogin")(u"hb8");
     EXPECT_EQ(TTOLMDBSettings(HB8DatabaseSection).DBDatabase, "youth");
+    EXPECT_TRUE(hourglass) << "no hourglass while the service was asked";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CloudlinkExports, LoginThatCannotDecipherSaysSoAndStoresNothing)

@@ -3,8 +3,8 @@
     both_libraries.py ORDER PIXMEND CLOUDLINK FOLDER SESSION_GUID
 
 ORDER is "pixmend" or "cloudlink": that library is loaded and called first, without a display and then with the
-display that the process was started with. Each window is announced as the scripts of the two libraries do ("editor",
-"windows"), and the caller closes it. Prints what went wrong and ends with 1, or ends with 0.
+display that the process was started with; with it, the editor is opened without dxInitialize and dxFinalize. Each
+window is announced as the scripts of the two libraries do ("editor", "windows"), and the caller closes it. Prints what went wrong and ends with 1, or ends with 0.
 """
 
 import ctypes
@@ -41,7 +41,7 @@ def load_cloudlink():
 
 halves = {
     "pixmend": (load_pixmend, lambda: pixmend_host.without_display(libraries["pixmend"], check),
-                lambda: pixmend_host.with_display(libraries["pixmend"], check)),
+                lambda: pixmend_host.with_display(libraries["pixmend"], check, bracketed=False)),
     "cloudlink": (load_cloudlink,
                   lambda: cloudlink_host.without_display(libraries["cloudlink"], cloudlink_path, session_guid),
                   lambda: cloudlink_host.with_display(libraries["cloudlink"])),

@@ -66,19 +66,28 @@ def without_display(pixmend, check):
     check(pixmend.tolmResizeImage(None, None, 200, 200, 8) == 0, "null paths gave 1")
     check(pixmend.tolmProcessImageFileToFile(text("photo.png"), text("edited.jpg"), 0, 800, 800, 3) == 0,
           "the editor opened without a display")
+    # A display that is named but cannot be reached is no display either, and must not end this process.
+    os.environ["DISPLAY"] = ":1999"
+    check(pixmend.tolmProcessImageFileToFile(text("photo.png"), text("edited.jpg"), 0, 800, 800, 3) == 0,
+          "the editor opened on a display that is not there")
+    del os.environ["DISPLAY"]
     pixmend.dxFinalize()
 
 
-def with_display(pixmend, check):
-    """Prints "editor" and opens it on the photo of without_display; the caller presses Escape."""
-    pixmend.dxInitialize()
-    pixmend.dxInitialize()
+def with_display(pixmend, check, bracketed=True):
+    """Prints "editor" and opens it on the photo of without_display; the caller presses Escape.
+
+    Unless bracketed, the host calls neither dxInitialize nor dxFinalize, and the editor makes its own application."""
+    if bracketed:
+        pixmend.dxInitialize()
+        pixmend.dxInitialize()
     print("editor", flush=True)
     check(pixmend.tolmProcessImageFileToFile(text("photo.png"), text("edited.jpg"), 0, 800, 800, 3) == 0,
           "the cancelled editor gave 1")
     check(not os.path.exists("edited.jpg"), "the cancelled editor wrote a file")
-    pixmend.dxFinalize()
-    pixmend.dxFinalize()
+    if bracketed:
+        pixmend.dxFinalize()
+        pixmend.dxFinalize()
 
 
 if __name__ == "__main__":
