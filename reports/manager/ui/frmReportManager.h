@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
+#include "reports/engine/pages/uPreparedPages.h"
 #include "reports/manager/ui/frmBaseOptions.h"
 
 #include <QPointer>
@@ -42,7 +43,13 @@ private:
     /// False, after "User Security", when the user lacks the right.
     bool Allowed(bool right);
 
+    /// The selected report's pages, or nothing when the user stopped it. Throws EError.
+    std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report);
+    void ShowCommandError(const QString& command, const std::exception& error);
+
     void PrintPreview();
+    /// Writes the selected report's sample picture: 1 when it was written, else -1.
+    int CreateReportThumbnail();
     void CopyReport();
     void EditReportInfo();
     void DeleteReport();
