@@ -15,6 +15,7 @@
 #include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportInfo.h"
+#include "reports/manager/ui/frmReportTypeKey.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 
 #include <QCoreApplication>
@@ -148,15 +149,41 @@ void TFormReportManager::BuildStatusBar(QWidget& bar)
     row->addSpacing(24);
     row->addWidget(user);
     row->addStretch();
-    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
-        auto* picture = new QLabel;
-        picture->setPixmap(ReportKindIcon(kind).pixmap(16, 16));
-        row->addWidget(picture);
-        row->addWidget(PlainLabel(ReportKindCaption(kind)));
-        row->addSpacing(8);
-    }
+    row->addWidget(ReportKeyPanel());
     row->addWidget(version);
     bar.setFixedHeight(25 + row->contentsMargins().top());
+}
+
+QWidget* TFormReportManager::ReportKeyPanel()
+{
+    struct TKeyPart
+    {
+        TReportKind Kind;
+        const char* Caption;
+        int Width;
+    };
+    auto* panel = Named<QWidget>("panelReportKey");
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    int number = 0;
+    for (const TKeyPart& part : {TKeyPart{TReportKind::Locked, QT_TR_NOOP(" Advanced"), 98},
+                                 TKeyPart{TReportKind::Standard, QT_TR_NOOP(" Standard"), 98},
+                                 TKeyPart{TReportKind::User, QT_TR_NOOP(" User"), 80},
+                                 TKeyPart{TReportKind::Downloaded, QT_TR_NOOP(" Downloaded"), 118}}) {
+        ++number;
+        auto* picture = Named<QLabel>(QString("imgReportKeyImage%1").arg(number));
+        picture->setPixmap(ReportKindIcon(part.Kind).pixmap(16, 16));
+        picture->setFixedSize(16, 18);
+        picture->setAlignment(Qt::AlignCenter);
+        auto* caption = Named<QLabel>(QString("lbReportKeyCaption%1").arg(number), tr(part.Caption));
+        caption->setMinimumWidth(part.Width - 16);
+        caption->setFixedHeight(18);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(picture);
+        row->addWidget(caption);
+    }
+    return panel;
 }
 
 void TFormReportManager::Run()
@@ -378,22 +405,7 @@ void TFormReportManager::DeleteReport()
 
 void TFormReportManager::ShowReportKey()
 {
-    TVXForm legend(this);
-    legend.setObjectName("TFormReportLegend");
-    legend.setWindowTitle(tr("Report Key"));
-    auto* rows = new QVBoxLayout;
-    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
-        auto* row = new QHBoxLayout;
-        auto* picture = new QLabel;
-        picture->setPixmap(ReportKindIcon(kind).pixmap(24, 24));
-        row->addWidget(picture);
-        row->addWidget(PlainLabel(ReportKindCaption(kind)), 1);
-        rows->addLayout(row);
-    }
-    auto* close = Named<QPushButton>("Close", tr("Close"));
-    legend.SetContent(Column{rows, Buttons{close}});
-    OnClick(close, [&legend] { legend.accept(); });
-    legend.ShowModal();
+    ShowReportTypeKey(this);
 }
 
 } // namespace harbane::reports

@@ -33,6 +33,8 @@ public:
 private:
     QToolButton* AddTool(const QString& name, const QString& caption, const QString& icon);
     void BuildStatusBar(QWidget& bar);
+    /// The pictures of the report kinds, with a word for each.
+    QWidget* ReportKeyPanel();
     void ShowOptionForm();
     /// Makes the option form anew, for another category or after its reports have changed.
     void ReloadChildForm(int reportID = 0);
