@@ -145,7 +145,7 @@ int CreateReportThumbnail(const checkin::TReportInfo& report, const QString& rep
 {
     // A report kept in the database has no file for its picture to stand beside.
     const QFileInfo templateFile(report.ReportFile);
-    if (templateFile.fileName().isEmpty())
+    if (!report.IsInFile() || templateFile.fileName().isEmpty())
         return -1;
     const QString name = templateFile.completeBaseName() + ".png";
 

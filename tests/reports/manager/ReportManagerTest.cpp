@@ -138,6 +138,8 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
         for (const char* tool : {"btnCloneSystemReport", "btnDesignReport", "btnDeleteReport", "btnShareReport"})
             EXPECT_FALSE(Find(manager, tool).isVisibleTo(&manager)) << tool;
         EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
+        // Sample pictures are for those who hold the developer token.
+        EXPECT_FALSE(Find(manager, "btnDumpThumb").isVisibleTo(&manager));
     });
 }
 

@@ -181,8 +181,11 @@ TEST_F(PreviewImage, ThumbnailIsFittedBesideTheTemplateThroughTheImageLibrary)
     EXPECT_TRUE(QDir(tempFolder).isEmpty());
 
     // Nothing is written for a report kept in the database, nor when no picture was rendered.
-    checkin::TReportInfo inDatabase;
-    EXPECT_EQ(CreateReportThumbnail(inDatabase, reportsFolder, tempFolder, render), -1);
+    checkin::TReportInfo withoutFile;
+    EXPECT_EQ(CreateReportThumbnail(withoutFile, reportsFolder, tempFolder, render), -1);
+    checkin::TReportInfo copy = report;
+    copy.System = checkin::TReportKind::User;
+    EXPECT_EQ(CreateReportThumbnail(copy, reportsFolder, tempFolder, render), -1);
     EXPECT_EQ(rendered.size(), 1);
     report.ReportFile = "RoomList.fr3";
     EXPECT_EQ(CreateReportThumbnail(report, reportsFolder, tempFolder, [](const QString&) {}), -1);
