@@ -9,10 +9,13 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/engine/pages/uPageSelection.h"
 #include "reports/engine/prepare/ui/uPrepareWindows.h"
+#include "reports/manager/uReportPreviewImage.h"
+#include "reports/manager/uReportRights.h"
 #include "reports/manager/uReportSystem.h"
 #include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportInfo.h"
+#include "reports/manager/ui/frmReportTypeKey.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 
 #include <QCoreApplication>
@@ -85,11 +88,11 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     FEdit->setMenu(editMenu);
     FEdit->setPopupMode(QToolButton::InstantPopup);
 
-    // Thumbnails and shared reports come with the shared-report service.
+    // Shared reports come with the shared-report service.
     for (QToolButton* waiting : {FBrowse, FShare, FRate})
         waiting->setEnabled(false);
-    FThumb->setVisible(false);
-    FThumb->setEnabled(false);
+    // Sample pictures are made by those who write the reports.
+    FThumb->setVisible(CheckDeveloperToken());
 
     auto* tabs = Named<QTabWidget>("pageCtrl");
     tabs->addTab(FCategoryList, tr("Reports"));
@@ -106,6 +109,7 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     SetSaveFormSize(true);
 
     OnSignal(FCategoryList, &QListWidget::currentRowChanged, this, [this](int) { ShowOptionForm(); });
+    OnClick(FThumb, [this] { CreateReportThumbnail(); });
     OnClick(FPrint, [this] { PrintPreview(); });
     OnClick(FCopy, [this] { CopyReport(); });
     OnClick(editInfo, [this] { EditReportInfo(); });
@@ -145,15 +149,41 @@ void TFormReportManager::BuildStatusBar(QWidget& bar)
     row->addSpacing(24);
     row->addWidget(user);
     row->addStretch();
-    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
-        auto* picture = new QLabel;
-        picture->setPixmap(ReportKindIcon(kind).pixmap(16, 16));
-        row->addWidget(picture);
-        row->addWidget(PlainLabel(ReportKindCaption(kind)));
-        row->addSpacing(8);
-    }
+    row->addWidget(ReportKeyPanel());
     row->addWidget(version);
     bar.setFixedHeight(25 + row->contentsMargins().top());
+}
+
+QWidget* TFormReportManager::ReportKeyPanel()
+{
+    struct TKeyPart
+    {
+        TReportKind Kind;
+        const char* Caption;
+        int Width;
+    };
+    auto* panel = Named<QWidget>("panelReportKey");
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    int number = 0;
+    for (const TKeyPart& part : {TKeyPart{TReportKind::Locked, QT_TR_NOOP(" Advanced"), 98},
+                                 TKeyPart{TReportKind::Standard, QT_TR_NOOP(" Standard"), 98},
+                                 TKeyPart{TReportKind::User, QT_TR_NOOP(" User"), 80},
+                                 TKeyPart{TReportKind::Downloaded, QT_TR_NOOP(" Downloaded"), 118}}) {
+        ++number;
+        auto* picture = Named<QLabel>(QString("imgReportKeyImage%1").arg(number));
+        picture->setPixmap(ReportKindIcon(part.Kind).pixmap(16, 16));
+        picture->setFixedSize(16, 18);
+        picture->setAlignment(Qt::AlignCenter);
+        auto* caption = Named<QLabel>(QString("lbReportKeyCaption%1").arg(number), tr(part.Caption));
+        caption->setMinimumWidth(part.Width - 16);
+        caption->setFixedHeight(18);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(picture);
+        row->addWidget(caption);
+    }
+    return panel;
 }
 
 void TFormReportManager::Run()
@@ -231,6 +261,34 @@ bool TFormReportManager::Allowed(bool right)
     return right;
 }
 
+std::optional<TPreparedPages> TFormReportManager::PrepareReport(const TReportInfo& report)
+{
+    const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, report);
+    TDataSetList dataSets;
+    {
+        FLoader.WaitSystem.ShowWait(
+            {.Caption = tr("Teamvane"), .TextLine1 = tr("Searching the database, please wait..."), .ParentForm = this});
+        const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
+        dataSets = FOptionForm->CreateDataSets(report);
+    }
+    const bool developer = CheckDeveloperToken();
+    TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
+    if (result.Outcome == TPrepareOutcome::Failed && !developer)
+        throw EError(tr("The report could not be prepared.") + "\n"
+                     + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
+    if (!result.Succeeded())
+        return std::nullopt;
+    return std::move(result.Pages);
+}
+
+void TFormReportManager::ShowCommandError(const QString& command, const std::exception& error)
+{
+    // The first line says what went wrong, and the rest why.
+    const QString text = QString::fromUtf8(error.what());
+    if (!dynamic_cast<const ECancelled*>(&error))
+        InfoMessage(command, text.section('\n', 0, 0), text.section('\n', 1), {}, this);
+}
+
 void TFormReportManager::PrintPreview()
 {
     if (!Allowed(FLoader.Rights.CheckIn().bPrintReports))
@@ -244,33 +302,32 @@ void TFormReportManager::PrintPreview()
 
     std::optional<TPreparedPages> pages;
     RunAction(
-        this,
-        [&] {
-            const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, *report);
-            TDataSetList dataSets;
-            {
-                FLoader.WaitSystem.ShowWait({.Caption = tr("Teamvane"),
-                                             .TextLine1 = tr("Searching the database, please wait..."),
-                                             .ParentForm = this});
-                const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
-                dataSets = FOptionForm->CreateDataSets(*report);
-            }
-            const bool developer = CheckDeveloperToken();
-            TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});
-            if (result.Outcome == TPrepareOutcome::Failed && !developer)
-                throw EError(tr("The report could not be prepared.") + "\n"
-                             + (result.Errors.empty() ? QString() : result.Errors.front().Text()));
-            if (result.Succeeded())
-                pages = std::move(result.Pages);
-        },
-        [this](const std::exception& error) {
-            // The first line says what went wrong, and the rest why.
-            const QString text = QString::fromUtf8(error.what());
-            if (!dynamic_cast<const ECancelled*>(&error))
-                InfoMessage(tr("Print Preview"), text.section('\n', 0, 0), text.section('\n', 1), {}, this);
-        });
+        this, [&] { pages = PrepareReport(*report); },
+        [this](const std::exception& error) { ShowCommandError(tr("Print Preview"), error); });
     if (pages)
         TFormPrintPreview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
+}
+
+int TFormReportManager::CreateReportThumbnail()
+{
+    const TReportInfo* report = SelectedReport();
+    if (!report || !FOptionForm->CanPrint())
+        return -1;
+    const int reportID = report->ReportID;
+    int result = -1;
+    RunAction(
+        this,
+        [&] {
+            result = reports::CreateReportThumbnail(
+                *report, FLoader.Config.ReportsFilePath, FLoader.Config.HBTempDir, [&](const QString& workingFile) {
+                    if (const auto pages = PrepareReport(*report))
+                        CreateReportPreviewImage(*pages, workingFile, false, FLoader.Config.ReportsFilePath);
+                });
+        },
+        [this](const std::exception& error) { ShowCommandError(tr("Thumb"), error); });
+    if (result == 1)
+        ReloadChildForm(reportID);
+    return result;
 }
 
 void TFormReportManager::CopyReport()
@@ -348,22 +405,7 @@ void TFormReportManager::DeleteReport()
 
 void TFormReportManager::ShowReportKey()
 {
-    TVXForm legend(this);
-    legend.setObjectName("TFormReportLegend");
-    legend.setWindowTitle(tr("Report Key"));
-    auto* rows = new QVBoxLayout;
-    for (TReportKind kind : {TReportKind::Locked, TReportKind::Standard, TReportKind::User, TReportKind::Downloaded}) {
-        auto* row = new QHBoxLayout;
-        auto* picture = new QLabel;
-        picture->setPixmap(ReportKindIcon(kind).pixmap(24, 24));
-        row->addWidget(picture);
-        row->addWidget(PlainLabel(ReportKindCaption(kind)), 1);
-        rows->addLayout(row);
-    }
-    auto* close = Named<QPushButton>("Close", tr("Close"));
-    legend.SetContent(Column{rows, Buttons{close}});
-    OnClick(close, [&legend] { legend.accept(); });
-    legend.ShowModal();
+    ShowReportTypeKey(this);
 }
 
 } // namespace harbane::reports

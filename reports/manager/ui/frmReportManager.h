@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
+#include "reports/engine/pages/uPreparedPages.h"
 #include "reports/manager/ui/frmBaseOptions.h"
 
 #include <QPointer>
@@ -32,6 +33,8 @@ public:
 private:
     QToolButton* AddTool(const QString& name, const QString& caption, const QString& icon);
     void BuildStatusBar(QWidget& bar);
+    /// The pictures of the report kinds, with a word for each.
+    QWidget* ReportKeyPanel();
     void ShowOptionForm();
     /// Makes the option form anew, for another category or after its reports have changed.
     void ReloadChildForm(int reportID = 0);
@@ -42,7 +45,13 @@ private:
     /// False, after "User Security", when the user lacks the right.
     bool Allowed(bool right);
 
+    /// The selected report's pages, or nothing when the user stopped it. Throws EError.
+    std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report);
+    void ShowCommandError(const QString& command, const std::exception& error);
+
     void PrintPreview();
+    /// Writes the selected report's sample picture: 1 when it was written, else -1.
+    int CreateReportThumbnail();
     void CopyReport();
     void EditReportInfo();
     void DeleteReport();

@@ -138,6 +138,26 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
         for (const char* tool : {"btnCloneSystemReport", "btnDesignReport", "btnDeleteReport", "btnShareReport"})
             EXPECT_FALSE(Find(manager, tool).isVisibleTo(&manager)) << tool;
         EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
+        // Sample pictures are for those who hold the developer token.
+        EXPECT_FALSE(Find(manager, "btnDumpThumb").isVisibleTo(&manager));
+    });
+}
+
+TEST_P(ReportManager, KeyExplainsEveryReportPictureAndTheDefaultMark)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.AtNextWindow([](QWidget& legend) {
+            EXPECT_EQ(legend.windowTitle(), "Report Key Information");
+            const QString text = TextOf(legend);
+            for (const char* caption : {" Advanced Report", " Standard Report", " User Report", " Downloaded Report",
+                                        " Default Report", "click the \"Copy Report\" button."})
+                EXPECT_TRUE(text.contains(caption)) << caption;
+            const auto pictures = legend.findChildren<QLabel*>();
+            EXPECT_EQ(std::ranges::count_if(pictures, [](const QLabel* label) { return !label->pixmap().isNull(); }),
+                      5);
+            dynamic_cast<QDialog&>(legend).reject();
+        });
+        Click(manager, "btnReportKey");
     });
 }
 
