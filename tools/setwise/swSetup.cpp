@@ -1,6 +1,7 @@
 #include "tools/setwise/swSetup.h"
 
 #include "common/settings/VXIniFile.h"
+#include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "common/system/printing/VXPrinters.h"
 
@@ -21,6 +22,8 @@ QString Preferences()
 
 void SavePrinterSettings(const TWizardChoices& choices)
 {
+    // On a new station nothing may have written to the folder yet.
+    CreatePrivateFolder(CheckInSettingsFolder());
     TIniFile::Update(Preferences(), [&](TIniFile& file) {
         const QString badge = SavedPrinter(choices, choices.BadgePrinter);
         const QString ticket = SavedPrinter(choices, choices.TicketPrinter);
