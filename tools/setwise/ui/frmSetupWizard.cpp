@@ -138,6 +138,10 @@ QWidget* TFormSetupWizard::MakeAuthorizationPage()
     FAge->setMaximumWidth(FAge->fontMetrics().horizontalAdvance("000") + 24);
     FPrinter1->setAccessibleName(tr("Label Printer"));
     FPrinter2->setAccessibleName(tr("Claim Ticket Printer"));
+    // The two printer boxes line up.
+    const int boxWidth = std::max(FEnablePrinter1->sizeHint().width(), FEnablePrinter2->sizeHint().width());
+    for (QCheckBox* box : {FEnablePrinter1, FEnablePrinter2})
+        box->setMinimumWidth(boxWidth);
 
     FPrinterPanel = Column{
         Row{FEnablePrinter1, Grow(FPrinter1)},
@@ -348,6 +352,12 @@ void TFormSetupWizard::Finish()
                                         tr("The setup wizard is authorizing individuals based on the selected age."));
             }
         });
+    }, [this](const std::exception& error) {
+        // There is no login to go back to, so a database error is shown here as well.
+        const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
+        ShowPlainMessage(tr("The setup wizard could not save the settings.") + "\n\n"
+                             + (databaseError ? databaseError->Reason() : QString(error.what())),
+                         this);
     });
     if (!saved)
         return;
