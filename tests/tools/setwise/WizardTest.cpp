@@ -3,10 +3,12 @@
 #include "common/system/VXFolders.h"
 #include "database/Administrator.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestLibraries.h"
 #include "tests/support/ui/TestWindows.h"
 #include "tools/setwise/ui/frmSetupWizard.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -135,6 +137,32 @@ TEST_P(Wizard, RefusedFinishIsShownAndLeavesTheWizardOpenWithNothingStored)
     EXPECT_EQ(Form->CurrentPage(), TFormSetupWizard::ReviewPage);
     EXPECT_EQ(Count("ciusersecurity"), 1);
     EXPECT_TRUE(StartupMode());
+}
+
+TEST_P(Wizard, CloudDatabaseIsChosenFromTheSavedLoginsList)
+{
+    if (GetParam() == TBackEnd::MariaDB)
+        GTEST_SKIP() << "The station has to start on a local file to switch to a hosted one.";
+    UsePrivateProgramFolder();
+    InstallTestLibrary("Cloudlink");
+    const TTestDatabase hosted(TBackEnd::MariaDB);
+    TVXData hostedData;
+    hostedData.Connect(hosted.Settings());
+    AddAdministrator(hostedData, "Sunday#2024");
+    hosted.SaveAsStationDatabase();
+    QFile::rename(TTOLMDBSettings::FileName(), TTOLMDBSettings::FileName() + ".chosen");
+
+    Click(*Form, "rbDBRemote");
+    EXPECT_FALSE(NextEnabled());
+    Click(*Form, "btnRQEnterSettings");
+    EXPECT_THAT(LibraryCalls(), testing::ElementsAre("ShowClientDatabases HB8"));
+    EXPECT_TRUE(NextEnabled());
+    Next();
+    EXPECT_THAT(Ticks(), testing::ElementsAre("+" + AdministratorUserID));
+    Next();
+    Next();
+    EXPECT_THAT(Find<QTextBrowser>(*Form, "htmlReview").toPlainText(),
+                HasText("Database: " + hosted.Settings().DBDatabase));
 }
 
 } // namespace

@@ -186,9 +186,25 @@ void TFormSetupWizard::EmbedDatabaseForm()
 {
     FDatabaseForm = new TFormDBInformation(FData, FSettings, FPrompts, TFormDBInformation::THostedChoice::DatabaseList);
     FDatabasePage->layout()->addWidget(FDatabaseForm);
+    FDatabaseForm->show();
     OnSignal(FDatabaseForm, &TFormDBInformation::ConnectionStateChanged, this, [this] { UpdateButtons(); });
     FDatabaseForm->LoadDatabaseSettings();
     UpdateButtons();
+    FocusPage();
+}
+
+void TFormSetupWizard::FocusPage()
+{
+    // Without this the focus can rest on Cancel, which Enter would press, while Next is not yet allowed.
+    if (FNext->isEnabled() && !FCancel->hasFocus() && focusWidget())
+        return;
+    QWidget* page = FPages->currentWidget();
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(page)) {
+            control->setFocus();
+            return;
+        }
+    }
 }
 
 TFormSetupWizard::TPage TFormSetupWizard::CurrentPage() const
@@ -224,6 +240,7 @@ void TFormSetupWizard::EnterPage(TPage page)
     FTitle->setText(tr(PageTitles[page].toUtf8()));
     FPageText->setText(texts[page]);
     UpdateButtons();
+    FocusPage();
 }
 
 bool TFormSetupWizard::NextAllowed() const
@@ -249,11 +266,16 @@ void TFormSetupWizard::UpdateButtons()
     FPrinter2->setEnabled(FEnablePrinter2->isChecked());
 
     const TPage page = CurrentPage();
+    QPushButton* forward = page == ReviewPage ? FFinish : FNext;
+    QPushButton* hidden = page == ReviewPage ? FNext : FFinish;
     FBack->setEnabled(page != DatabasePage);
-    FNext->setVisible(page != ReviewPage);
     FNext->setEnabled(NextAllowed());
-    FFinish->setVisible(page == ReviewPage);
-    (page == ReviewPage ? FFinish : FNext)->setDefault(true);
+    forward->setVisible(true);
+    forward->setDefault(true);
+    // Otherwise the focus would pass from the button that goes to Cancel, which Enter would then press.
+    if (hidden->hasFocus())
+        forward->setFocus();
+    hidden->setVisible(false);
 }
 
 void TFormSetupWizard::FillUserList()

@@ -46,6 +46,7 @@ private:
     void GoTo(TPage page);
     void EnterPage(TPage page);
     void UpdateButtons();
+    void FocusPage();
     bool NextAllowed() const;
 
     void FillUserList();
