@@ -21,10 +21,8 @@ protected:
     SettingUp()
     {
         AddAdministrator(Data, "Sunday#2024");
-        Data.InsertRow("csuser", {{"user_id", "BOB"},
-                                  {"user_name", "Bob"},
-                                  {"pswd", HashPassword("Bob#2024")},
-                                  {"udf1", "0"}});
+        Data.InsertRow("csuser",
+                       {{"user_id", "BOB"}, {"user_name", "Bob"}, {"pswd", HashPassword("Bob#2024")}, {"udf1", "0"}});
         Database.SaveAsStationDatabase();
         CreatePrivateFolder(CheckInSettingsFolder());
         WriteIniBool(CheckInSettingsFolder() + "rq2userpref.ini", "USERPREF", "STARTUPMODE", true);

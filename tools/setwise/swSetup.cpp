@@ -63,8 +63,8 @@ void AddUserRights(TVXData& data, const QStringList& userIDs)
 QList<TWizardUser> LoadWizardUsers(TVXData& data)
 {
     QList<TWizardUser> users;
-    for (const TRecord& row :
-         data.Query("select user_id, user_name, email_id from csuser where udf1 is null or udf1 <> '2' order by user_id"))
+    for (const TRecord& row : data.Query(
+             "select user_id, user_name, email_id from csuser where udf1 is null or udf1 <> '2' order by user_id"))
         users.append({row.FieldAsString("user_id"), row.FieldAsString("user_name"), row.FieldAsString("email_id")});
     return users;
 }
@@ -105,9 +105,9 @@ QString ReviewHtml(const QString& databaseName, const QList<TWizardUser>& checke
                       choices.Authorize.HeadsAndSpouses ? tr("<b>Authorize Head of Household and Spouse:</b> Yes")
                                                         : tr("<b>Authorize Head of Household and Spouse:</b> No"),
                       "<br>",
-                      choices.Authorize.FromAge
-                          ? tr("<b>Authorize Individuals over the age of: </b>") + QString::number(*choices.Authorize.FromAge)
-                          : tr("<b>Do not authorize individuals over a certain age.</b>"),
+                      choices.Authorize.FromAge ? tr("<b>Authorize Individuals over the age of: </b>")
+                                                      + QString::number(*choices.Authorize.FromAge)
+                                                : tr("<b>Do not authorize individuals over a certain age.</b>"),
                       "<br>"};
 
     const QString badge = SavedPrinter(choices, choices.BadgePrinter);

@@ -45,8 +45,12 @@ protected:
     void AddLoners()
     {
         for (const QString& id : {"8000000000000001", "8000000000000002"})
-            Data.InsertRow("csind", {{"ind_id", id}, {"family_id", ""}, {"relat_cd", checkin::HeadRelationCode},
-                                     {"first_name", "Sam"}, {"last_name", "Loner"}, {"birth_dt", "19700101"}});
+            Data.InsertRow("csind", {{"ind_id", id},
+                                     {"family_id", ""},
+                                     {"relat_cd", checkin::HeadRelationCode},
+                                     {"first_name", "Sam"},
+                                     {"last_name", "Loner"},
+                                     {"birth_dt", "19700101"}});
     }
 
     void Save(const TWizardChoices& choices) { SaveWizardSettings(Data, Database.Settings(), choices); }
@@ -66,8 +70,7 @@ protected:
     }
 
     const TTestFamily Lees = AddFamily(Data, 1, "Lee");
-    const TWizardChoices Everything{.UserIDs = {"ALICE"},
-                                    .Authorize = {.HeadsAndSpouses = true, .FromAge = 17}};
+    const TWizardChoices Everything{.UserIDs = {"ALICE"}, .Authorize = {.HeadsAndSpouses = true, .FromAge = 17}};
 };
 ON_BOTH_BACK_ENDS(Setup);
 
@@ -101,8 +104,9 @@ TEST_P(Setup, BothOptionsAuthoriseEachPairOnceAndKeepWithdrawals)
 
     Save(Everything);
 
-    EXPECT_THAT(RowTexts(Data, "select count(*) from ciauthorized group by authpersonid, hbpersonid having count(*) > 1"),
-                IsEmpty());
+    EXPECT_THAT(
+        RowTexts(Data, "select count(*) from ciauthorized group by authpersonid, hbpersonid having count(*) > 1"),
+        IsEmpty());
     EXPECT_THAT(Authorizations(), testing::Contains(Lees.Father + "|" + Lees.Daughter + "|0"));
     // Head and spouse each for all five, themselves included; nobody else in the family is 17.
     EXPECT_EQ(Count("ciauthorized where authpersonid in (:father, :mother)",
@@ -188,8 +192,9 @@ TEST(SetupReview, ShowsEscapedNamesAndOnlyThePrintersThatWillBeSaved)
     EXPECT_THAT(review, HasText("<b>Printer 2:</b><br>Zebra&lt;B&gt;"));
     EXPECT_THAT(review, testing::Not(HasText("Printer 1")));
 
-    EXPECT_THAT(ReviewHtml("x", {}, {.Authorize = {.FromAge = 17}}),
-                HasText("<b>Authorize Individuals over the age of: </b>17\n<br>\n<b>Printer:</b><br>Printer Not Selected."));
+    EXPECT_THAT(
+        ReviewHtml("x", {}, {.Authorize = {.FromAge = 17}}),
+        HasText("<b>Authorize Individuals over the age of: </b>17\n<br>\n<b>Printer:</b><br>Printer Not Selected."));
 }
 
 } // namespace

@@ -143,14 +143,15 @@ QWidget* TFormSetupWizard::MakeAuthorizationPage()
     for (QCheckBox* box : {FEnablePrinter1, FEnablePrinter2})
         box->setMinimumWidth(boxWidth);
 
-    FPrinterPanel = Column{
-        Row{FEnablePrinter1, Grow(FPrinter1)},
-        Row{FEnablePrinter2, Grow(FPrinter2)},
-        checkin::WrappedLabel(
-            tr("If only 1 Zebra or Godex printer is used both name badges and claim tickets will print to that printer.")),
-    }
-                        .Margins(0)
-                        .AsWidget();
+    FPrinterPanel =
+        Column{
+            Row{FEnablePrinter1, Grow(FPrinter1)},
+            Row{FEnablePrinter2, Grow(FPrinter2)},
+            checkin::WrappedLabel(tr("If only 1 Zebra or Godex printer is used both name badges and claim tickets will "
+                                     "print to that printer.")),
+        }
+            .Margins(0)
+            .AsWidget();
 
     OnSignal(FByAge, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     OnSignal(FAge, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
@@ -158,19 +159,20 @@ QWidget* TFormSetupWizard::MakeAuthorizationPage()
         OnSignal(box, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
 
     auto* page = Named<QWidget>("pageAuthorization");
-    harbane::SetContent(page, Column{
-                         Group(tr(" Authorization "),
-                               Column{
-                                   FHeadsAndSpouses,
-                                   Row{FByAge, FAge, Stretch()},
-                                   checkin::WrappedLabel(tr("The automatic authorization will link each matching "
-                                                            "person with the members of their family. Additional "
-                                                            "authorization can be done from within Check In.")),
-                               }),
-                         Group(tr(" Label Printer Setup "), Column{FUsePrinters, FPrinterPanel}),
-                         Stretch(),
-                     }
-                         .Margins(0));
+    harbane::SetContent(page,
+                        Column{
+                            Group(tr(" Authorization "),
+                                  Column{
+                                      FHeadsAndSpouses,
+                                      Row{FByAge, FAge, Stretch()},
+                                      checkin::WrappedLabel(tr("The automatic authorization will link each matching "
+                                                               "person with the members of their family. Additional "
+                                                               "authorization can be done from within Check In.")),
+                                  }),
+                            Group(tr(" Label Printer Setup "), Column{FUsePrinters, FPrinterPanel}),
+                            Stretch(),
+                        }
+                            .Margins(0));
     return page;
 }
 
@@ -226,12 +228,14 @@ void TFormSetupWizard::EnterPage(TPage page)
     else if (page == AuthorizationPage)
         FillPrinterBoxes();
     else if (page == ReviewPage)
-        FReview->setHtml(ReviewHtml(FDatabaseForm ? FDatabaseForm->GetDatabaseName() : QString(), CheckedUsers(), Choices()));
+        FReview->setHtml(
+            ReviewHtml(FDatabaseForm ? FDatabaseForm->GetDatabaseName() : QString(), CheckedUsers(), Choices()));
 
     static const QStringList texts{
         tr("Complete the database settings to connect Check In to your database."),
         tr("Choose the users from Harbane that you want to use in Check In.") + '\n'
-            + tr("Once users are added to Check In, user security for those users will be managed from within Check In."),
+            + tr("Once users are added to Check In, user security for those users will be managed from within Check "
+                 "In."),
         tr("You can choose to auto-authorize certain individuals for every family member and ") + '\n'
             + tr("choose what printers you want to use with Check In."),
         tr("Review your settings before you click Finish."),
@@ -301,7 +305,8 @@ void TFormSetupWizard::SetUserTicks(const std::function<bool(bool ticked)>& tick
         const QSignalBlocker ticking(FUsers);
         for (int row = 0; row < FUsers->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = FUsers->topLevelItem(row);
-            item->setCheckState(TagColumn, tick(item->checkState(TagColumn) == Qt::Checked) ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(TagColumn,
+                                tick(item->checkState(TagColumn) == Qt::Checked) ? Qt::Checked : Qt::Unchecked);
         }
     }
     UpdateButtons();
@@ -354,33 +359,37 @@ bool TFormSetupWizard::ConfirmCloseWizard()
 void TFormSetupWizard::Finish()
 {
     const TWizardChoices choices = Choices();
-    const bool saved = RunAction(this, [&] {
-        const TWaitScope waiting(FWait, {.Caption = tr("Saving Database Setting"),
-                                         .TextLine1 = tr("The setup wizard is saving the database settings."),
-                                         .ParentForm = this,
-                                         .BarStyle = TWaitBarStyle::Marquee});
-        SaveWizardSettings(FData, FSettings, choices, [this](TSaveStage stage) {
-            switch (stage) {
-            case TSaveStage::Printers:
-                return FWait.UpdateWait(tr("Saving Printer Settings"),
-                                        tr("The setup wizard is saving the printer settings."));
-            case TSaveStage::Users:
-                return FWait.UpdateWait(tr("Adding Users"), tr("The setup wizard is adding users."));
-            case TSaveStage::HeadsAndSpouses:
-                return FWait.UpdateWait(tr("Authorizing Individuals"),
-                                        tr("The setup wizard is authorizing head of households and spouses."));
-            case TSaveStage::ByAge:
-                return FWait.UpdateWait(tr("Authorizing Individuals"),
-                                        tr("The setup wizard is authorizing individuals based on the selected age."));
-            }
+    const bool saved = RunAction(
+        this,
+        [&] {
+            const TWaitScope waiting(FWait, {.Caption = tr("Saving Database Setting"),
+                                             .TextLine1 = tr("The setup wizard is saving the database settings."),
+                                             .ParentForm = this,
+                                             .BarStyle = TWaitBarStyle::Marquee});
+            SaveWizardSettings(FData, FSettings, choices, [this](TSaveStage stage) {
+                switch (stage) {
+                case TSaveStage::Printers:
+                    return FWait.UpdateWait(tr("Saving Printer Settings"),
+                                            tr("The setup wizard is saving the printer settings."));
+                case TSaveStage::Users:
+                    return FWait.UpdateWait(tr("Adding Users"), tr("The setup wizard is adding users."));
+                case TSaveStage::HeadsAndSpouses:
+                    return FWait.UpdateWait(tr("Authorizing Individuals"),
+                                            tr("The setup wizard is authorizing head of households and spouses."));
+                case TSaveStage::ByAge:
+                    return FWait.UpdateWait(
+                        tr("Authorizing Individuals"),
+                        tr("The setup wizard is authorizing individuals based on the selected age."));
+                }
+            });
+        },
+        [this](const std::exception& error) {
+            // There is no login to go back to, so a database error is shown here as well.
+            const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
+            ShowPlainMessage(tr("The setup wizard could not save the settings.") + "\n\n"
+                                 + (databaseError ? databaseError->Reason() : QString(error.what())),
+                             this);
         });
-    }, [this](const std::exception& error) {
-        // There is no login to go back to, so a database error is shown here as well.
-        const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
-        ShowPlainMessage(tr("The setup wizard could not save the settings.") + "\n\n"
-                             + (databaseError ? databaseError->Reason() : QString(error.what())),
-                         this);
-    });
     if (!saved)
         return;
     FFinished = true;
