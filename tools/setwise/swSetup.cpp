@@ -1,5 +1,6 @@
 #include "tools/setwise/swSetup.h"
 
+#include "checkin/frame/security/ciRights.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
@@ -40,9 +41,10 @@ void SavePrinterSettings(const TWizardChoices& choices)
 /// Every right of every rights string.
 TParams FullRights(const QVariant& recID)
 {
+    const checkin::TRightsStrings everything(true);
     TParams rights{{"rec_id", recID}};
-    for (int string = 0; string < 8; ++string)
-        rights.push_back({QString("usersec%1").arg(string), QString(50, '1')});
+    for (int string = 0; string < checkin::TRightsStrings::Count; ++string)
+        rights.push_back({QString("usersec%1").arg(string), everything.Text(string)});
     return rights;
 }
 
