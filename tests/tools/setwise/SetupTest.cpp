@@ -1,3 +1,4 @@
+#include "checkin/frame/ciAppConfig.h"
 #include "checkin/people/ciIndividual.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
@@ -173,6 +174,14 @@ TEST_P(Setup, PrintersAreStoredOnlyWhenUsedTickedAndChosen)
                   test.Expected);
         EXPECT_EQ(file.ReadBool("PRINTERS", "USE_PRINTER", !test.UsePrinters), test.UsePrinters);
         EXPECT_EQ(file.ReadString(section, "ZebraClaimTicket"), "scReceipt1_label.zlabel");
+
+        // What the labels are printed with.
+        checkin::TAppConfiguration config;
+        config.SetupAppConfig();
+        EXPECT_EQ(QStringList({QString::number(config.UseZebra1), QString::number(config.UseZebra2),
+                               config.ZebraPrinter1, config.ZebraPrinter2})
+                      .join('|'),
+                  test.Expected);
     }
 }
 
