@@ -265,7 +265,17 @@ bool TFormSetupWizard::NextAllowed() const
 void TFormSetupWizard::UpdateButtons()
 {
     FAge->setEnabled(FByAge->isChecked());
-    FPrinterPanel->setVisible(FUsePrinters->isChecked());
+    if (FPrinterPanel->isVisibleTo(this) != FUsePrinters->isChecked()) {
+        FPrinterPanel->setVisible(FUsePrinters->isChecked());
+        // The printer rows need room of their own, also in a window that was made as small as it may be.
+        layout()->activate();
+        QSize needed = layout()->totalMinimumSize();
+        // Wrapped notes take more lines in a narrow window.
+        if (layout()->hasHeightForWidth())
+            needed.setHeight(std::max(needed.height(), layout()->totalHeightForWidth(width())));
+        setMinimumSize(QSize(600, 400).expandedTo(needed));
+        resize(size().expandedTo(minimumSize()));
+    }
     FPrinter1->setEnabled(FEnablePrinter1->isChecked());
     FPrinter2->setEnabled(FEnablePrinter2->isChecked());
 
