@@ -147,9 +147,4 @@ void SaveWizardSettings(TVXData& data, const TTOLMDBSettings& settings, const TW
     WriteIniBool(Preferences(), "USERPREF", "STARTUPMODE", false);
 }
 
-bool StartupModeOn()
-{
-    return ReadIniBool(Preferences(), "USERPREF", "STARTUPMODE");
-}
-
 } // namespace harbane::setwise

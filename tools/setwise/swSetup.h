@@ -57,7 +57,4 @@ enum class TSaveStage { Printers, Users, HeadsAndSpouses, ByAge };
 void SaveWizardSettings(TVXData& data, const TTOLMDBSettings& settings, const TWizardChoices& choices,
                         const std::function<void(TSaveStage)>& onStage = {});
 
-/// Whether DivazAr will hand the station over to the wizard.
-bool StartupModeOn();
-
 } // namespace harbane::setwise

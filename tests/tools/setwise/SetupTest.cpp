@@ -22,6 +22,11 @@ QString Preferences()
     return CheckInSettingsFolder() + "rq2userpref.ini";
 }
 
+bool StartupModeOn()
+{
+    return ReadIniBool(Preferences(), "USERPREF", "STARTUPMODE");
+}
+
 /// A church with three more membership users than the administrator: one active, one without a mark and one marked
 /// "2", whom check-in never offers.
 class Setup : public TDatabaseTest
