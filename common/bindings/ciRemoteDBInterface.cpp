@@ -7,6 +7,15 @@ namespace {
 
 const QString Cloudlink = "Cloudlink";
 
+void CallExport(const char* name, const QString& appCode)
+{
+    if (!TSuiteLibrary::IsInstalled(Cloudlink))
+        return;
+    TSuiteLibrary library(Cloudlink);
+    if (auto* call = library.Find<void(const char16_t*)>(name))
+        call(WideText(appCode));
+}
+
 } // namespace
 
 bool IsCloudlinkInstalled()
@@ -16,11 +25,12 @@ bool IsCloudlinkInstalled()
 
 void CallShowClientLogin(const QString& appCode)
 {
-    if (!IsCloudlinkInstalled())
-        return;
-    TSuiteLibrary library(Cloudlink);
-    if (auto* showClientLogin = library.Find<void(const char16_t*)>("ShowClientLogin"))
-        showClientLogin(WideText(appCode));
+    CallExport("ShowClientLogin", appCode);
+}
+
+void CallShowClientDatabases(const QString& appCode)
+{
+    CallExport("ShowClientDatabases", appCode);
 }
 
 } // namespace harbane

@@ -14,5 +14,7 @@ bool IsCloudlinkInstalled();
 /// The choice, if the user makes one, is in tolmdb.ini afterwards. Without the library or its export nothing happens;
 /// a library that is there but cannot be loaded throws ELibraryError.
 void CallShowClientLogin(const QString& appCode);
+/// The same with the saved login, which is asked for only when it fails, and always with the list of databases.
+void CallShowClientDatabases(const QString& appCode);
 
 } // namespace harbane

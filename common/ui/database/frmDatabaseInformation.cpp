@@ -16,10 +16,12 @@
 
 namespace harbane {
 
-TFormDBInformation::TFormDBInformation(TVXData& data, TTOLMDBSettings& settings, TConnectionPrompts& prompts)
+TFormDBInformation::TFormDBInformation(TVXData& data, TTOLMDBSettings& settings, TConnectionPrompts& prompts,
+                                       THostedChoice hostedChoice)
     : FData(data),
       FSettings(settings),
       FPrompts(prompts),
+      FHostedChoice(hostedChoice),
       FLocal(Named<QRadioButton>("rbDBLocal", tr("Local Database"))),
       FRemote(Named<QRadioButton>("rbDBRemote", tr("Cloud Database"))),
       FPanels(new QStackedWidget),
@@ -146,7 +148,10 @@ void TFormDBInformation::BrowseDatabaseFile()
 void TFormDBInformation::ChooseDatabase()
 {
     if (FRemote->isChecked()) {
-        CallShowClientLogin(HB8AppCode);
+        if (FHostedChoice == THostedChoice::Login)
+            CallShowClientLogin(HB8AppCode);
+        else
+            CallShowClientDatabases(HB8AppCode);
         LoadDatabaseSettings();
         return;
     }

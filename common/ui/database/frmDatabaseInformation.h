@@ -22,7 +22,11 @@ class TFormDBInformation : public QWidget
     Q_OBJECT
 
 public:
-    TFormDBInformation(TVXData& data, TTOLMDBSettings& settings, TConnectionPrompts& prompts);
+    /// How a hosted database is chosen: after a login that is always shown, or from the list of the saved login's.
+    enum class THostedChoice { Login, DatabaseList };
+
+    TFormDBInformation(TVXData& data, TTOLMDBSettings& settings, TConnectionPrompts& prompts,
+                       THostedChoice hostedChoice = THostedChoice::Login);
 
     /// Shows what tolmdb.ini says and tries it; false when it names no database. The host calls this once it is shown.
     bool LoadDatabaseSettings();
@@ -49,6 +53,7 @@ private:
     TVXData& FData;
     TTOLMDBSettings& FSettings;
     TConnectionPrompts& FPrompts;
+    const THostedChoice FHostedChoice;
     bool FDatabaseConnectionValid = false;
 
     QRadioButton* FLocal;

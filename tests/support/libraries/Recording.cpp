@@ -60,12 +60,23 @@ EXPORT int tolmCaptureImage(const char16_t* out, int square, int width, int heig
 }
 
 /// The user "chooses" the settings that the test has left in tolmdb.ini.chosen, if any.
-EXPORT void ShowClientLogin(const char16_t* appCode)
+void ChooseHostedDatabase()
 {
-    Record("ShowClientLogin", Narrow(appCode));
     const path folder = path(std::getenv("APPDATA")) / "Tolmware";
     std::error_code nothingChosen;
     std::filesystem::rename(folder / "tolmdb.ini.chosen", folder / "tolmdb.ini", nothingChosen);
+}
+
+EXPORT void ShowClientLogin(const char16_t* appCode)
+{
+    Record("ShowClientLogin", Narrow(appCode));
+    ChooseHostedDatabase();
+}
+
+EXPORT void ShowClientDatabases(const char16_t* appCode)
+{
+    Record("ShowClientDatabases", Narrow(appCode));
+    ChooseHostedDatabase();
 }
 
 EXPORT void LoadCheckInReportManager(const char16_t* extra, const char16_t* userID, const char16_t* category)
