@@ -65,8 +65,8 @@ void AddUserRights(TVXData& data, const QStringList& userIDs)
 QList<TWizardUser> LoadWizardUsers(TVXData& data)
 {
     QList<TWizardUser> users;
-    for (const TRecord& row : data.Query(
-             "select user_id, user_name, email_id from csuser where udf1 is null or udf1 <> '2' order by user_id"))
+    for (const TRecord& row : data.Query("select user_id, user_name, email_id from csuser where udf1 is null or udf1 "
+                                         "<> '2' order by upper(user_id), user_id"))
         users.append({row.FieldAsString("user_id"), row.FieldAsString("user_name"), row.FieldAsString("email_id")});
     return users;
 }
