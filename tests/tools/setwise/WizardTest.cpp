@@ -32,7 +32,11 @@ protected:
         Database.SaveAsStationDatabase();
         CreatePrivateFolder(CheckInSettingsFolder());
         WriteIniBool(Preferences(), "USERPREF", "STARTUPMODE", true);
+        OpenWizard();
+    }
 
+    void OpenWizard()
+    {
         Form = std::make_unique<TFormSetupWizard>();
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -176,6 +180,8 @@ TEST_P(Wizard, CloudDatabaseIsChosenFromTheSavedLoginsList)
         GTEST_SKIP() << "The station has to start on a local file to switch to a hosted one.";
     UsePrivateProgramFolder();
     InstallTestLibrary("Cloudlink");
+    // The settings form looks for the library when it is made.
+    OpenWizard();
     const TTestDatabase hosted(TBackEnd::MariaDB);
     TVXData hostedData;
     hostedData.Connect(hosted.Settings());
