@@ -1,9 +1,9 @@
 #include "tools/migrata/ui/frmCustomerLogin.h"
 
+#include "cloud/ui/frmCustomerLogin.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/VXWaitCursor.h"
-#include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,15 +65,8 @@ cloud::TCustomerCredentials TFormCustomerLogin::Credentials() const
 
 void TFormCustomerLogin::Connect()
 {
-    for (QLineEdit* box : {FCustomer, FUser, FKey}) {
-        if (box->text().trimmed().isEmpty()) {
-            TaskMessage(tr("Information Incompelte"), tr("You must enter your customer information to connect."), {},
-                        {}, TTaskDialogIcon::tiError, this);
-            box->setFocus();
-            return;
-        }
-    }
-    done(mrOk);
+    if (cloud::CustomerInformationComplete({FCustomer, FUser, FKey}, this))
+        done(mrOk);
 }
 
 std::optional<cloud::TCustomerCredentials> TConverterDialogs::AskForCredentials(
