@@ -130,15 +130,22 @@ void TFormCustomerLogin::UpdateConnect()
 
 void TFormCustomerLogin::Connect()
 {
-    for (QLineEdit* box : {FCustomer, FUser, FKey}) {
+    if (CustomerInformationComplete({FCustomer, FUser, FKey}, this))
+        done(mrOk);
+}
+
+bool CustomerInformationComplete(const QList<QLineEdit*>& boxes, QWidget* owner)
+{
+    for (QLineEdit* box : boxes) {
         if (box->text().trimmed().isEmpty()) {
-            TaskMessage(tr("Information Incompelte"), tr("You must enter your customer information to connect."), {},
-                        {}, TTaskDialogIcon::tiError, this);
+            TaskMessage(TFormCustomerLogin::tr("Information Incompelte"),
+                        TFormCustomerLogin::tr("You must enter your customer information to connect."), {}, {},
+                        TTaskDialogIcon::tiError, owner);
             box->setFocus();
-            return;
+            return false;
         }
     }
-    done(mrOk);
+    return true;
 }
 
 std::optional<TCustomerCredentials> ShowCustomerLogin(const TCustomerCredentials& shown, QWidget* owner)

@@ -37,6 +37,9 @@ private:
     TCustomerCredentials FPasted;
 };
 
+/// Whether every box holds more than blanks; if not, the user is told and the first empty box takes the cursor.
+bool CustomerInformationComplete(const QList<QLineEdit*>& boxes, QWidget* owner);
+
 /// Nothing when the user cancels.
 std::optional<TCustomerCredentials> ShowCustomerLogin(const TCustomerCredentials& shown, QWidget* owner);
 

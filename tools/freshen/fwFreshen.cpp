@@ -159,18 +159,19 @@ void TFreshen::ShowDownloadProgress(qint64 received, qint64 total)
 void TFreshen::Install(const QString& setupFile)
 {
     FView.SetMessage(tr("Installing the update... Please wait..."));
-    if (FSettings.Argument == "/S")
-        FView.Message(tr("Install Update"),
-                      tr("To install the update you must now close of Check-In.\nOnce Check-In is closed click OK to "
-                         "continue."),
-                      tr("Please be sure to close Check-In before you continue."), TMessageKind::Warning);
-
+    // Verified first, so that nobody closes Check-In for an update that will not run.
     if (!IsSignedByPublisher(setupFile)) {
         QFile::remove(setupFile);
         FView.Message(tr("Install Update"), tr("The update could not be verified and was not installed."), {},
                       TMessageKind::Error);
         return;
     }
+    if (FSettings.Argument == "/S")
+        FView.Message(tr("Install Update"),
+                      tr("To install the update you must now close of Check-In.\nOnce Check-In is closed click OK to "
+                         "continue."),
+                      tr("Please be sure to close Check-In before you continue."), TMessageKind::Warning);
+
     // Only now may it run: until it was verified nobody knew what it was.
     QFile::setPermissions(setupFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!StartHiddenProgram(setupFile)) {

@@ -304,6 +304,12 @@ TEST_F(UpdateServer, OnlyACapitalSAsksToCloseCheckInFirst)
     EXPECT_THAT(Run().Messages,
                 testing::ElementsAre(HasText("Install Update: To install the update you must now close")));
     EXPECT_TRUE(SetupRan());
+
+    // Nobody is asked to close Check-In for an update that will not run.
+    QFile::remove(Marker);
+    Signature = TPublisher("stranger").Sign(Setup);
+    EXPECT_EQ(Run().Messages, QStringList{"Install Update: The update could not be verified and was not installed."});
+    EXPECT_FALSE(SetupRan(300ms));
 }
 
 } // namespace

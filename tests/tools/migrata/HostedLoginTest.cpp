@@ -1,12 +1,16 @@
 #include "tests/cloud/TestCloudService.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/ui/TestWindows.h"
 #include "tools/migrata/mgHostedLogin.h"
 #include "tools/migrata/mgSettings.h"
+#include "tools/migrata/ui/frmCustomerLogin.h"
 
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
+
+#include <QLineEdit>
 
 namespace harbane::test {
 namespace {
@@ -86,6 +90,28 @@ TEST_F(HostedLogin, RefusedKeyIsToldAndSavesNothing)
     EXPECT_EQ(Customer.Told, QList<cloud::TCloudNotice>{cloud::TCloudNotice::LoginFailed});
     EXPECT_FALSE(TTOLMDBSettings().LoadDBSettings(migrata::TargetSection));
     EXPECT_FALSE(QFileInfo::exists(migrata::CredentialFile()));
+}
+
+TEST(ConverterLoginWindow, AsksForAllThreeAndHidesTheKey)
+{
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(Find<QLineEdit>(window, "edPassword").echoMode(), QLineEdit::Password);
+        Type(window, "edUserName", " ");
+        Click(window, "btnConnect");
+    });
+    user.Answers("You must enter your customer information to connect.", "OK");
+    user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(window.focusWidget(), &Find<QLineEdit>(window, "edUserName"));
+        Type(window, "edUserName", " ada ");
+        Click(window, "btnConnect");
+    });
+    migrata::TConverterDialogs dialogs(nullptr);
+    const auto given = dialogs.AskForCredentials({"Grace", "someone", "key-1"});
+    EXPECT_EQ(given, (cloud::TCustomerCredentials{"Grace", "ada", "key-1"}));
+
+    user.AtNextWindow([](QWidget& window) { Click(window, "btnCancel"); });
+    EXPECT_EQ(dialogs.AskForCredentials({}), std::nullopt);
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "tools/migrata/mgAccessSource.h"
 #include "tools/migrata/mgMigration.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace harbane::test {
 namespace {
 
@@ -110,6 +114,41 @@ TEST_P(Migration, FailureInTheLastTableLeavesTheTargetAsItWas)
             EXPECT_EQ(error.Row(), 1);
         }
     }
+    EXPECT_EQ(CheckInRows(Data), before);
+}
+
+/// Ends the process without warning once the last table is being copied.
+class TPowerCut : public migrata::TMigrationObserver
+{
+public:
+    void TableStarted(int index, qint64) override
+    {
+        if (index == migrata::TableMap().size() - 1)
+            raise(SIGKILL);
+    }
+    void RowsCopied(qint64) override {}
+    void TableDone(int) override {}
+};
+
+TEST_P(Migration, KilledConversionLeavesTheTargetAsItWas)
+{
+    const QStringList before = CheckInRows(Data);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Only a connection of its own: the parent's belong to the parent.
+        try {
+            TVXData target;
+            target.Connect(Database.Settings());
+            TPowerCut cut;
+            MigrateTables(Source, target, &cut);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the conversion was not cut short";
     EXPECT_EQ(CheckInRows(Data), before);
 }
 

@@ -4,10 +4,12 @@
 #include "database/Administrator.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestLibraries.h"
+#include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
 #include "tools/setwise/ui/frmSetupWizard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -30,7 +32,11 @@ protected:
         Database.SaveAsStationDatabase();
         CreatePrivateFolder(CheckInSettingsFolder());
         WriteIniBool(Preferences(), "USERPREF", "STARTUPMODE", true);
+        OpenWizard();
+    }
 
+    void OpenWizard()
+    {
         Form = std::make_unique<TFormSetupWizard>();
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -107,6 +113,35 @@ TEST_P(Wizard, NextWaitsForATickedUserAndAnAgeAndGoingBackKeepsTheChoices)
     EXPECT_FALSE(StartupMode());
 }
 
+TEST_P(Wizard, ChosenPrintersOutlastGoingBackAndAreSaved)
+{
+    const TPrintServer printers;
+    Next();
+    Next();
+    for (const char* box : {"cbUsePrinters", "cbEnablePrinter1", "cbEnablePrinter2"})
+        Click(Find<QCheckBox>(*Form, box));
+    Find<QComboBox>(*Form, "cbPrinter1").setCurrentText("Tickets");
+    Find<QComboBox>(*Form, "cbPrinter2").setCurrentText("Badges");
+    Next();
+
+    Click(*Form, "btnBack");
+    Click(*Form, "btnBack");
+    Next();
+    EXPECT_EQ(Find<QComboBox>(*Form, "cbPrinter1").currentText(), "Tickets");
+    EXPECT_EQ(Find<QComboBox>(*Form, "cbPrinter2").currentText(), "Badges");
+    Next();
+    const QString review = Find<QTextBrowser>(*Form, "htmlReview").toPlainText();
+    EXPECT_THAT(review, HasText("Printer 1:\nTickets"));
+    EXPECT_THAT(review, HasText("Printer 2:\nBadges"));
+
+    Click(*Form, "btnFinish");
+    ASSERT_TRUE(Form->Finished());
+    const TIniFile file(Preferences());
+    EXPECT_EQ(file.ReadString("ZEBRA PRINTERS", "ZebraPrinter1"), "Tickets");
+    EXPECT_EQ(file.ReadString("ZEBRA PRINTERS", "ZebraPrinter2"), "Badges");
+    EXPECT_TRUE(file.ReadBool("ZEBRA PRINTERS", "UseZebra1", false));
+}
+
 TEST_P(Wizard, CancelAsksFirstAndClosingStoresNothing)
 {
     GoToReview();
@@ -145,6 +180,8 @@ TEST_P(Wizard, CloudDatabaseIsChosenFromTheSavedLoginsList)
         GTEST_SKIP() << "The station has to start on a local file to switch to a hosted one.";
     UsePrivateProgramFolder();
     InstallTestLibrary("Cloudlink");
+    // The settings form looks for the library when it is made.
+    OpenWizard();
     const TTestDatabase hosted(TBackEnd::MariaDB);
     TVXData hostedData;
     hostedData.Connect(hosted.Settings());

@@ -1,6 +1,5 @@
 #include "tools/migrata/ui/frmConvert.h"
 
-#include "cloud/ui/uCloudDialogs.h"
 #include "common/system/VXErrors.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
@@ -11,6 +10,7 @@
 #include "tools/migrata/mgAccessSource.h"
 #include "tools/migrata/mgHostedLogin.h"
 #include "tools/migrata/mgSettings.h"
+#include "tools/migrata/ui/frmCustomerLogin.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -184,7 +184,7 @@ void TFormRQCV::ConnectTarget()
             FTarget.StartDBConnection(settings, FPrompts);
         }
     } else if (choice == FirstButton + 1) {
-        cloud::TCloudDialogs dialogs(this);
+        TConverterDialogs dialogs(this);
         if (LoginToHostedTarget(dialogs) && settings.LoadDBSettings(TargetSection))
             FTarget.StartDBConnection(settings, FPrompts);
     } else {
