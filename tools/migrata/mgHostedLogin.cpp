@@ -3,10 +3,10 @@
 #include "common/settings/TOLMDB.h"
 #include "common/settings/VXIniFile.h"
 #include "common/settings/VXInstallation.h"
-#include "common/settings/VXPasswordCipher.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXErrors.h"
 #include "common/system/VXFolders.h"
+#include "tools/migrata/mgCipherAPI.h"
 #include "tools/migrata/mgSettings.h"
 
 namespace harbane::migrata {
@@ -16,12 +16,12 @@ const QString CredentialSection = QStringLiteral("REMOTEDBAPICRED");
 
 QString Encipher(const QString& text)
 {
-    return CipherString(text, TCipherForm::Base64OfHex, TCipherDirection::Encrypt);
+    return TCipherAPI::EncryptStringPBES1(text);
 }
 
 QString Decipher(const QString& text)
 {
-    return text.isEmpty() ? QString() : CipherString(text, TCipherForm::Base64OfHex, TCipherDirection::Decrypt);
+    return TCipherAPI::DecryptStringPBES1(text);
 }
 
 /// The user's part, with the login window starting from the converter's own note and the answer remembered.
