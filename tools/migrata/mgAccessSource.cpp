@@ -18,6 +18,7 @@ TSourceKind KindOf(int columnType)
 {
     switch (columnType) {
     case MDB_TEXT:
+    case MDB_REPID: // a GUID, which the library writes out as text
         return TSourceKind::Text;
     case MDB_MEMO:
         return TSourceKind::Memo;
@@ -30,6 +31,7 @@ TSourceKind KindOf(int columnType)
     case MDB_FLOAT:
     case MDB_DOUBLE:
     case MDB_MONEY:
+    case MDB_NUMERIC:
         return TSourceKind::Float;
     case MDB_DATETIME:
         return TSourceKind::DateTime;
