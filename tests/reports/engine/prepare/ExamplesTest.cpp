@@ -68,7 +68,7 @@ TEST(Examples, TheirTotalsAreRight)
     const QString attendance = TextsOf(PreparedExample("attendance.fr3")).at(1);
     for (const TRecord& child : LoadTable(ExampleFile("children.xml"))) {
         const QString weeks = child.FieldAsString("Attended");
-        EXPECT_THAT(attendance, HasText(QString("|%1|%2|").arg(weeks.right(4).count(u'X')).arg(weeks.count(u'X'))));
+        EXPECT_THAT(attendance, HasText(QString("|%1|%2|").arg(weeks.right(4).count(u'1')).arg(weeks.count(u'1'))));
     }
 
     EXPECT_THAT(TextsOf(PreparedExample("stocktaking.fr3")).at(0), HasText("12 boxes in 3 rooms"));
