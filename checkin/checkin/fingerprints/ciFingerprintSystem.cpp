@@ -138,7 +138,8 @@ std::optional<QString> TFingerprintSystem::Identify(const TFingerTemplate& probe
         Progress.Show(Tr("Checking Match"), Tr("Checking the database for a fingerprint match."),
                       int(rows.RecordCount()));
 
-    const TMinutiaeMatcher matcher(probe);
+    // In the form in which the prints are stored, so that a finger meets its own print as the same minutiae.
+    const TMinutiaeMatcher matcher(ReadTemplateRecord(WriteTemplateRecord(probe)).value_or(probe));
     // Every row is compared, so that a second person whose print matches too is seen. Ids ignore case, as the
     // database does.
     std::map<QString, QString> matched;

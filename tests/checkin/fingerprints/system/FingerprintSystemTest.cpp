@@ -19,7 +19,7 @@ QList<QImage> FingerImages()
 {
     QList<QImage> images = SharedFingerImages();
     if (images.isEmpty())
-        for (quint32 seed = 1; seed <= 4; ++seed)
+        for (const quint32 seed : {20, 25, 34, 39})
             images.append(TMadeUpFinger(seed).Image());
     return images;
 }
