@@ -43,9 +43,9 @@ TFormAssignFingerPrints::TFormAssignFingerPrints(TFingerprintSystem& fingerprint
                              tr("When ready click \"Start Fingerprint Capture\" to begin the enrollment process."))),
       FStart(Named<QPushButton>("start", Icon("fingerprint"), tr("Start Fingerprint Capture"))),
       FRestart(Named<QPushButton>("restart", Icon("arrow-counterclockwise"), tr("Restart Capture"))),
-      FSave(Named<QPushButton>("save", Icon("check-lg"), tr("Save Linked Fingerprints")))
+      FSave(Named<QPushButton>("save", Icon("check-lg"), tr("Save Linked Fingerprints"))),
+      FClose(Named<QPushButton>("close", tr("Cancel")))
 {
-    auto* close = Named<QPushButton>("close", tr("Cancel"));
     FInitial->setWordWrap(true);
     FReader->setFont(Bold(FReader->font()));
     FReader->setText(fingerprints.InitDevice() ? fingerprints.Device().Description
@@ -57,12 +57,14 @@ TFormAssignFingerPrints::TFormAssignFingerPrints(TFingerprintSystem& fingerprint
         Row{ReaderIcon(), Grow(FReader)},
         FInitial,
         Grow(Row{FingerPanel(FIndex, tr("Finger One")), FingerPanel(FMiddle, tr("Finger Two"))}.Spacing(12)),
-        Row{FStart, FRestart, Stretch(), FSave, close},
+        Row{FStart, FRestart, Stretch(), FSave, FClose},
     });
+    Clear(FIndex);
+    Clear(FMiddle);
     OnClick(FStart, [this] { StartCapture(); });
     OnClick(FRestart, [this] { RestartCapture(); });
     OnClick(FSave, [this] { SaveLinkedFingerprints(); });
-    OnClick(close, [this] { done(mrCancel); });
+    OnClick(FClose, [this] { done(mrCancel); });
     // A capture waits for the reader, and the window is not to go meanwhile.
     SetCloseQuery([this] { return !FCapturing; });
     UpdateButtons();
@@ -84,8 +86,6 @@ TFormAssignFingerPrints::TFinger TFormAssignFingerPrints::NewFinger(int position
     finger.Ring->SetStep(RingStep);
     finger.Ring->setFixedSize(96, 96);
     finger.Ring->hide();
-    finger.Tick->setPixmap(Icon("check-circle-fill", InkOn(palette().color(QPalette::Window), TInk::Green)).pixmap(48));
-    finger.Tick->hide();
     finger.Status->setWordWrap(true);
     finger.Status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     finger.Status->setMinimumHeight(finger.Status->fontMetrics().lineSpacing() * 3);
@@ -107,6 +107,7 @@ void TFormAssignFingerPrints::UpdateButtons()
     FStart->setEnabled(!FCapturing && FFingerprints.Devicefound());
     FRestart->setEnabled(!FCapturing);
     FSave->setEnabled(!FCapturing && FIndex.Template && FMiddle.Template);
+    FClose->setEnabled(!FCapturing);
 }
 
 bool TFormAssignFingerPrints::AskToStart(const QString& text)
@@ -127,6 +128,7 @@ void TFormAssignFingerPrints::StartCapture()
 bool TFormAssignFingerPrints::EnrollFinger(TFinger& finger)
 {
     Clear(finger);
+    finger.Tick->hide();
     finger.Ring->show();
     finger.Status->setText(tr("Press finger %1 on the reader.").arg(Ordinal(finger.Position)));
     finger.Count->setText(QString::number(0));
@@ -164,6 +166,8 @@ bool TFormAssignFingerPrints::EnrollFinger(TFinger& finger)
             finger.Ring->SetPosition(RingSteps);
             finger.Ring->hide();
             finger.Count->clear();
+            finger.Tick->setPixmap(
+                Icon("check-circle-fill", InkOn(palette().color(QPalette::Window), TInk::Green)).pixmap(48));
             finger.Tick->show();
             finger.Status->setText(tr("The finger %1 has been captured.").arg(Ordinal(finger.Position)));
             return true;
@@ -179,7 +183,8 @@ void TFormAssignFingerPrints::Clear(TFinger& finger)
     finger.Template.reset();
     finger.Ring->SetPosition(0);
     finger.Ring->hide();
-    finger.Tick->hide();
+    finger.Tick->setPixmap(Icon("fingerprint", palette().color(QPalette::Disabled, QPalette::WindowText)).pixmap(48));
+    finger.Tick->show();
     finger.Status->clear();
     finger.Count->clear();
 }

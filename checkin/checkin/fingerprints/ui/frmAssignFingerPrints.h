@@ -27,6 +27,7 @@ private:
     {
         int Position;
         TVXCircularProgress* Ring;
+        /// A finger while none is captured, a tick once it is.
         QLabel* Tick;
         QLabel* Status;
         QLabel* Count;
@@ -55,6 +56,7 @@ private:
     QPushButton* FStart;
     QPushButton* FRestart;
     QPushButton* FSave;
+    QPushButton* FClose;
 };
 
 /// True when the prints were saved.

@@ -39,6 +39,7 @@ public:
             return;
         FLastCapture = capture;
         Prompts.append(Find<QLabel>(*Dialog, "indexStatus").text());
+        Closable.append(Find<QPushButton>(*Dialog, "close").isEnabled() || Dialog->isHidden());
         FReader.Put(FQueue.front());
         FQueue.pop_front();
     }
@@ -46,6 +47,7 @@ public:
     QPointer<QWidget> Dialog;
     /// What the first finger's line said as each image was put on the reader.
     QStringList Prompts;
+    QList<bool> Closable;
 
 private:
     TVirtualReader& FReader;
@@ -98,7 +100,9 @@ TEST_P(AssignFingerprints, EnrolsBothFingersAndSavesThemTogether)
 
     EXPECT_EQ(Status("index"), "The finger one has been captured.");
     EXPECT_EQ(Status("middle"), "The finger two has been captured.");
-    EXPECT_TRUE(Find<QLabel>(Form, "indexTick").isVisible());
+    EXPECT_TRUE(Enabled("save"));
+    // Nothing could close the window while it waited for a finger.
+    EXPECT_THAT(Feeder.Closable, testing::Each(false));
     EXPECT_EQ(Count("cifingerprints"), 0);
 
     Click(Form, "save");
