@@ -35,7 +35,7 @@ TLoader::TLoader()
                                      .BarStyle = rows > 0 ? TWaitBarStyle::Normal : TWaitBarStyle::Marquee,
                                      .ProgressMax = rows});
             },
-        .Step = [this] { WaitSystem.StepIt(); },
+        .Step = [this](int done) { WaitSystem.SetProgressPos(done); },
         .Hide = [this] { WaitSystem.Hide(); },
     };
 }

@@ -11,10 +11,16 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <atomic>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace harbane::checkin {
 namespace {
+
+constexpr std::size_t MaxWorkers = 8;
+constexpr auto ProgressInterval = std::chrono::milliseconds(30);
 
 const QString AllPrints = "select hbpersonid, fingerprint from cifingerprints";
 // The pass code lives in ciindividuals; the prints need not.
@@ -25,6 +31,39 @@ const QString PrintsOfPerson = "select hbpersonid, fingerprint from cifingerprin
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("TFingerprintSystem", text);
+}
+
+/// Which rows hold a print that matches. The rows are shared out among the processor's cores, as a comparison keeps
+/// nothing but its own; `step` hears how many are done, from the calling thread.
+std::vector<char> CompareRows(const TMinutiaeMatcher& matcher, const THBQuery& rows,
+                              const std::function<void(int done)>& step)
+{
+    const auto count = std::size_t(rows.RecordCount());
+    std::vector<char> matches(count, 0);
+    std::atomic<int> done = 0;
+    const auto compare = [&](std::size_t first, std::size_t last) {
+        for (std::size_t row = first; row < last; ++row) {
+            const std::optional<TFingerTemplate> stored =
+                ReadTemplateRecord(rows[qsizetype(row)].FieldAsBlob("fingerprint"));
+            matches[row] = stored && matcher.Compare(*stored).Score < MatchThreshold;
+            ++done;
+        }
+    };
+
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaxWorkers);
+    const std::size_t share = (count + workers - 1) / workers;
+    std::vector<std::future<void>> running;
+    for (std::size_t first = 0; first < count; first += share)
+        running.push_back(std::async(std::launch::async, compare, first, std::min(count, first + share)));
+    for (std::future<void>& worker : running) {
+        while (worker.wait_for(ProgressInterval) != std::future_status::ready)
+            if (step)
+                step(done);
+        worker.get();
+    }
+    if (step)
+        step(done);
+    return matches;
 }
 
 } // namespace
@@ -140,17 +179,14 @@ std::optional<QString> TFingerprintSystem::Identify(const TFingerTemplate& probe
 
     // In the form in which the prints are stored, so that a finger meets its own print as the same minutiae.
     const TMinutiaeMatcher matcher(ReadTemplateRecord(WriteTemplateRecord(probe)).value_or(probe));
-    // Every row is compared, so that a second person whose print matches too is seen. Ids ignore case, as the
+    const std::vector<char> matches = CompareRows(matcher, rows, Progress.Step);
+
+    // Every row has been compared, so that a second person whose print matches too is seen. Ids ignore case, as the
     // database does.
     std::map<QString, QString> matched;
-    for (const TRecord& row : rows) {
-        if (Progress.Step)
-            Progress.Step();
-        const std::optional<TFingerTemplate> stored = ReadTemplateRecord(row.FieldAsBlob("fingerprint"));
-        const QString indID = row.FieldAsString("hbpersonid");
-        if (!stored || indID.isEmpty())
-            continue;
-        if (matcher.Compare(*stored).Score < MatchThreshold)
+    for (qsizetype row = 0; row < rows.RecordCount(); ++row) {
+        const QString indID = rows[row].FieldAsString("hbpersonid");
+        if (matches[size_t(row)] && !indID.isEmpty())
             matched.emplace(indID.toUpper(), indID);
     }
 

@@ -24,7 +24,8 @@ struct TFingerprintDevice
 struct TFingerprintProgress
 {
     std::function<void(const QString& caption, const QString& text, int rows)> Show;
-    std::function<void()> Step;
+    /// How many rows have been compared.
+    std::function<void(int done)> Step;
     std::function<void()> Hide;
 };
 

@@ -151,6 +151,10 @@ TEST_P(FingerprintSystem, WhatIsNoFingerOpensNobody)
     // Only what was captured now counts: the finger of the last search is not used again.
     EXPECT_FALSE(System.ciStartFingerprintVerification(Lees.Father));
     EXPECT_EQ(Identify(Images[0]), Lees.Father);
+
+    // A search for readers finds the reader without opening it; the next capture opens it.
+    ASSERT_TRUE(System.GetFingerprintDevices());
+    EXPECT_EQ(Identify(Images[0]), Lees.Father);
 }
 
 TEST_P(FingerprintSystem, DamagedRowsMatchNobodyAndTheSearchGoesOn)
@@ -181,6 +185,12 @@ TEST_P(FingerprintSystem, VerifiesOnlyThePersonsOwnFingerAlsoWithoutACheckInRow)
     EXPECT_TRUE(Verify(Lees.Mother, Impress(Images[1], -10, 10, 0)));
     EXPECT_FALSE(Verify(Lees.Mother, Images[2]));
     EXPECT_FALSE(Verify(Lees.Father, Images[0]));
+
+    // Only among those who hold the pass code.
+    Finger.Put(Images[2]);
+    EXPECT_EQ(System.ciCaptureCheckFingerprintFromPasscode(Parks.PassCode), Parks.Father);
+    Finger.Put(Images[2]);
+    EXPECT_EQ(System.ciCaptureCheckFingerprintFromPasscode(Lees.PassCode), std::nullopt);
 }
 
 TEST_P(FingerprintSystem, ADatabaseErrorIsAnErrorAndTheReaderIsClosedAfterIt)
