@@ -1,6 +1,7 @@
 #include "bench/support/Figure.h"
 #include "checkin/checkin/fingerprints/ciFingerprintSystem.h"
 #include "checkin/checkin/fingerprints/matcher/ciTemplateRecord.h"
+#include "tests/checkin/fingerprints/fixture/FingerImages.h"
 #include "tests/checkin/fingerprints/fixture/MadeUpFingers.h"
 #include "tests/checkin/fingerprints/fixture/VirtualReader.h"
 #include "tests/support/TestDatabase.h"
@@ -15,18 +16,9 @@ using namespace test;
 
 constexpr int ChurchSize = 5000;
 
-QList<QImage> FingerImages()
-{
-    QList<QImage> images = SharedFingerImages();
-    if (images.isEmpty())
-        for (const quint32 seed : {20, 25, 34, 39})
-            images.append(TMadeUpFinger(seed).Image());
-    return images;
-}
-
 /// The station's own search, from the finger on the reader to the person, over the rows of cifingerprints.
 const TFigure Station("fingerprint-station", [] {
-    const QList<QImage> images = FingerImages();
+    const QList<QImage> images = FourFingerImages();
     const TTestDatabase database(TBackEnd::SQLite);
     TVXData data;
     data.Connect(database.Settings());
@@ -60,22 +52,11 @@ const TFigure Station("fingerprint-station", [] {
     const QImage probe = Impress(images.front(), 10, 20, -10);
     const double inLarge = MedianMilliseconds(5, [&] { (void)identify(probe); });
 
-    struct TChange
-    {
-        double Degrees;
-        int DX, DY;
-        bool Quarter;
-    };
-    const std::vector<TChange> changes = {{0, 20, 0, false},  {0, 0, -20, false},  {30, 0, 0, false},
-                                          {-30, 0, 0, false}, {15, 10, 10, false}, {0, 0, 0, true}};
-    const auto altered = [&](qsizetype i, const TChange& change) {
-        return Impress(images[i], change.Degrees, change.DX, change.DY, change.Quarter);
-    };
     int wrongPerson = 0;
     int refused = 0;
     for (qsizetype i = 0; i < images.size(); ++i) {
-        for (const TChange& change : changes) {
-            const std::optional<QString> found = identify(altered(i, change));
+        for (const TAlteration& alteration : Alterations()) {
+            const std::optional<QString> found = identify(Alter(images[i], alteration));
             wrongPerson += found && *found != owners[i];
             refused += !found;
         }
@@ -84,8 +65,8 @@ const TFigure Station("fingerprint-station", [] {
     system.DeleteFingerprints("A");
     int foundAfterUnlink = 0;
     for (qsizetype i = 0; i < 2; ++i)
-        for (const TChange& change : changes)
-            foundAfterUnlink += identify(altered(i, change)).has_value();
+        for (const TAlteration& alteration : Alterations())
+            foundAfterUnlink += identify(Alter(images[i], alteration)).has_value();
 
     data.Execute("delete from cifingerprints where hbpersonid like 'G%' and rec_id > 1000");
     const double inSmall = MedianMilliseconds(5, [&] { (void)identify(Impress(images[2], 10, 20, -10)); });
@@ -95,7 +76,7 @@ const TFigure Station("fingerprint-station", [] {
     Report("fingerprint-station/after-unlink", foundAfterUnlink, "probes", 0);
     // Refusals have no budget: a refusal asks for another try.
     std::printf("fingerprint-station: %d of %zu altered copies refused among %d stored prints\n", refused,
-                size_t(images.size()) * changes.size(), ChurchSize);
+                size_t(images.size()) * Alterations().size(), ChurchSize);
 });
 
 } // namespace

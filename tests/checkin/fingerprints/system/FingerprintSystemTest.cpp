@@ -1,6 +1,7 @@
 #include "checkin/checkin/fingerprints/ciFingerprintSystem.h"
 #include "checkin/checkin/fingerprints/matcher/ciMinutiaeMatcher.h"
 #include "checkin/checkin/fingerprints/matcher/ciTemplateRecord.h"
+#include "tests/checkin/fingerprints/fixture/FingerImages.h"
 #include "tests/checkin/fingerprints/fixture/MadeUpFingers.h"
 #include "tests/checkin/fingerprints/fixture/VirtualReader.h"
 #include "tests/checkin/fixture/TestStation.h"
@@ -14,15 +15,6 @@ namespace {
 
 using namespace checkin;
 using namespace std::chrono_literals;
-
-QList<QImage> FingerImages()
-{
-    QList<QImage> images = SharedFingerImages();
-    if (images.isEmpty())
-        for (const quint32 seed : {20, 25, 34, 39})
-            images.append(TMadeUpFinger(seed).Image());
-    return images;
-}
 
 QImage Blank(const QImage& like)
 {
@@ -84,7 +76,7 @@ protected:
 
     TVirtualReader Finger;
     TFingerprintSystem System{Lobby.Data};
-    const QList<QImage> Images = FingerImages();
+    const QList<QImage> Images = FourFingerImages();
     const TTestFamily Parks = AddFamily(Data, 2, "Park");
 };
 
