@@ -56,7 +56,8 @@ TFormAssignFingerPrints::TFormAssignFingerPrints(TFingerprintSystem& fingerprint
     SetContent(Column{
         Row{ReaderIcon(), Grow(FReader)},
         FInitial,
-        Grow(Row{FingerPanel(FIndex, tr("Finger One")), FingerPanel(FMiddle, tr("Finger Two"))}.Spacing(12)),
+        Grow(
+            Row{Grow(FingerPanel(FIndex, tr("Finger One"))), Grow(FingerPanel(FMiddle, tr("Finger Two")))}.Spacing(12)),
         Row{FStart, FRestart, Stretch(), FSave, FClose},
     });
     Clear(FIndex);
@@ -87,6 +88,8 @@ TFormAssignFingerPrints::TFinger TFormAssignFingerPrints::NewFinger(int position
     finger.Ring->setFixedSize(96, 96);
     finger.Ring->hide();
     finger.Status->setWordWrap(true);
+    // Both fingers keep half of the window, whatever their texts say.
+    finger.Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     finger.Status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     finger.Status->setMinimumHeight(finger.Status->fontMetrics().lineSpacing() * 3);
     finger.Count->setAlignment(Qt::AlignHCenter);
