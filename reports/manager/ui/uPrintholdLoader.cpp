@@ -10,13 +10,15 @@
 namespace harbane::reports {
 namespace {
 
-/// The library asks for another file only while the user wants to pick one, and writes no setting back.
+/// The library asks for another file only while the user wants to pick one, writes no setting back, and its work
+/// tables end with its connection.
 TConnectionPolicy LibraryPolicy()
 {
     return {.AppType = TAppType::appHB,
             .BusyTimeout = std::chrono::milliseconds(2000),
             .CheckExtension = false,
-            .SaveSettings = false};
+            .SaveSettings = false,
+            .TemporaryWorkTables = true};
 }
 
 } // namespace
