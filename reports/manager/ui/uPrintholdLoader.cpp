@@ -28,6 +28,7 @@ TPrintholdLoader::TPrintholdLoader(const QString& userID)
 {
     Config.SetupAppConfig();
     Config.UserID = userID;
+    Style.LoadCurrentAppTheme();
 }
 
 bool TPrintholdLoader::Initialize(QWidget* owner)
@@ -68,6 +69,7 @@ void RunReportManager(const QString& extraParameter, const QString& userID, cons
         if (!loader.Initialize(nullptr))
             return;
         TFormReportManager manager(loader, extraParameter, selection);
+        loader.Style.ApplyTo(&manager);
         manager.Run();
     });
 }

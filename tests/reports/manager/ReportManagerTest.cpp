@@ -143,6 +143,19 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
     });
 }
 
+TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
+{
+    checkin::TAppConfiguration config;
+    WriteIniInteger(config.CIUserPrefINI, "STYLE", "SKININDEX", 8);
+    QWidget host;
+    const QStyle* hostStyle = host.style();
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        EXPECT_EQ(manager.palette().color(QPalette::WindowText), Qt::white) << "Office 2016 Dark";
+        EXPECT_NE(manager.style(), hostStyle);
+    });
+    EXPECT_EQ(host.style(), hostStyle);
+}
+
 TEST_P(ReportManager, KeyExplainsEveryReportPictureAndTheDefaultMark)
 {
     AsUser("ann000001", [&](TFormReportManager& manager) {
