@@ -2,6 +2,7 @@
 #include "common/ui/controls/VXDigitalClock.h"
 #include "common/ui/controls/VXImage.h"
 #include "common/ui/controls/VXPasswordEdit.h"
+#include "common/ui/controls/VXPopHint.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QAction>
@@ -82,6 +83,26 @@ TEST(DigitalClock, ShowsSecondsOnceEnabled)
     EXPECT_EQ(clock.grab().toImage(), blank);
     clock.setEnabled(true);
     EXPECT_NE(clock.grab().toImage(), blank);
+}
+
+TEST(PopHint, ClosedHintIsGoneForGoodAndNothingElseFails)
+{
+    QWidget control;
+    control.show();
+    TVXPopHintSystem hints;
+    ASSERT_TRUE(hints.PopHint());
+    hints.PopHint()->ShowHint("Title", "<b>Plain</b> text", &control);
+    EXPECT_TRUE(hints.HintShowing());
+    EXPECT_TRUE(TextOf(*hints.PopHint()).contains("<b>Plain</b> text"));
+    hints.HideHint();
+    EXPECT_FALSE(hints.HintShowing());
+
+    hints.PopHint()->ShowHint({}, "Again");
+    hints.HintClose();
+    EXPECT_FALSE(hints.PopHint());
+    EXPECT_FALSE(hints.HintShowing());
+    hints.HideHint();
+    hints.HintClose();
 }
 
 TEST(Image, LiesWhereItsOptionsSay)
