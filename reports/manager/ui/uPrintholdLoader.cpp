@@ -3,6 +3,7 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/ui/VXActions.h"
+#include "common/ui/VXApplication.h"
 #include "common/ui/database/VXConnectionDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/manager/ui/frmReportManager.h"
@@ -69,6 +70,7 @@ void RunReportManager(const QString& extraParameter, const QString& userID, cons
         if (!loader.Initialize(nullptr))
             return;
         TFormReportManager manager(loader, extraParameter, selection);
+        ApplySystemFont(manager);
         loader.Style.ApplyTo(&manager);
         manager.Run();
     });
