@@ -42,7 +42,8 @@ std::optional<QString> CreateTable(TVXData& data, QString tableName, const QStri
 
 bool CreateGroupsTempTable(TVXData& data, const QString& tableName)
 {
-    const QString fields = data.RDBMS() ? "family_id nvarchar(16),ind_id nvarchar(16)" : "family_id text(16),ind_id text(16)";
+    const QString fields =
+        data.RDBMS() ? "family_id nvarchar(16),ind_id nvarchar(16)" : "family_id text(16),ind_id text(16)";
     return Succeeds(data, [&] { data.ExecuteScript("create table " + Definition(tableName, fields)); });
 }
 

@@ -120,7 +120,8 @@ void LimitPreviewImageSize(const QString& fileName)
         return;
     const QSize region = image.width() > image.height() ? PreviewImageRegion.transposed() : PreviewImageRegion;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !CropBitmap(image, 0, 0, region.width(), region.height()).save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !CropBitmap(image, 0, 0, region.width(), region.height()).save(&file, "PNG")
+        || !file.commit())
         throw EFileError(QObject::tr("The picture %1 cannot be written: %2")
                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

@@ -77,9 +77,7 @@ TEST(PrintPreview, SavesInEveryFormatThatOutsideToolsReadBack)
         std::function<QString(const QString& fileName)> ReadBack;
     };
     const auto asText = [](const QString& fileName) { return QString::fromUtf8(ReadFileBytes(fileName)); };
-    const auto byOffice = [](const QString& fileName) {
-        return PdfText(ConvertWithOffice(fileName, "pdf"));
-    };
+    const auto byOffice = [](const QString& fileName) { return PdfText(ConvertWithOffice(fileName, "pdf")); };
     const auto picture = [](const QString& fileName) {
         return QString::fromUtf8(ToolOutput("identify", {"-format", "%m %w\n", fileName}));
     };
@@ -90,7 +88,9 @@ TEST(PrintPreview, SavesInEveryFormatThatOutsideToolsReadBack)
         {"Windows Bitmap", ".bmp", "Room List.5.bmp", picture},
         {"JPEG Image File", ".jpg", "Room List.5.jpg", picture},
         {"Microsoft Excel Document", ".xlsx", "",
-         [](const QString& fileName) { return QString::fromUtf8(ToolOutput("unzip", {"-p", fileName})); }},
+         [](const QString& fileName) {
+             return QString::fromUtf8(ToolOutput("unzip", {"-p", fileName}));
+         }},
         {"Tiff Image", ".tif", "", picture},
         {"HTML File", ".html", "", asText},
         {"Comma Delimited Text", ".csv", "", asText},

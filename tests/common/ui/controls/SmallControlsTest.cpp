@@ -1,9 +1,9 @@
+#include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXCircularProgress.h"
 #include "common/ui/controls/VXDigitalClock.h"
 #include "common/ui/controls/VXImage.h"
 #include "common/ui/controls/VXPasswordEdit.h"
 #include "common/ui/controls/VXPopHint.h"
-#include "common/ui/VXIcons.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QAction>
