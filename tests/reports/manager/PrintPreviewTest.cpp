@@ -79,7 +79,9 @@ TEST(PrintPreview, SavesInEveryFormatThatOutsideToolsReadBack)
     const auto asText = [](const QString& fileName) { return QString::fromUtf8(ReadFileBytes(fileName)); };
     const auto byOffice = [](const QString& fileName) { return PdfText(ConvertWithOffice(fileName, "pdf")); };
     const auto picture = [](const QString& fileName) {
-        return QString::fromUtf8(ToolOutput("identify", {"-format", "%m %w\n", fileName}));
+        const char* size =
+            "import sys; from PIL import Image; page = Image.open(sys.argv[1]); print(page.format, *page.size)";
+        return QString::fromUtf8(ToolOutput("/usr/bin/python3", {"-c", size, fileName}));
     };
     const TCase cases[] = {
         {"PDF", ".pdf", "", [](const QString& fileName) { return PdfText(fileName); }},
