@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSplitter>
 
 namespace harbane::test {
 namespace {
@@ -154,6 +155,18 @@ TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
         EXPECT_NE(manager.style(), hostStyle);
     });
     EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& splitter = Find<QSplitter>(manager, "splitterLeft");
+        splitter.setSizes({300, splitter.width() - 300 - splitter.handleWidth()});
+    });
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Find<QSplitter>(manager, "splitterLeft").sizes().value(0), 300);
+    });
 }
 
 TEST_P(ReportManager, KeyExplainsEveryReportPictureAndTheDefaultMark)
