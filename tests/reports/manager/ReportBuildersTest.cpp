@@ -307,6 +307,19 @@ TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
     QFile::remove(Config.ReportsFilePath + "Broken.fr3");
 }
 
+TEST_P(ReportBuilders, MissingOrBrokenSqlFileFailsWithItsReason)
+{
+    Config.ReportsFilePath = UsePrivateProgramFolder() + "reports/";
+    const QString file = Config.ReportsFilePath + "sql_checked_in.sqldata";
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_THAT([&] { CheckedInDataSets(Data, Config, 1, {}); },
+                ThrowsMessage<EError>(HasSubstr("sql_checked_in.sqldata")));
+
+    WriteTestFile(file, "select nonsense from nowhere_at_all");
+    EXPECT_THAT([&] { CheckedInDataSets(Data, Config, 1, {}); },
+                ThrowsMessage<EDatabaseError>(HasSubstr("nowhere_at_all")));
+}
+
 TEST_P(ReportBuilders, LabelTemplatesPreviewWithTheSamplesAndTheChurch)
 {
     Data.Execute("update cssysmst set org_name = 'Fairhaven Church'");
