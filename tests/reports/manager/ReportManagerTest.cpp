@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
+#include <QTest>
 
 namespace harbane::test {
 namespace {
@@ -166,6 +167,24 @@ TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
     AsUser("ann000001", [&](TFormReportManager& manager) {
         QCoreApplication::processEvents();
         EXPECT_EQ(Find<QSplitter>(manager, "splitterLeft").sizes().value(0), 300);
+    });
+}
+
+TEST_P(ReportManager, ClickedReportShowsItsOwnDescriptionAndPicture)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Rooms", Qt::MatchExactly).value(0));
+        auto& reports = Find<QListWidget>(manager, "lvReportList");
+        const QImage first = SamplePicture(manager);
+        QListWidgetItem* second = reports.findItems("Rooms and Events", Qt::MatchExactly).value(0);
+        ASSERT_TRUE(second);
+        QTest::mouseClick(reports.viewport(), Qt::LeftButton, {}, reports.visualItemRect(second).center());
+
+        EXPECT_EQ(SelectedReport(manager), "Rooms and Events");
+        EXPECT_THAT(Find<QLabel>(manager, "lbReportDesc").text().toStdString(), HasSubstr("events"));
+        EXPECT_FALSE(SamplePicture(manager).isNull());
+        EXPECT_NE(SamplePicture(manager), first);
     });
 }
 
