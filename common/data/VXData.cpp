@@ -22,7 +22,7 @@ TVXData::~TVXData()
                 FConnection->RunDirect("drop table `" + QString(table).replace('`', "``") + '`');
         }
     } catch (const EError& error) {
-        // What is left is only in the way of nobody: the next sweep takes it.
+        // A table that is left behind is in nobody's way, and the next sweep takes it.
         LogException(error, this);
     }
 }

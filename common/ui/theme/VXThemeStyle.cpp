@@ -96,7 +96,7 @@ void TThemeStyle::ApplyTo(QWidget* window)
 
 int TThemeStyle::SavedSkinIndex() const
 {
-    // A section without the key has always meant the first theme to Check-In; a value that is no number means none.
+    // Check-In has always taken a section without the key for the first theme; a value that is no number means none.
     const TIniFile file(FOptions.SettingsFile);
     int index = -1;
     if (file.SectionExists(StyleSection)) {
