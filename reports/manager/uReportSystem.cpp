@@ -5,6 +5,7 @@
 #include "common/labels/ciDataDictionaryData.h"
 #include "common/labels/ciSqlFile.h"
 #include "common/system/VXErrors.h"
+#include "common/text/VXStrings.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/manager/uAuthorizedReports.h"
 #include "reports/manager/uLabelReports.h"
@@ -29,10 +30,8 @@ TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TRe
 
 QString ReportFileName(const QString& reportName)
 {
-    QString name;
-    for (const QChar c : reportName)
-        if (c.unicode() >= 32 && !QStringLiteral("<>:\"/\\|?*").contains(c))
-            name += c;
+    QString name = StripReservedChars(reportName, true);
+    name.removeIf([](QChar c) { return c.unicode() < 32; });
     // Leading dots would hide the file or name a folder above; trailing dots and blanks are not kept by every system.
     while (name.startsWith('.') || name.startsWith(' '))
         name.remove(0, 1);

@@ -7,6 +7,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXLed.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/pages/uPageSelection.h"
 #include "reports/engine/prepare/ui/uPrepareWindows.h"
 #include "reports/manager/uReportPreviewImage.h"
@@ -104,6 +105,11 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
 
     BuildStatusBar(*FStatusBar);
     SetContent(Column{FToolBar, Grow(FSplitter), FStatusBar}.Margins(6));
+    const auto splitterState = [this](TSettingsAction action) {
+        SplitterState(*FSplitter, FLoader.FormsINI(), action);
+    };
+    OnSignal(this, &TVXForm::FirstShown, this, [=] { splitterState(TSettingsAction::Load); });
+    OnSignal(this, &QDialog::finished, this, [=] { splitterState(TSettingsAction::Save); });
     SetDefaultSize(LargeWindowSize);
     SetFormSizeINI(FLoader.FormsINI());
     SetSaveFormSize(true);

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSplitter>
+#include <QTest>
 
 namespace harbane::test {
 namespace {
@@ -140,6 +142,49 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
         EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
         // Sample pictures are for those who hold the developer token.
         EXPECT_FALSE(Find(manager, "btnDumpThumb").isVisibleTo(&manager));
+    });
+}
+
+TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
+{
+    checkin::TAppConfiguration config;
+    WriteIniInteger(config.CIUserPrefINI, "STYLE", "SKININDEX", 8);
+    QWidget host;
+    const QStyle* hostStyle = host.style();
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        EXPECT_EQ(manager.palette().color(QPalette::WindowText), Qt::white) << "Office 2016 Dark";
+        EXPECT_NE(manager.style(), hostStyle);
+    });
+    EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& splitter = Find<QSplitter>(manager, "splitterLeft");
+        splitter.setSizes({300, splitter.width() - 300 - splitter.handleWidth()});
+    });
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Find<QSplitter>(manager, "splitterLeft").sizes().value(0), 300);
+    });
+}
+
+TEST_P(ReportManager, ClickedReportShowsItsOwnDescriptionAndPicture)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Rooms", Qt::MatchExactly).value(0));
+        auto& reports = Find<QListWidget>(manager, "lvReportList");
+        const QImage first = SamplePicture(manager);
+        QListWidgetItem* second = reports.findItems("Rooms and Events", Qt::MatchExactly).value(0);
+        ASSERT_TRUE(second);
+        QTest::mouseClick(reports.viewport(), Qt::LeftButton, {}, reports.visualItemRect(second).center());
+
+        EXPECT_EQ(SelectedReport(manager), "Rooms and Events");
+        EXPECT_THAT(Find<QLabel>(manager, "lbReportDesc").text().toStdString(), HasSubstr("events"));
+        EXPECT_FALSE(SamplePicture(manager).isNull());
+        EXPECT_NE(SamplePicture(manager), first);
     });
 }
 
