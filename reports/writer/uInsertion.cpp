@@ -12,7 +12,8 @@ constexpr qreal DefaultBandHeight = 6 * UnitsPerMillimetre;
 } // namespace
 
 TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRectF& bounds,
-                         const TSampleFormat& sample, const TDesignLayout& layout)
+                         const TSampleFormat& sample, const TDesignLayout& layout,
+                         const std::function<void(TComponent&)>& prepare)
 {
     TPage* page = document.Page();
     if (!page)
@@ -26,6 +27,8 @@ TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRe
     object->Name = report.UniqueName(kind.Name);
     if (auto* text = dynamic_cast<TCustomTextView*>(object.get()))
         sample.ApplySample(*text);
+    if (prepare)
+        prepare(*object);
     QRectF placed = bounds.normalized();
     if (placed.width() <= 0 || placed.height() <= 0)
         placed.setSize(kind.DefaultSize.isEmpty() ? DefaultObjectSize : kind.DefaultSize);

@@ -6,9 +6,10 @@ namespace harbane::reports {
 
 /// Places a new object of `kind` on the page shown, at `bounds` on the paper, on the band on which its top lies; as
 /// one step. A text takes the sample's look; a sub-report gets a page of its own. The new object is selected and
-/// returned; null when the page cannot hold that kind.
+/// returned; null when the page cannot hold that kind. `prepare` finishes the object within the same step.
 TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRectF& bounds,
-                         const TSampleFormat& sample, const TDesignLayout& layout);
+                         const TSampleFormat& sample, const TDesignLayout& layout,
+                         const std::function<void(TComponent&)>& prepare = {});
 
 /// The size of a new object whose kind gives none.
 inline constexpr QSizeF DefaultObjectSize{2.5 * 10 * UnitsPerMillimetre, 0.5 * 10 * UnitsPerMillimetre};
