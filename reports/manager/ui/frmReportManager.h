@@ -53,6 +53,8 @@ private:
     /// Writes the selected report's sample picture: 1 when it was written, else -1.
     int CreateReportThumbnail();
     void CopyReport();
+    /// Opens the report writer on the report, when the user may change it; the writer saves into the catalogue.
+    void DesignReport(int reportID);
     void EditReportInfo();
     void DeleteReport();
     void ShowReportKey();
