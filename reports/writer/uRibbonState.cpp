@@ -18,7 +18,9 @@ bool IsDotMatrix(const TComponent& component)
 
 bool HasFont(const TComponent& component)
 {
-    return !dynamic_cast<const TDotMatrixPage*>(&component) && component.Kind().Find(u"Font.Name");
+    // A band's font is only what its objects inherit; the font commands pass it by.
+    return !dynamic_cast<const TDotMatrixPage*>(&component) && !dynamic_cast<const TBand*>(&component)
+        && component.Kind().Find(u"Font.Name");
 }
 
 bool HasFrame(const TComponent& component)

@@ -70,7 +70,8 @@ private:
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        arrow->setAccessibleName(direction < 0 ? tr("Scroll Left") : tr("Scroll Right"));
+        arrow->setObjectName(direction < 0 ? QStringLiteral("RibbonBack") : QStringLiteral("RibbonOn"));
+        arrow->setAccessibleName(direction < 0 ? tr("Earlier Commands") : tr("More Commands"));
         connect(arrow, &QToolButton::clicked, this, [this, direction] {
             QScrollBar* bar = FArea->horizontalScrollBar();
             bar->setValue(bar->value() + direction * ScrollStep);
