@@ -17,7 +17,17 @@ inline constexpr QSizeF DefaultObjectSize{2.5 * 10 * UnitsPerMillimetre, 0.5 * 1
 /// Whether the page may have another band of the type: a page has one title, summary, page header, page footer,
 /// column header and column footer at most.
 bool MayInsertBand(const TReportPage& page, TBandType type);
-/// Adds a band of the type below the others, with the default height, as one step, and selects it.
-TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout& layout);
+/// Where a new band goes, and how high (or, for a vertical one, how wide) it is.
+struct TBandPlacement
+{
+    bool Vertical = false;
+    /// A child band goes right below this band, and takes over its child.
+    TBand* ChildOf = nullptr;
+    qreal Size = 6 * UnitsPerMillimetre;
+};
+
+/// Adds a band of the type below the others, as one step, and selects it.
+TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout& layout,
+                  const TBandPlacement& placement = {});
 
 } // namespace harbane::reports

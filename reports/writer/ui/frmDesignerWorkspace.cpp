@@ -8,6 +8,7 @@
 #include "reports/writer/ui/frmTextEditor.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -366,8 +367,11 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
             const auto prepare = std::exchange(FPrepare, nullptr);
             SetTool(FTool);
             const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
-            InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout, prepare);
+            TComponent* added =
+                InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout, prepare);
             emit InsertionEnded();
+            if (added)
+                emit Inserted(*added);
         } else if (FRubberBand) {
             const QRectF band = *std::exchange(FRubberBand, std::nullopt);
             if (band.normalized().width() > 0 || band.normalized().height() > 0)
@@ -474,6 +478,18 @@ void TDesignerWorkspace::EndInPlace(bool keep)
     if (keep && property && property->Read(*object).toString() != editor->toPlainText())
         FDocument.SetProperty({object}, QStringLiteral("Text"), editor->toPlainText());
     setFocus();
+}
+
+void TDesignerWorkspace::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!FDocument.Page() || FInsertion || FTool != TDesignTool::Select)
+        return;
+    RunAction(this, [&] {
+        TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->pos()), FOptions.Layout);
+        if (hit && !FDocument.IsSelected(*hit))
+            FDocument.Select({hit});
+    });
+    emit MenuRequested(event->globalPos());
 }
 
 bool TDesignerWorkspace::eventFilter(QObject* watched, QEvent* event)

@@ -26,9 +26,12 @@ public:
 
 signals:
     void InsertionEnded();
+    void Inserted(TComponent& object);
     void ScaleChanged(qreal scale);
     /// The hand tool drags the page by this many pixels.
     void Pan(const QPoint& delta);
+    /// A right click, at a point of the screen, once what lies there is selected.
+    void MenuRequested(const QPoint& at);
     /// Where the mouse or the selection lies on the paper, for the rulers.
     void PositionChanged(const QRectF& paper);
 
@@ -74,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Follow();

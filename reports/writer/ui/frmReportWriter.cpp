@@ -15,6 +15,7 @@
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmObjectInspector.h"
+#include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
 #include <QComboBox>
@@ -109,6 +110,12 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     });
     connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this,
             [this] { (*FCommands)["SelectToolCmd"]->setChecked(FWorkspace->Tool() == TDesignTool::Select); });
+    connect(FWorkspace, &TDesignerWorkspace::MenuRequested, this, &TReportWriterWindow::ObjectMenu);
+    connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent& object) {
+        // A sub-report's editor is its page, which has a tab of its own.
+        if (FSettings.EditAfterInsert && !dynamic_cast<TSubreportView*>(&object))
+            RunAction(this, [&] { EditObject(*FDocument, object, this); });
+    });
     connect(FWorkspace, &TDesignerWorkspace::Pan, this, [this](const QPoint& delta) {
         FScroll->horizontalScrollBar()->setValue(FScroll->horizontalScrollBar()->value() + delta.x());
         FScroll->verticalScrollBar()->setValue(FScroll->verticalScrollBar()->value() + delta.y());
@@ -124,6 +131,11 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this, followScroll);
     FWorkspace->installEventFilter(this);
 
+    // A click on the tab that looks chosen while the script is shown brings its page back too.
+    connect(FTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == FTabs->currentIndex() && FScriptShown && FTabs->tabData(index).value<void*>())
+            emit FTabs->currentChanged(index);
+    });
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
@@ -134,7 +146,14 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
         }
         FScriptShown = false;
         FCentre->setCurrentWidget(FDesignArea);
+        // Each page comes back scrolled as it was left.
+        if (FDocument->Page())
+            FScrollPositions[FDocument->Page()] = {FScroll->horizontalScrollBar()->value(),
+                                                   FScroll->verticalScrollBar()->value()};
         FDocument->SetPage(page);
+        const QPoint scrolled = FScrollPositions.value(page);
+        FScroll->horizontalScrollBar()->setValue(scrolled.x());
+        FScroll->verticalScrollBar()->setValue(scrolled.y());
         FollowState();
     });
     connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
@@ -219,9 +238,11 @@ void TReportWriterWindow::ShowScript()
     FScriptShown = true;
     FCentre->setCurrentWidget(FScriptArea);
     FDocument->SetPage(nullptr);
-    FFillingTabs = true;
-    FTabs->setCurrentIndex(FSettings.ShowCodeTab ? 0 : -1);
-    FFillingTabs = false;
+    if (FSettings.ShowCodeTab) {
+        FFillingTabs = true;
+        FTabs->setCurrentIndex(0);
+        FFillingTabs = false;
+    }
     FollowState();
 }
 

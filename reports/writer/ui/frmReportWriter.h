@@ -6,6 +6,8 @@
 #include "reports/writer/uReportDesigner.h"
 #include "reports/writer/uRibbonState.h"
 
+#include <QHash>
+
 class QActionGroup;
 class QComboBox;
 class QFontComboBox;
@@ -74,6 +76,8 @@ private:
     void MakeFormatTab(TRibbon& ribbon);
     void MakeViewTab(TRibbon& ribbon);
     QMenu* MakeBandMenu();
+    /// The menu of a right click on the page.
+    void ObjectMenu(const QPoint& at);
     QWidget* MakeStatusBar();
     void FollowState();
     void FollowSelection();
@@ -116,6 +120,7 @@ private:
     bool FFillingTabs = false;
     bool FFillingFormat = false;
     bool FScriptShown = false;
+    QHash<const TPage*, QPoint> FScrollPositions;
 
     QFontComboBox* FFontName = nullptr;
     QComboBox* FFontSize = nullptr;

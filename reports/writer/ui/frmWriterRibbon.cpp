@@ -388,6 +388,29 @@ void TReportWriterWindow::MakeCommands()
         commands.Bind(name, [] {});
 }
 
+void TReportWriterWindow::ObjectMenu(const QPoint& at)
+{
+    TWriterCommands& commands = *FCommands;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PageMenu"));
+    menu.addAction(commands["EditCmd"]);
+    menu.setDefaultAction(commands["EditCmd"]);
+    const auto& selection = FDocument->Selection();
+    auto* band = selection.empty() ? nullptr : dynamic_cast<TBand*>(selection.front());
+    if (band && band->Type() != TBandType::ColumnFooter && band->Type() != TBandType::Overlay)
+        OnClick(menu.addAction(tr("Add child band")), [this, band] {
+            InsertBand(*FDocument, TBandType::Child, FWorkspace->Options().Layout,
+                       {.ChildOf = band, .Size = DefaultBandHeightOf(FUnits)});
+        });
+    menu.addSeparator();
+    for (const char* name : {"CutCmd", "CopyCmd", "PasteCmd", "DeleteCmd", "SelectAllCmd", "BringToFrontCmd",
+                             "SendToBackCmd"})
+        menu.addAction(commands[name]);
+    if (commands["TabOrderCmd"]->isEnabled())
+        menu.addAction(commands["TabOrderCmd"]);
+    menu.exec(at);
+}
+
 QMenu* TReportWriterWindow::MakeBandMenu()
 {
     auto* bands = new QMenu(this);
@@ -398,13 +421,8 @@ QMenu* TReportWriterWindow::MakeBandMenu()
         OnClick(item, [this, type, vertical] {
             if (!FDocument->Page())
                 return;
-            if (TBand* band = InsertBand(*FDocument, type, FWorkspace->Options().Layout); band && vertical) {
-                TDesignEdit edit(*FDocument);
-                edit.Touch(*band);
-                band->Vertical = true;
-                band->Left = band->Width = DefaultBandHeightOf(FUnits);
-                edit.Commit();
-            }
+            InsertBand(*FDocument, type, FWorkspace->Options().Layout,
+                       {.Vertical = vertical, .Size = DefaultBandHeightOf(FUnits)});
             (*FCommands)["SelectToolCmd"]->trigger();
         });
     };
