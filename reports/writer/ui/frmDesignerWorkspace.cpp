@@ -70,6 +70,7 @@ TDesignerWorkspace::TDesignerWorkspace(TDesignDocument& document, QWidget* paren
     connect(&document, &TDesignDocument::Changed, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::PageChanged, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::SelectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&document, &TDesignDocument::SelectionChanged, this, [this] { emit PositionChanged(SelectionArea()); });
     connect(&document, &TDesignDocument::Moving, this, &TDesignerWorkspace::FollowMove);
     Follow();
 }
@@ -330,7 +331,8 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
 void TDesignerWorkspace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF paper = ToPaper(event->position());
-    emit PositionChanged(FDrag || FDocument.Selection().empty() ? QRectF(paper, QSizeF()) : SelectionArea());
+    // The rulers mark what the mouse moves or spans, else where it is.
+    emit PositionChanged(FDrag ? SelectionArea() : FRubberBand ? FRubberBand->normalized() : QRectF(paper, QSizeF()));
     if (FPanFrom) {
         const QPoint now = event->globalPosition().toPoint();
         emit Pan(*FPanFrom - now);

@@ -362,6 +362,11 @@ void TReportWriterWindow::ApplySettings()
         FSettings.ShowCodeTab = true;
     commands["ClassReferenceCmd"]->setChecked(FSettings.ShowClassReference);
     commands["ScriptSnippetsCmd"]->setChecked(FSettings.ShowCodeSnippets);
+    if (FSettings.WorkspaceColor.isValid()) {
+        QPalette around = FWorkspace->palette();
+        around.setColor(QPalette::Mid, FSettings.WorkspaceColor);
+        FWorkspace->setPalette(around);
+    }
     SetUnits(FSettings.Units);
     Zoom(FSettings.Scale);
 }
