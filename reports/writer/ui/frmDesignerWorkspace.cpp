@@ -170,6 +170,19 @@ void TDesignerWorkspace::AddGuide(bool vertical, qreal position)
     edit.Commit();
 }
 
+TDesignLayout TDesignerWorkspace::DragLayout() const
+{
+    TDesignLayout layout = FOptions.Layout;
+    const auto* page = dynamic_cast<const TReportPage*>(FDocument.Page());
+    if (!page || !FOptions.ShowGuides)
+        return layout;
+    for (const TGuide& guide : page->Guides)
+        (guide.Vertical ? layout.VerticalGuides : layout.HorizontalGuides).push_back(guide.Position);
+    // A few pixels on the screen, whatever the zoom.
+    layout.GuideReach = 5 / FScale;
+    return layout;
+}
+
 void TDesignerWorkspace::ShowGuidePreview(std::optional<std::pair<bool, qreal>> guide)
 {
     FGuidePreview = guide;
@@ -316,7 +329,7 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
             return;
         }
         if (const auto grip = SelectedGripAt(paper)) {
-            FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, FOptions.Layout);
+            FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, DragLayout());
             return;
         }
         ClickSelect(FDocument, paper, event->modifiers() & Qt::ShiftModifier, FOptions.Layout);
@@ -324,7 +337,7 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
         if (hit->Kind().Family == TFamily::Page)
             FRubberBand = QRectF(paper, paper);
         else if (FDocument.IsSelected(*hit))
-            FDrag = std::make_unique<TObjectDrag>(FDocument, TGrip::Move, paper, FOptions.Layout);
+            FDrag = std::make_unique<TObjectDrag>(FDocument, TGrip::Move, paper, DragLayout());
     });
 }
 

@@ -104,6 +104,8 @@ private:
     QPlainTextEdit* FInPlace = nullptr;
     TComponent* FInPlaceObject = nullptr;
 
+    /// The layout of a drag: the page's guides catch the edges.
+    TDesignLayout DragLayout() const;
     void EditInPlace(TComponent& text);
     void EndInPlace(bool keep);
 };
