@@ -135,12 +135,19 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
     AsUser("cy000001", [&](TFormReportManager& manager) {
         User.Answers("do not allow you to edit reports created by other users", "OK");
         RenameReport(manager);
+        User.Answers("do not allow you to edit reports created by other users", "OK");
+        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
         User.Answers("do not allow you to delete reports created by other users", "OK");
         Click(manager, "btnDeleteReport");
     });
     EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag'"), 1);
 
     AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.AtNextWindow([](QWidget& writer) {
+            EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Harvest Tag") << "her own copy opens";
+            dynamic_cast<QDialog&>(writer).reject();
+        });
+        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
         User.Answers("delete the selected report created by ann000001", "Delete");
         Click(manager, "btnDeleteReport");
         EXPECT_EQ(SelectedReport(manager), "Name Badge 4x2 Style 1");
