@@ -28,8 +28,7 @@ TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TRe
     }
 }
 
-bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReportTemplate& report,
-                        const QString& userID)
+bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReportTemplate& report, const QString& userID)
 {
     try {
         const checkin::TReportInfo* info = catalogue.GetReportInfo(reportID);

@@ -77,8 +77,8 @@ TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout
         // Between the band and the child it had; stacking puts it right below.
         edit.Touch(*parent);
         band->Child = std::exchange(parent->Child, band->Name);
-        band->Top = layout.FreeBands ? parent->Top + parent->Height + layout.BandCaption + 4
-                                     : parent->Top + parent->Height / 2;
+        band->Top =
+            layout.FreeBands ? parent->Top + parent->Height + layout.BandCaption + 4 : parent->Top + parent->Height / 2;
     }
     TBand& added = static_cast<TBand&>(page->Insert(std::move(band)));
     ArrangeBands(*page, layout);

@@ -13,27 +13,27 @@ namespace {
 bool IsDotMatrix(const TComponent& component)
 {
     return dynamic_cast<const TDotMatrixPage*>(&component) || dynamic_cast<const TDotMatrixText*>(&component)
-        || dynamic_cast<const TDotMatrixLine*>(&component) || dynamic_cast<const TDotMatrixCommand*>(&component);
+           || dynamic_cast<const TDotMatrixLine*>(&component) || dynamic_cast<const TDotMatrixCommand*>(&component);
 }
 
 bool HasFont(const TComponent& component)
 {
     // A band's font is only what its objects inherit; the font commands pass it by.
     return !dynamic_cast<const TDotMatrixPage*>(&component) && !dynamic_cast<const TBand*>(&component)
-        && component.Kind().Find(u"Font.Name");
+           && component.Kind().Find(u"Font.Name");
 }
 
 bool HasFrame(const TComponent& component)
 {
     return !dynamic_cast<const TDotMatrixPage*>(&component)
-        && (dynamic_cast<const TView*>(&component) || dynamic_cast<const TReportPage*>(&component));
+           && (dynamic_cast<const TView*>(&component) || dynamic_cast<const TReportPage*>(&component));
 }
 
 bool HasColor(const TComponent& component)
 {
     return !dynamic_cast<const TDotMatrixPage*>(&component)
-        && (dynamic_cast<const TView*>(&component) || dynamic_cast<const TPage*>(&component)
-            || dynamic_cast<const TDialogControl*>(&component));
+           && (dynamic_cast<const TView*>(&component) || dynamic_cast<const TPage*>(&component)
+               || dynamic_cast<const TDialogControl*>(&component));
 }
 
 bool IsLineOrShape(const TComponent& component)

@@ -51,9 +51,9 @@ struct TRibbonState
     bool FontStyle = false;    ///< "Bold", "Italic", "Underline" and the font colour
     bool FontSettings = false; ///< "Font Settings"
     bool TextAlignment = false;
-    bool TextStyle = false; ///< the style box, "Highlight" and "Rotate"
-    bool Frame = false;     ///< "Top" to "Edit Frame"
-    bool FrameStyle = false;   ///< "Line Style", "Width" and "Border Color"
+    bool TextStyle = false;  ///< the style box, "Highlight" and "Rotate"
+    bool Frame = false;      ///< "Top" to "Edit Frame"
+    bool FrameStyle = false; ///< "Line Style", "Width" and "Border Color"
     bool FillColor = false;
     bool FillStyle = false;
 };

@@ -33,12 +33,13 @@ struct TNamed
 
 // The colours that have a name of their own in the suite's colour texts.
 constexpr std::array NamedColors{
-    TNamed{"Black", 0x000000}, TNamed{"Maroon", 0x800000},  TNamed{"Green", 0x008000},   TNamed{"Olive", 0x808000},
-    TNamed{"Navy", 0x000080},  TNamed{"Purple", 0x800080},  TNamed{"Teal", 0x008080},    TNamed{"Gray", 0x808080},
-    TNamed{"Silver", 0xC0C0C0}, TNamed{"Red", 0xFF0000},    TNamed{"Lime", 0x00FF00},    TNamed{"Yellow", 0xFFFF00},
-    TNamed{"Blue", 0x0000FF},  TNamed{"Fuchsia", 0xFF00FF}, TNamed{"Aqua", 0x00FFFF},    TNamed{"White", 0xFFFFFF},
-    TNamed{"Money Green", 0xC0DCC0}, TNamed{"Sky Blue", 0xA6CAF0}, TNamed{"Cream", 0xFFFBF0},
-    TNamed{"Medium Gray", 0xA0A0A4},
+    TNamed{"Black", 0x000000}, TNamed{"Maroon", 0x800000},      TNamed{"Green", 0x008000},
+    TNamed{"Olive", 0x808000}, TNamed{"Navy", 0x000080},        TNamed{"Purple", 0x800080},
+    TNamed{"Teal", 0x008080},  TNamed{"Gray", 0x808080},        TNamed{"Silver", 0xC0C0C0},
+    TNamed{"Red", 0xFF0000},   TNamed{"Lime", 0x00FF00},        TNamed{"Yellow", 0xFFFF00},
+    TNamed{"Blue", 0x0000FF},  TNamed{"Fuchsia", 0xFF00FF},     TNamed{"Aqua", 0x00FFFF},
+    TNamed{"White", 0xFFFFFF}, TNamed{"Money Green", 0xC0DCC0}, TNamed{"Sky Blue", 0xA6CAF0},
+    TNamed{"Cream", 0xFFFBF0}, TNamed{"Medium Gray", 0xA0A0A4},
 };
 
 } // namespace
@@ -162,9 +163,9 @@ TColorPickerController::TColorPickerController(QMenu& popup, QMenu* schemes, QOb
             strip.fill(Qt::transparent);
             QPainter painter(&strip);
             for (int colour = 0; colour < 8; ++colour)
-                painter.drawPixmap(colour * (FSwatchSize + 1), 0,
-                                   Swatch(FSchemes[size_t(index)].Colors[size_t(colour + 2)], FSwatchSize)
-                                       .pixmap(FSwatchSize));
+                painter.drawPixmap(
+                    colour * (FSwatchSize + 1), 0,
+                    Swatch(FSchemes[size_t(index)].Colors[size_t(colour + 2)], FSwatchSize).pixmap(FSwatchSize));
             painter.end();
             QAction* item = schemes->addAction(QIcon(strip), FSchemes[size_t(index)].Name);
             connect(item, &QAction::triggered, this, [this, index] { SelectScheme(index); });

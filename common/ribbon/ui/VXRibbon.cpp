@@ -116,7 +116,7 @@ QToolButton* TRibbonGroup::MakeButton(QAction* command)
     button->setFocusPolicy(Qt::NoFocus);
     if (command->menu())
         button->setPopupMode(command->property(MenuOnlyProperty).toBool() ? QToolButton::InstantPopup
-                                                                         : QToolButton::MenuButtonPopup);
+                                                                          : QToolButton::MenuButtonPopup);
     if (TRibbon* ribbon = RibbonOf(this))
         ribbon->Adopt(button);
     return button;
@@ -299,7 +299,8 @@ bool TRibbon::eventFilter(QObject* watched, QEvent* event)
         QAction* command = button->defaultAction();
         QMenu menu(this);
         const bool listed = QuickAccess().contains(command);
-        QAction* item = menu.addAction(listed ? tr("Remove from Quick Access Toolbar") : tr("Add to Quick Access Toolbar"));
+        QAction* item =
+            menu.addAction(listed ? tr("Remove from Quick Access Toolbar") : tr("Add to Quick Access Toolbar"));
         if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == item) {
             if (listed)
                 RemoveFromQuickAccess(command);

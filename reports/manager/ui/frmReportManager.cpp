@@ -369,13 +369,8 @@ void TFormReportManager::DesignReport(int reportID)
     const TReportInfo* report = FLoader.Catalogue.GetReportInfo(reportID);
     if (!report)
         return;
-    if (!IsOwnReport(*report, FLoader.Config.UserID) && !FLoader.Rights.CanEditOtherUsersReports()) {
-        TaskMessage(tr("Cannot Edit Report"),
-                    tr("Your user security rights do not allow you to edit reports created by other users."),
-                    tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
-                    TTaskDialogIcon::tiInformation, this);
+    if (!MayEdit(*report))
         return;
-    }
     std::optional<TReportTemplate> reportTemplate;
     RunAction(
         this, [&] { reportTemplate = LoadReport(FLoader.Catalogue, *report); },
@@ -409,6 +404,17 @@ void TFormReportManager::DesignReport(int reportID)
     ReloadChildForm(reportID);
 }
 
+bool TFormReportManager::MayEdit(const TReportInfo& report)
+{
+    if (IsOwnReport(report, FLoader.Config.UserID) || FLoader.Rights.CanEditOtherUsersReports())
+        return true;
+    TaskMessage(tr("Cannot Edit Report"),
+                tr("Your user security rights do not allow you to edit reports created by other users."),
+                tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
+                TTaskDialogIcon::tiInformation, this);
+    return false;
+}
+
 void TFormReportManager::EditReportInfo()
 {
     if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
@@ -416,13 +422,8 @@ void TFormReportManager::EditReportInfo()
     const TReportInfo* report = SelectedReport();
     if (!report)
         return;
-    if (!IsOwnReport(*report, FLoader.Config.UserID) && !FLoader.Rights.CanEditOtherUsersReports()) {
-        TaskMessage(tr("Cannot Edit Report"),
-                    tr("Your user security rights do not allow you to edit reports created by other users."),
-                    tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
-                    TTaskDialogIcon::tiInformation, this);
+    if (!MayEdit(*report))
         return;
-    }
     const auto details = PromptForReportDetails(1, report->ReportName, report->ReportDescription, this);
     if (!details)
         return;

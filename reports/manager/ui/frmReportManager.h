@@ -44,6 +44,8 @@ private:
     const checkin::TReportInfo* SelectedReport();
     /// False, after "User Security", when the user lacks the right.
     bool Allowed(bool right);
+    /// False, after "Cannot Edit Report", for another user's report that the user may not change.
+    bool MayEdit(const checkin::TReportInfo& report);
 
     /// The selected report's pages, or nothing when the user stopped it. Throws EError.
     std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report);

@@ -517,8 +517,8 @@ bool TDesignerWorkspace::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == FInPlace && event->type() == QEvent::FocusOut) {
-        QMetaObject::invokeMethod(this, [this] { RunAction(this, [this] { EndInPlace(true); }); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RunAction(this, [this] { EndInPlace(true); }); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

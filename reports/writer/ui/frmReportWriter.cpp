@@ -95,8 +95,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     TDesignDocument* document = FDocument.get();
     connect(document, &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
     connect(document, &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
-    for (const auto signal : {&TDesignDocument::Changed, &TDesignDocument::SelectionChanged,
-                              &TDesignDocument::PageChanged})
+    for (const auto signal :
+         {&TDesignDocument::Changed, &TDesignDocument::SelectionChanged, &TDesignDocument::PageChanged})
         connect(document, signal, this, [this] {
             FollowState();
             FollowSelection();
@@ -164,8 +164,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     keymap->setParent(this);
     auto* ticks = new QTimer(this);
     connect(ticks, &QTimer::timeout, this, [this, keymap] {
-        FCommands->SetEnabled("PasteCmd", FScriptShown || (FDocument->Page() && TDesignerWorkspace::ClipboardHasObjects()));
-        FKeys->setText(QStringLiteral("%1  INS").arg(keymap->CapsLock() ? QStringLiteral("CAPS") : QString()).trimmed());
+        FCommands->SetEnabled("PasteCmd",
+                              FScriptShown || (FDocument->Page() && TDesignerWorkspace::ClipboardHasObjects()));
+        FKeys->setText(
+            QStringLiteral("%1  INS").arg(keymap->CapsLock() ? QStringLiteral("CAPS") : QString()).trimmed());
     });
     ticks->start(1000);
 
@@ -197,7 +199,8 @@ bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
                 const auto from = std::ranges::find(pages, dragged);
                 const int scriptTabs = FSettings.ShowCodeTab ? 1 : 0;
                 to -= scriptTabs;
-                if (!dragged || to < 0 || to >= int(pages.size()) || from == pages.end() || *from == pages[size_t(to)]) {
+                if (!dragged || to < 0 || to >= int(pages.size()) || from == pages.end()
+                    || *from == pages[size_t(to)]) {
                     FillTabs();
                     return;
                 }
@@ -272,9 +275,9 @@ void TReportWriterWindow::FillTabs()
         FScriptShown = false;
         FCentre->setCurrentWidget(FDesignArea);
         // Each kind of page has its own units.
-        SetUnits(dynamic_cast<const TDotMatrixPage*>(FDocument->Page())       ? TDesignerUnits::Characters
-                 : dynamic_cast<const TReportPage*>(FDocument->Page()) ? FSettings.Units
-                                                                       : TDesignerUnits::Pixels);
+        SetUnits(dynamic_cast<const TDotMatrixPage*>(FDocument->Page()) ? TDesignerUnits::Characters
+                 : dynamic_cast<const TReportPage*>(FDocument->Page())  ? FSettings.Units
+                                                                        : TDesignerUnits::Pixels);
     }
 }
 
@@ -399,8 +402,9 @@ void TReportWriterWindow::FitPage(bool wholePage)
         return;
     const QSizeF paper = page->Paper.PageSize();
     const QSize room = FScroll->viewport()->size();
-    const qreal percent = wholePage ? std::min((room.height() - 20) / paper.height(), (room.width() - 20) / paper.width())
-                                    : (room.width() - 40) / paper.width();
+    const qreal percent = wholePage
+                              ? std::min((room.height() - 20) / paper.height(), (room.width() - 20) / paper.width())
+                              : (room.width() - 40) / paper.width();
     Zoom(qRound(percent * 100) / 100.0);
     FScroll->setFocus();
 }
@@ -441,8 +445,8 @@ bool TReportWriterWindow::SaveTo(bool saveAs)
     // Without a host that keeps the report, a new one or "Save As..." asks for a file first.
     if (!FHost.OnSaveReport && (saveAs || FHost.FileName.isEmpty())) {
         const QString start = FHost.FileName.isEmpty() ? QString() : QFileInfo(FHost.FileName).absolutePath();
-        const auto fileName =
-            SaveFileDialog(tr("Save Report"), tr("Reports (*.%1)").arg(FHost.TemplatesExt), start, FHost.TemplatesExt, this);
+        const auto fileName = SaveFileDialog(tr("Save Report"), tr("Reports (*.%1)").arg(FHost.TemplatesExt), start,
+                                             FHost.TemplatesExt, this);
         if (!fileName)
             return false;
         FHost.FileName = *fileName;

@@ -47,8 +47,8 @@ void TWriterCommands::Bind(const QString& name, std::function<void()> run)
     QAction* command = (*this)[name];
     if (const auto bound = FBindings.find(name); bound != FBindings.end())
         disconnect(bound->second);
-    FBindings[name] = connect(command, &QAction::triggered, command,
-                              [this, run = std::move(run)] { RunAction(&FWindow, run); });
+    FBindings[name] =
+        connect(command, &QAction::triggered, command, [this, run = std::move(run)] { RunAction(&FWindow, run); });
     command->setEnabled(true);
 }
 

@@ -403,8 +403,8 @@ void TReportWriterWindow::ObjectMenu(const QPoint& at)
                        {.ChildOf = band, .Size = DefaultBandHeightOf(FUnits)});
         });
     menu.addSeparator();
-    for (const char* name : {"CutCmd", "CopyCmd", "PasteCmd", "DeleteCmd", "SelectAllCmd", "BringToFrontCmd",
-                             "SendToBackCmd"})
+    for (const char* name :
+         {"CutCmd", "CopyCmd", "PasteCmd", "DeleteCmd", "SelectAllCmd", "BringToFrontCmd", "SendToBackCmd"})
         menu.addAction(commands[name]);
     if (commands["TabOrderCmd"]->isEnabled())
         menu.addAction(commands["TabOrderCmd"]);
@@ -430,9 +430,9 @@ QMenu* TReportWriterWindow::MakeBandMenu()
         add(*bands, TBandType(type), false);
     bands->addSeparator();
     QMenu* vertical = bands->addMenu(tr("Vertical bands"));
-    for (const TBandType type : {TBandType::Header, TBandType::Footer, TBandType::MasterData, TBandType::DetailData,
-                                 TBandType::SubdetailData, TBandType::GroupHeader, TBandType::GroupFooter,
-                                 TBandType::Child})
+    for (const TBandType type :
+         {TBandType::Header, TBandType::Footer, TBandType::MasterData, TBandType::DetailData, TBandType::SubdetailData,
+          TBandType::GroupHeader, TBandType::GroupFooter, TBandType::Child})
         add(*vertical, type, true);
     connect(bands, &QMenu::aboutToShow, this, [this, bands] {
         const auto* page = dynamic_cast<const TReportPage*>(FDocument->Page());
@@ -516,7 +516,8 @@ void TReportWriterWindow::MakeHomeTab(TRibbon& ribbon)
     auto* boxes = new QWidget;
     harbane::SetContent(boxes, Row{FFontName, FFontSize}.Spacing(2).Margins(0));
     font->AddSmallWidget(boxes);
-    font->AddButtonRow({commands["BoldCmd"], commands["ItalicCmd"], commands["UnderlineCmd"], commands["FontColorCmd"]});
+    font->AddButtonRow(
+        {commands["BoldCmd"], commands["ItalicCmd"], commands["UnderlineCmd"], commands["FontColorCmd"]});
     font->AddButtonRow({commands["FontSettingsCmd"], commands["HighlightCmd"]});
     // A name is taken when it is chosen or typed and Enter pressed; a size the same way.
     OnSignal(FFontName, &QFontComboBox::textActivated, this, [this](const QString& name) {
@@ -582,8 +583,8 @@ void TReportWriterWindow::MakeInsertTab(TRibbon& ribbon)
     TRibbonGroup* items = insert->AddGroup(tr("Report Items"));
     items->AddLargeButton(commands["InsertBandCmd"]);
     items->AddLargeButton(commands["InsertSubreportCmd"]);
-    for (const char* name : {"InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd",
-                             "InsertRichTextCmd", "InsertSystemTextCmd"})
+    for (const char* name : {"InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd", "InsertRichTextCmd",
+                             "InsertSystemTextCmd"})
         items->AddSmallButton(commands[name]);
     items->AddLargeButton(commands["ChartWizardCmd"]);
 }
@@ -661,10 +662,10 @@ QWidget* TReportWriterWindow::MakeStatusBar()
         return button;
     };
     harbane::SetContent(bar, Row{FKeys, FUnitsPanel, Grow(FStatus), FZoomText, FZoomBar,
-                        fit(QStringLiteral("WholePage"), tr("Whole Page"), "arrows-fullscreen", true),
-                        fit(QStringLiteral("PageWidth"), tr("Page Width"), "arrows-move", false)}
-                        .Spacing(8)
-                        .Margins({4, 0, 4, 0}));
+                                 fit(QStringLiteral("WholePage"), tr("Whole Page"), "arrows-fullscreen", true),
+                                 fit(QStringLiteral("PageWidth"), tr("Page Width"), "arrows-move", false)}
+                                 .Spacing(8)
+                                 .Margins({4, 0, 4, 0}));
     return bar;
 }
 
@@ -747,9 +748,10 @@ void TReportWriterWindow::FollowSelection()
 
 void TReportWriterWindow::FollowState()
 {
-    const TRibbonState state = RibbonState(*FDocument, {.Restrictions = FHost.Restrictions,
-                                                        .ScriptShown = FScriptShown,
-                                                        .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects()});
+    const TRibbonState state =
+        RibbonState(*FDocument, {.Restrictions = FHost.Restrictions,
+                                 .ScriptShown = FScriptShown,
+                                 .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects()});
     TWriterCommands& commands = *FCommands;
     const auto set = [&](std::initializer_list<const char*> names, bool enabled) {
         for (const char* name : names) {
@@ -780,8 +782,8 @@ void TReportWriterWindow::FollowState()
     set({"ReportOptionsCmd", "ReportStylesCmd"}, state.ReportOptions);
     set({"VariablesCmd"}, state.Variables);
     set({"DeleteGuidesCmd"}, dynamic_cast<const TReportPage*>(FDocument->Page()) != nullptr);
-    set({"InsertBandCmd", "InsertSubreportCmd", "InsertPictureCmd", "InsertTextCmd", "ShapesCmd",
-         "InsertBarcodeCmd", "InsertRichTextCmd", "InsertSystemTextCmd", "ChartWizardCmd"},
+    set({"InsertBandCmd", "InsertSubreportCmd", "InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd",
+         "InsertRichTextCmd", "InsertSystemTextCmd", "ChartWizardCmd"},
         state.InsertObjects);
     set({"HandToolCmd", "ZoomToolCmd", "TextToolCmd"}, state.PageTools);
     set({"TabOrderCmd"}, state.TabOrder);

@@ -95,7 +95,6 @@ TEST_P(ReportCatalogue, ReportWithoutItsTemplateIsNotCopied)
     EXPECT_EQ(Count("csreportlist"), before);
 }
 
-
 TEST_P(ReportCatalogue, ADesignedCopyIsWrittenToItsRowAndAFailedWriteIsReportedNotThrown)
 {
     const int copy = Catalogue.CloneSystemReport(IdOf("Name Badge 4x2 Style 1"), "Ours", "Ours", "ann000001");

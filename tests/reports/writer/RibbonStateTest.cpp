@@ -46,7 +46,7 @@ TEST_F(RibbonState, FormattingFollowsWhatIsSelected)
          }) {
         const TRibbonState state = StateWith(each.Selected);
         const std::string selected = std::to_string(each.Selected.size()) + " selected, first "
-                                   + (each.Selected.size() ? *each.Selected.begin() : "none");
+                                     + (each.Selected.size() ? *each.Selected.begin() : "none");
         EXPECT_EQ(state.FontStyle, each.Font) << selected;
         EXPECT_EQ(state.TextAlignment, each.TextAlignment) << selected;
         EXPECT_EQ(state.Frame, each.Frame) << selected;

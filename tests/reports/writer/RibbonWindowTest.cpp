@@ -59,8 +59,8 @@ TEST(ReportWriterRibbon, At1024By768EveryItemOfEveryTabCanBeReached)
         const auto buttons = ribbon.Tab(tab)->findChildren<QToolButton*>();
         ASSERT_FALSE(buttons.isEmpty());
         for (QToolButton* button : buttons)
-            EXPECT_TRUE(Reach(ribbon, *button)) << ribbon.tabText(tab).toStdString() << ": "
-                                                << button->text().toStdString();
+            EXPECT_TRUE(Reach(ribbon, *button))
+                << ribbon.tabText(tab).toStdString() << ": " << button->text().toStdString();
     }
     EXPECT_EQ(captions, QStringList({"Home", "Insert", "Format", "View"}));
     EXPECT_LE(window.frameGeometry().height(), 768);
@@ -78,8 +78,8 @@ TEST(ReportWriterRibbon, TheDeveloperGroupNeedsTheTokenWhileCtrlOStillOpens)
     }
     TReportWriterWindow window(DesignFixture(), {.DeveloperToken = true});
     EXPECT_NE(window.findChild<QWidget*>("DeveloperGroup"), nullptr);
-    TReportWriterWindow restricted(
-        DesignFixture(), {.Restrictions = TDesignerRestrictions::Of({TDesignerRestriction::DontLoadReport})});
+    TReportWriterWindow restricted(DesignFixture(),
+                                   {.Restrictions = TDesignerRestrictions::Of({TDesignerRestriction::DontLoadReport})});
     EXPECT_FALSE(restricted.Commands()["OpenCmd"]->isEnabled());
 }
 
