@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -56,9 +57,7 @@ TFormUserEmailSettings::TFormUserEmailSettings(const TSMTPSettingsList& accounts
                               {tr("No Authentication"), tr("Simple Username/ Password Login"),
                                tr("Secure Password Authentication"), tr("AutoSelect")},
                               3)),
-      FUserLabel(PlainLabel(tr("Username:"))),
       FUser(Named<QLineEdit>("edUsername")),
-      FPasswordLabel(PlainLabel(tr("Password:"))),
       FPassword(Named<TPasswordEdit>("edPassword")),
       FTest(Named<QPushButton>("btnTest", tr("Send Test Email"))),
       FResult(Named<QLabel>("lblResult")),
@@ -105,15 +104,14 @@ TFormUserEmailSettings::TFormUserEmailSettings(const TSMTPSettingsList& accounts
             {tr("Port:"), Row{FPort, Stretch()}.Margins(0)},
             {tr("SSL Type"), FSecurity},
             {tr("Authentication"), FAuthentication},
+            {tr("Username:"), FUser},
+            {tr("Password:"), FPassword},
         },
-        FormRows{{{}, Row{FUserLabel, Grow(FUser)}.Margins(0)}, {{}, Row{FPasswordLabel, Grow(FPassword)}.Margins(0)}},
         note,
         Row{FTest, Stretch()}.Margins(0),
         FResult,
         Buttons{FSave, FCancel},
     });
-    FUserLabel->setMinimumWidth(80);
-    FPasswordLabel->setMinimumWidth(80);
     FSave->setDefault(true);
     SetLoginVisible(false);
 
@@ -220,23 +218,41 @@ void TFormUserEmailSettings::AuthenticationChanged()
         FUser->clear();
         FPassword->Clear();
         SetLoginVisible(false);
-        for (QWidget* control : std::initializer_list<QWidget*>{FUserLabel, FUser, FPasswordLabel, FPassword})
-            control->setEnabled(false);
+        SetLoginEnabled(false);
         return;
     }
     SetLoginVisible(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{FUserLabel, FUser, FPasswordLabel, FPassword})
-        control->setEnabled(true);
+    SetLoginEnabled(true);
     if (FUser->text().isEmpty())
         Fault(FUser, tr("You must enter a username for server authentication."), 2500);
     else if (FPassword->Text().isEmpty())
         Fault(FPassword->Edit(), tr("You must enter a password for server authentication."), 2500);
 }
 
+QFormLayout* TFormUserEmailSettings::LoginRows() const
+{
+    for (auto* form : findChildren<QFormLayout*>()) {
+        if (form->indexOf(FUser) >= 0)
+            return form;
+    }
+    return nullptr;
+}
+
 void TFormUserEmailSettings::SetLoginVisible(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{FUserLabel, FUser, FPasswordLabel, FPassword})
-        control->setVisible(visible);
+    // The rows go with their captions, and leave no gap.
+    QFormLayout* rows = LoginRows();
+    rows->setRowVisible(FUser, visible);
+    rows->setRowVisible(FPassword, visible);
+}
+
+void TFormUserEmailSettings::SetLoginEnabled(bool enabled)
+{
+    QFormLayout* rows = LoginRows();
+    for (QWidget* field : std::initializer_list<QWidget*>{FUser, FPassword}) {
+        field->setEnabled(enabled);
+        rows->labelForField(field)->setEnabled(enabled);
+    }
 }
 
 void TFormUserEmailSettings::ShowLogo(int service)

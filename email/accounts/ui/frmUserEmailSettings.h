@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +40,9 @@ private:
     void LoadSettings(int id);
     void ProviderChanged();
     void AuthenticationChanged();
+    QFormLayout* LoginRows() const;
     void SetLoginVisible(bool visible);
+    void SetLoginEnabled(bool enabled);
     void ShowLogo(int service);
     void Fault(QWidget* control, const QString& text, int milliseconds = 5000);
     void SendTestEmail();
@@ -60,9 +63,7 @@ private:
     QSpinBox* FPort;
     QComboBox* FSecurity;
     QComboBox* FAuthentication;
-    QLabel* FUserLabel;
     QLineEdit* FUser;
-    QLabel* FPasswordLabel;
     TPasswordEdit* FPassword;
     QPushButton* FTest;
     QLabel* FResult;
