@@ -114,7 +114,6 @@ insert into cstable (lbl_id, field_name, descs, width, functions, lk_key) values
     ('00087', 'CSFAMILY->CITY',       'Family City',             60,  '',       ''),
     ('00088', 'CSFAMILY->STATE',      'Family State',            20,  '',       ''),
     ('00089', 'CSFAMILY->ZIP',        'Family Zip Code',         10,  '',       ''),
-    ('00090', 'CSFAMILY->MEM_STATUS', 'Family Member Status',    60,  '',       'MEMSTATUS'),
     ('00095', 'CSFAMILY->UNL_ADDR',   'Unlisted Family Address', 10,  'number', ''),
     ('00091', 'CSFAMILY->H_PHONE',    'Family Phone',            20,  'phone',  ''),
     ('00092', 'CSFAMILY->EMAIL1',     'Family Email',            100, '',       ''),

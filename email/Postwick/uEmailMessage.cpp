@@ -1,6 +1,6 @@
 #include "email/Postwick/uEmailMessage.h"
 
-#include "email/Postwick/uAddressLists.h"
+#include "email/recipients/uAddressLists.h"
 
 namespace harbane::email {
 

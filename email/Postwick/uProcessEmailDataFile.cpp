@@ -1,7 +1,7 @@
 #include "email/Postwick/uProcessEmailDataFile.h"
 
 #include "common/system/VXFiles.h"
-#include "email/Postwick/uAddressLists.h"
+#include "email/recipients/uAddressLists.h"
 
 #include <QStringDecoder>
 

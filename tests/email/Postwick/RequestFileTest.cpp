@@ -1,5 +1,5 @@
-#include "email/Postwick/uAddressLists.h"
 #include "email/Postwick/uProcessEmailDataFile.h"
+#include "email/recipients/uAddressLists.h"
 #include "tests/support/TestFolders.h"
 
 #include <QStringEncoder>

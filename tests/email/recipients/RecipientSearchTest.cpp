@@ -1,8 +1,16 @@
 #include "checkin/frame/ciDataDictionary.h"
 #include "common/data/VXDatabaseError.h"
 #include "email/recipients/uRecipientSearch.h"
+#include "email/recipients/ui/frmEmailSearch.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
 
 namespace harbane::email {
 namespace {
@@ -116,7 +124,7 @@ TEST_P(Recipients, MemberStatusFindsPeopleAndFamiliesAndTakesItsCaptionsFromTheD
     EXPECT_EQ(Names(Search.ByStatus(TRecipientType::Families, Member)), QStringList{"Lee"});
 
     EXPECT_EQ(Search.StatusCaption(TRecipientType::Individuals), "Member Status");
-    EXPECT_EQ(Search.StatusCaption(TRecipientType::Families), "Family Member Status");
+    EXPECT_EQ(Search.StatusCaption(TRecipientType::Families), "Family Status");
     EXPECT_EQ(Search.Columns(TRecipientType::Individuals).size(), 4);
     EXPECT_EQ(Search.Columns(TRecipientType::Families).value(1).Caption, "Email");
 }
@@ -183,6 +191,71 @@ TEST_P(Recipients, PrivateGroupIsListedOnlyForItsCreatorAndThoseItIsSharedWith)
     EXPECT_EQ(listed("ann"), (QStringList{"Group A", "Group C"}));
     EXPECT_EQ(listed(""), (QStringList{"Group A", "Group D"}));
     EXPECT_EQ(listed("bob", "F"), QStringList{"Group C"});
+}
+
+/// Chooses the menu entry of that text in the address menu, once it is open.
+void ChooseFromMenu(const QString& entry)
+{
+    QTimer::singleShot(0, [entry] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == entry)
+                        action->trigger();
+                }
+                menu->close();
+            }
+        }
+    });
+}
+
+TEST_P(Recipients, PicksGoWhereTheUserSaysAndTwiceIsTwice)
+{
+    TFormEmailSearch form(Search, {.TO = {"first@example.org"}}, 2, {}, nullptr);
+    form.show();
+    QApplication::processEvents();
+    auto& grid = Find<QTableView>(form, "grdResults");
+    ASSERT_EQ(grid.model()->rowCount(), 1); // the users, at once
+
+    Click(form, "rbIndividuals");
+    Type(form, "edSearch", "lee");
+    form.Find();
+    ASSERT_EQ(grid.model()->rowCount(), 3);
+    for (int twice = 0; twice < 2; ++twice)
+        emit grid.doubleClicked(grid.model()->index(0, 0));
+    grid.setCurrentIndex(grid.model()->index(2, 0));
+    ChooseFromMenu("lee.o@example.org");
+    Click(form, "btnBcc");
+    ChooseFromMenu("lee.o@example.org");
+    emit grid.customContextMenuRequested(grid.visualRect(grid.model()->index(2, 1)).center());
+
+    EXPECT_EQ(form.Picked().TO, (QStringList{"first@example.org", "lee.o@example.org"}));
+    EXPECT_EQ(form.Picked().CC, (QStringList{"ann@example.org", "ann@example.org"}));
+    EXPECT_EQ(form.Picked().BCC, QStringList{"lee.o@example.org"});
+    EXPECT_EQ(Find<QLineEdit>(form, "edCc").text(), "ann@example.org; ann@example.org");
+}
+
+TEST_P(Recipients, EmptyResultsAndGroupsWithAConditionSayWhy)
+{
+    Group("G3", "I", {}, "CSIND->AGE > 12");
+    TFormEmailSearch form(Search, {}, 1, {}, nullptr);
+    form.show();
+    QApplication::processEvents();
+    Click(form, "rbFamilies");
+    Click(form, "rbGroup");
+    auto& groups = Find<QComboBox>(form, "cbChoices");
+    EXPECT_EQ(groups.currentIndex(), -1);
+
+    TUser user;
+    user.Answers("There were not any records found for the search type selected.", "OK");
+    form.Find();
+    groups.setCurrentIndex(groups.findText("Group G3"));
+    user.Answers("Only groups with a fixed list of members can be used.", "OK");
+    form.Find();
+
+    Click(form, "rbMemberStatus");
+    EXPECT_EQ(Find<QRadioButton>(form, "rbMemberStatus").text(), "Family Status");
+    EXPECT_EQ(groups.currentText(), Search.MemberStatuses().first().Caption);
 }
 
 } // namespace

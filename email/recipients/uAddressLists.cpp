@@ -1,4 +1,4 @@
-#include "email/Postwick/uAddressLists.h"
+#include "email/recipients/uAddressLists.h"
 
 namespace harbane::email {
 
