@@ -41,6 +41,11 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* command)
     return button;
 }
 
+void TRibbonGroup::AddWidget(QWidget* widget)
+{
+    FButtons->addWidget(widget);
+}
+
 void TRibbonGroup::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(width() - 1, 2, 1, height() - 4, palette().mid());

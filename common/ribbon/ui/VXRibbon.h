@@ -20,6 +20,8 @@ public:
     /// An icon with the caption below it. A command that has a menu gets an arrow that opens it.
     /// Its shortcut works whichever tab is shown.
     QToolButton* AddLargeButton(QAction* command);
+    /// Any other control, such as a block of small buttons and boxes.
+    void AddWidget(QWidget* widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "common/ui/VXApplication.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "email/Postwick/uProcessEmailDataFile.h"
+#include "email/Postwick/ui/frmEmailEditor.h"
 #include "email/accounts/ui/frmEmailSettingsList.h"
 
 #include <QFileInfo>
@@ -60,9 +61,7 @@ bool TEmailClient::SilentSend()
 
 bool TEmailClient::OpenEditor()
 {
-    InfoMessage(QObject::tr("Email Not Sent"), QObject::tr("The message editor is not available in this version."),
-                QObject::tr("Only messages that are sent at once, without the editor, can be sent."), {}, nullptr);
-    return false;
+    return ShowEmailEditor(FLoader, FEmailMessageFile.isEmpty() ? nullptr : &FEmailMessage);
 }
 
 bool ReportSendResult(const TSendResult& result, QWidget* owner)
