@@ -24,6 +24,8 @@ const TFigure RecipientSearch("recipient-search", [] {
     // One person in a hundred.
     const QString name = "Lockwood";
     data.Execute("update csind set last_name = :name where ind_id like '%00'", {{"name", name}});
+    // The dialog opens on the users.
+    data.InsertRow("csuser", {{"user_id", "ADMIN"}, {"user_name", "Admin"}, {"email_id", "office@example.org"}});
     checkin::TDataDictionary dictionary;
     dictionary.Load(data);
     TGroupData groups(data);
