@@ -30,6 +30,13 @@ bool TLoader::Initialize(TConnectionPrompts& prompts)
     return true;
 }
 
+TSpellChecker& TLoader::SpellChecker()
+{
+    if (!FSpellChecker)
+        FSpellChecker.emplace("/usr/share/hunspell/", "/usr/share/mythes/", UserWordsFile());
+    return *FSpellChecker;
+}
+
 void TLoader::Finalize()
 {
     Search.reset();

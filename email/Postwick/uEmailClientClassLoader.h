@@ -2,6 +2,7 @@
 
 #include "checkin/frame/ciDataDictionary.h"
 #include "common/settings/TOLMDB.h"
+#include "email/Postwick/uSpellCheck.h"
 #include "email/accounts/uSMTPSettingsList.h"
 #include "email/recipients/uRecipientSearch.h"
 
@@ -37,6 +38,12 @@ public:
     checkin::TDataDictionary Dictionary;
     std::optional<TGroupData> Groups;
     std::optional<TRecipientSearch> Search;
+
+    /// Made when it is first needed, from the system's dictionaries.
+    TSpellChecker& SpellChecker();
+
+private:
+    std::optional<TSpellChecker> FSpellChecker;
 };
 
 } // namespace harbane::email

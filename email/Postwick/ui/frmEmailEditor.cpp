@@ -9,6 +9,7 @@
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "email/Postwick/ui/uEmailClientClass.h"
+#include "email/Postwick/ui/uSpelling.h"
 #include "email/accounts/ui/frmEmailSettingsList.h"
 #include "email/recipients/ui/frmEmailSearch.h"
 
@@ -85,6 +86,8 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     FBody->setAcceptRichText(true);
     FBody->document()->setDefaultFont(QFont(BodyFont, BodySize));
     FBody->setMinimumHeight(220);
+    FBody->setContextMenuPolicy(Qt::CustomContextMenu);
+    new TSpellingHighlighter(FBody->document(), FLoader.SpellChecker());
 
     auto* attachedLabel = PlainLabel(tr("Attached"));
     SetContent(Column{
@@ -122,6 +125,11 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, [this, attachedLabel] {
         attachedLabel->setVisible(FAttachments->count() > 0);
         FAttachments->setVisible(FAttachments->count() > 0);
+    });
+    OnSignal(FBody, &QTextEdit::customContextMenuRequested, this, [this](const QPoint& where) {
+        const std::unique_ptr<QMenu> menu(FBody->createStandardContextMenu(where));
+        AddWordEntries(*menu, *FBody, FLoader.SpellChecker(), where);
+        menu->exec(FBody->viewport()->mapToGlobal(where));
     });
     connect(FBody, &QTextEdit::cursorPositionChanged, this, [this] { ShowAttributes(); });
     connect(FBody, &QTextEdit::currentCharFormatChanged, this, [this] { ShowAttributes(); });
@@ -190,6 +198,11 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     TRibbonGroup* basic = tab->AddGroup(tr("Basic Text"));
     FBasicText = basic;
     basic->AddWidget(BasicTextBlock());
+
+    TRibbonGroup* spelling = tab->AddGroup(tr("Spelling"));
+    QAction* check = Command("actCheckSpelling", tr("Check Spelling"), "spellcheck", Qt::Key_F7);
+    OnClick(check, [this] { CheckSpelling(*FBody, FLoader.SpellChecker(), this); });
+    spelling->AddLargeButton(check);
 
     TRibbonGroup* emails = tab->AddGroup(tr("Emails"));
     QAction* addresses = Command("actEmailAddresses", tr("Email Addresses"), "person-lines-fill");
