@@ -82,6 +82,11 @@ void ChangeLevel(QTextCursor& cursor, int delta)
             return;
         }
         format.setIndent(indent);
+        // Bullets change their shape with the level, as numbers do not.
+        static const QTextListFormat::Style bullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                         QTextListFormat::ListSquare};
+        if (std::ranges::find(bullets, format.style()) != std::end(bullets))
+            format.setStyle(bullets[(indent - 1) % 3]);
         cursor.createList(format);
         return;
     }

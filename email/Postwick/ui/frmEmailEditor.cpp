@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace harbane::email {
 namespace {
@@ -42,6 +43,22 @@ QToolButton* SmallButton(QAction* command)
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize({18, 18});
     return button;
+}
+
+/// Captioned small buttons, one above the other, where a row of large ones would not fit at 1024 pixels.
+QWidget* SmallButtons(std::initializer_list<QAction*> commands)
+{
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QAction* command : commands) {
+        QToolButton* button = SmallButton(command);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    return block;
 }
 
 QIcon FileTypeIcon(const QString& path)
@@ -192,8 +209,8 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     OnClick(paste, [this] { FBody->paste(); });
     OnClick(cut, [this] { FBody->cut(); });
     OnClick(copy, [this] { FBody->copy(); });
-    for (QAction* command : {paste, cut, copy})
-        clipboard->AddLargeButton(command);
+    clipboard->AddLargeButton(paste);
+    clipboard->AddWidget(SmallButtons({cut, copy}));
 
     TRibbonGroup* basic = tab->AddGroup(tr("Basic Text"));
     FBasicText = basic;
@@ -217,10 +234,9 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     TRibbonGroup* tags = tab->AddGroup(tr("Tags"));
     FHigh = Command("actHighImportance", tr("High Importance"), "exclamation-lg");
     FLow = Command("actLowImportance", tr("Low Importance"), "arrow-down");
-    for (QAction* tag : {FHigh, FLow}) {
+    for (QAction* tag : {FHigh, FLow})
         tag->setCheckable(true);
-        tags->AddLargeButton(tag);
-    }
+    tags->AddWidget(SmallButtons({FHigh, FLow}));
     // Never both down; both may be up.
     connect(FHigh, &QAction::toggled, this, [this](bool down) {
         if (down)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextList>
 
 namespace harbane::email {
 namespace {
@@ -164,6 +165,23 @@ TEST(MessageBody, ParagraphsSwapAndTheEndsStayPut)
     MoveParagraph(cursor, -1);
     EXPECT_EQ(document.toPlainText(), "two\nthree\none");
     EXPECT_EQ(cursor.block().text(), "three");
+}
+
+TEST(MessageBody, LevelsNestListsAndTheTopLevelLeavesTheList)
+{
+    QTextDocument document;
+    document.setPlainText("one\ntwo");
+    QTextCursor cursor(document.lastBlock());
+    cursor.createList(QTextListFormat::ListDisc);
+    ChangeLevel(cursor, +1);
+    ASSERT_TRUE(cursor.currentList());
+    EXPECT_EQ(cursor.currentList()->format().indent(), 2);
+    EXPECT_EQ(cursor.currentList()->format().style(), QTextListFormat::ListCircle);
+    ChangeLevel(cursor, -1);
+    ChangeLevel(cursor, -1);
+    EXPECT_FALSE(cursor.currentList());
+    ChangeLevel(cursor, +1);
+    EXPECT_EQ(cursor.blockFormat().indent(), 1);
 }
 
 TEST(MessageBody, CaseCyclesAndFileTypesAreKeptOnce)
