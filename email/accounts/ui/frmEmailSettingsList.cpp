@@ -62,7 +62,7 @@ TFormEmailSettingsList::TFormEmailSettingsList(TSMTPSettingsList& accounts, TTOL
     SetShowSizeGrip(true);
     UpdateButtons();
 
-    OnClick(add, [this] { Add(); });
+    OnClick(add, [this] { OpenEditor(std::nullopt); });
     OnClick(FEdit, [this] { Edit(); });
     OnClick(FDelete, [this] { Delete(); });
     OnClick(FSetDefault, [this] { SetDefault(); });
@@ -98,26 +98,23 @@ std::optional<int> TFormEmailSettingsList::SelectedID() const
     return items.isEmpty() ? std::nullopt : std::optional(items.first()->data(0, Qt::UserRole).toInt());
 }
 
-void TFormEmailSettingsList::Add()
+void TFormEmailSettingsList::OpenEditor(std::optional<int> id)
 {
-    TFormUserEmailSettings editor(FAccounts, FClient, EditorTitle(true), std::nullopt, this);
+    TFormUserEmailSettings editor(FAccounts, FClient, EditorTitle(!id), id, this);
     if (editor.ShowModal() != mrOk)
         return;
-    // Shown again whether or not the save worked: the list holds the new account either way.
+    // Shown again whether or not the save worked: the list holds the change either way.
     const auto refill = qScopeGuard([this] { LoadListView(); });
-    FAccounts.SaveNewSettings(editor.Account());
+    if (id)
+        FAccounts.UpdateSettings(editor.Account());
+    else
+        FAccounts.SaveNewSettings(editor.Account());
 }
 
 void TFormEmailSettingsList::Edit()
 {
-    const auto id = SelectedID();
-    if (!id)
-        return;
-    TFormUserEmailSettings editor(FAccounts, FClient, EditorTitle(false), id, this);
-    if (editor.ShowModal() != mrOk)
-        return;
-    const auto refill = qScopeGuard([this] { LoadListView(); });
-    FAccounts.UpdateSettings(editor.Account());
+    if (const auto id = SelectedID())
+        OpenEditor(id);
 }
 
 void TFormEmailSettingsList::Delete()

@@ -21,7 +21,8 @@ private:
     void LoadListView();
     void UpdateButtons();
     std::optional<int> SelectedID() const;
-    void Add();
+    /// For a new account without an ID.
+    void OpenEditor(std::optional<int> id);
     void Edit();
     void Delete();
     void SetDefault();
