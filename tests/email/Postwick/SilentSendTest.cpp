@@ -2,10 +2,13 @@
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "email/Postwick/ui/uEmailClientClass.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestMailServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 
 namespace harbane::email {
@@ -111,6 +114,41 @@ TEST_F(SilentSend, WithoutADefaultAccountTheManagerOpensAndTheMessageWaitsForIt)
     });
     EXPECT_TRUE(Run(Request("ann@example.org")));
     EXPECT_EQ(Server.Messages().size(), 1);
+}
+
+TEST_F(SilentSend, RequestThatIsNotSilentOpensTheEditorFilledFromIt)
+{
+    const TTestDatabase database(TBackEnd::SQLite);
+    database.SaveAsStationDatabase();
+    TEmailBuilder request;
+    request.Subject = "Roster";
+    request.AddSingleEmail(TEmailType::etTO, "ann@example.org");
+    request.AddAttachment(WriteTestFile("Roster.pdf", "pdf"));
+    const QString file = TestFolder() + "open.hbemail";
+    request.SaveEmailDataFile(file);
+
+    TUser user;
+    user.AtNextWindow([](QWidget& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Roster");
+        EXPECT_EQ(Find<QLineEdit>(editor, "edTo").text(), "ann@example.org");
+        EXPECT_EQ(Find<QListWidget>(editor, "lvAttachments").item(0)->text(), "Roster.pdf");
+        Click(editor, "btnSend");
+    });
+    EXPECT_TRUE(Run(file));
+    EXPECT_EQ(Server.Messages().value(0)["files"].toList().size(), 1);
+}
+
+TEST_F(SilentSend, EditorWithoutADatabaseSaysSo)
+{
+    TTOLMDBSettings nowhere;
+    nowhere.DBDatabase = TestFolder() + "missing.hb8db";
+    nowhere.SaveDBSettings(HB8DatabaseSection);
+    TUser user;
+    // What the connection says of the missing file, and the search for another, which the user gives up.
+    user.AtNextWindow([](QWidget& report) { report.close(); });
+    user.AtNextWindow([](QWidget& chooser) { Click(chooser, "Cancel"); });
+    user.Answers("Cannot connect to the database.", "OK");
+    EXPECT_FALSE(Run({}));
 }
 
 } // namespace
