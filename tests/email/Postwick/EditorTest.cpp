@@ -78,6 +78,11 @@ TEST_F(Editor, MessageArrivesAsItWasWrittenWithBothBodiesAndItsFiles)
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.insertText("Zoë", bold);
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    QTextCharFormat serif;
+    serif.setFontFamilies({"Liberation Serif"});
+    cursor.insertText("Juice", serif);
     Click(editor, "actHighImportance");
     Click(editor, "actLowImportance");
     EXPECT_EQ(editor.GetPriority(), 4);
@@ -89,9 +94,11 @@ TEST_F(Editor, MessageArrivesAsItWasWrittenWithBothBodiesAndItsFiles)
               (QStringList{"ann@example.org", "copy@example.org", "blind@example.org"}));
     EXPECT_FALSE(mail["headers"].toMap().contains("Bcc"));
     EXPECT_EQ(mail["headers"].toMap()["X-Priority"], "1 (Highest)");
-    EXPECT_EQ(mail["texts"].toStringList().value(0), "Dear all,\r\nthe rota is attached.\r\nZoë");
-    EXPECT_THAT(mail["texts"].toStringList().value(1).toStdString(),
-                testing::ContainsRegex("font-weight:(700|600|bold);\">Zoë"));
+    EXPECT_EQ(mail["texts"].toStringList().value(0), "Dear all,\r\nthe rota is attached.\r\nZoë\r\nJuice");
+    const std::string html = mail["texts"].toStringList().value(1).toStdString();
+    EXPECT_THAT(html, testing::ContainsRegex("font-weight:(700|600|bold);\">Zoë"));
+    EXPECT_THAT(html,
+                testing::ContainsRegex("<ul[^>]*>.*<li[^>]*><span style=\" font-family:'Liberation Serif';\">Juice"));
     const QVariantList files = mail["files"].toList();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[1].toStringList().value(1), QByteArray("second").toBase64());
@@ -146,6 +153,34 @@ TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
     QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(subject.text(), "Subject");
     EXPECT_TRUE(body.toPlainText().isEmpty());
+}
+
+TEST_F(Editor, RibbonCommandsFormatTheSelection)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    QTest::keyClicks(&body, "Welcome");
+    body.selectAll();
+    QTest::keyClick(&body, Qt::Key_B, Qt::ControlModifier);
+    Click(editor, "actItalic");
+    Click(editor, "actGrowFont");
+    Click(editor, "actGrowFont");
+    Click(editor, "actCenter");
+    const QTextCharFormat format = body.textCursor().charFormat();
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(format.fontItalic());
+    EXPECT_EQ(format.fontPointSize(), 14);
+    EXPECT_EQ(body.alignment(), Qt::AlignHCenter);
+
+    QTest::keyClick(&body, Qt::Key_End);
+    QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(body.toPlainText(), "Welcome");
+    QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(body.toPlainText(), "welcome");
 }
 
 TEST(MessageBody, ParagraphsSwapAndTheEndsStayPut)
