@@ -183,6 +183,12 @@ void TRibbonGroup::AddSmallWidget(QWidget* widget, const QString& caption)
     AddSmall(row);
 }
 
+void TRibbonGroup::AddWidget(QWidget* widget)
+{
+    FSmallColumn = nullptr;
+    FButtons->addWidget(widget);
+}
+
 void TRibbonGroup::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(width() - 1, 2, 1, height() - 4, palette().mid());

@@ -32,6 +32,8 @@ public:
     QWidget* AddButtonRow(std::initializer_list<QAction*> commands);
     /// A box or another control as one small item, with its caption before it when one is given.
     void AddSmallWidget(QWidget* widget, const QString& caption = {});
+    /// Any other control, such as a block of small buttons and boxes.
+    void AddWidget(QWidget* widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
