@@ -176,7 +176,8 @@ TEST_P(FingerprintSystem, VerifiesOnlyThePersonsOwnFingerAlsoWithoutACheckInRow)
 
     EXPECT_TRUE(Verify(Lees.Mother, Impress(Images[1], -10, 10, 0)));
     EXPECT_FALSE(Verify(Lees.Mother, Images[2]));
-    EXPECT_FALSE(Verify(Lees.Father, Images[0]));
+    // Without stored prints nobody is asked for a finger.
+    EXPECT_FALSE(System.ciStartFingerprintVerification(Lees.Father));
 
     // Only among those who hold the pass code.
     Finger.Put(Images[2]);
