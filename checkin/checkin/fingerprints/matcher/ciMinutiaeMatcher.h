@@ -50,7 +50,7 @@ public:
     static constexpr int DistanceTolerance = 6;
     static constexpr int AngleTolerance = 15;
     /// A match needs more agreeing minutiae than this, and a larger share.
-    static constexpr int MinAgreeing = 18;
+    static constexpr int MinAgreeing = 19;
     static constexpr double MinShare = 0.15;
 
 private:
