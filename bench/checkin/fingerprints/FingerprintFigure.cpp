@@ -5,7 +5,9 @@
 #include "tests/checkin/fingerprints/fixture/MadeUpFingers.h"
 #include "tests/checkin/fingerprints/fixture/VirtualReader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace harbane::bench {
 namespace {
@@ -65,11 +67,22 @@ const TFigure Fingerprint("fingerprint", [] {
     large.append(Enrolled(5000 - int(images.size())));
     const QList<QByteArray> small = large.mid(0, 1000);
 
+    // The row that the search would choose: the lowest score below the threshold; none when no row matches.
+    const auto identified = [](const std::vector<int>& scores) {
+        const auto lowest = std::ranges::min_element(scores);
+        return lowest != scores.end() && *lowest < MatchThreshold ? lowest - scores.begin() : -1;
+    };
     const QImage probe = Impress(images.front(), 10, 20, -10);
-    const double inLarge = MedianMilliseconds(5, [&] { (void)Scores(Capture(readers, reader, probe), large); });
-    const double inSmall = MedianMilliseconds(5, [&] { (void)Scores(Capture(readers, reader, probe), small); });
-    // Without the database: the rows are read from memory, and the search of the system is not built yet.
-    Report("fingerprint/without-database", inLarge, "ms", std::min(2000.0, 6 * inSmall));
+    bool right = true;
+    const double inLarge = MedianMilliseconds(
+        5, [&] { right = right && identified(Scores(Capture(readers, reader, probe), large)) == 0; });
+    const double inSmall = MedianMilliseconds(
+        5, [&] { right = right && identified(Scores(Capture(readers, reader, probe), small)) == 0; });
+    // Without the database: the rows are read from memory. A wrong person or nobody is a miss, whatever the time.
+    if (!right)
+        std::printf("fingerprint: the probe did not identify its own finger\n");
+    Report("fingerprint/without-database", right ? inLarge : std::numeric_limits<double>::infinity(), "ms",
+           std::min(2000.0, 6 * inSmall));
 
     // Altered copies of each image: a right finger that does not match is a refusal, any other row that matches a
     // false match.

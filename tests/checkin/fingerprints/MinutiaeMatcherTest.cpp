@@ -75,6 +75,28 @@ TEST(MinutiaeMatcher, MatchesNoOtherFingerFragmentOrCrowd)
         EXPECT_GE(CompareTemplates(crowd, finger), MatchThreshold);
 }
 
+TEST(MinutiaeMatcher, GivesEachStoredTemplateTheSameResultInARowAsAlone)
+{
+    // One matcher compares with a whole church's templates; nothing of one comparison may reach the next.
+    const TFingerTemplate finger = TMadeUpFinger(5).Template();
+    const TMinutiaeMatcher probe(Impress(finger, {.Degrees = -20, .DX = 12, .Jitter = 3, .Lost = 0.35, .Seed = 3}));
+    std::vector<TFingerTemplate> church;
+    for (quint32 seed = 20; seed < 40; ++seed)
+        church.push_back(TMadeUpFinger(seed).Template(seed % 2 ? 90 : 255));
+    church.insert(church.begin() + 7, finger);
+    std::vector<TMinutiaeComparison> inARow;
+    for (const TFingerTemplate& stored : church)
+        inARow.push_back(probe.Compare(stored));
+    for (size_t i = 0; i < church.size(); ++i) {
+        const TMinutiaeComparison alone =
+            TMinutiaeMatcher(Impress(finger, {.Degrees = -20, .DX = 12, .Jitter = 3, .Lost = 0.35, .Seed = 3}))
+                .Compare(church[i]);
+        EXPECT_EQ(inARow[i].Score, alone.Score) << i;
+        EXPECT_EQ(inARow[i].Agreeing, alone.Agreeing) << i;
+    }
+    EXPECT_LT(inARow[7].Score, MatchThreshold);
+}
+
 TEST(MinutiaeMatcher, MatchesNothingWithoutMinutiae)
 {
     const TFingerTemplate empty{.Width = 256, .Height = 256};

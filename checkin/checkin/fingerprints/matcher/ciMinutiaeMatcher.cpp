@@ -10,206 +10,466 @@ namespace harbane::checkin {
 
 namespace {
 
-constexpr int RotationStep = 5;
-constexpr int RotationSteps = 2 * TMinutiaeMatcher::MaxRotation / RotationStep + 1;
-// Votes fall into cells of this many pixels; the accumulator holds shifts of up to Grid * Cell / 2 either way.
-constexpr int Cell = 10;
-constexpr int Grid = 128;
-constexpr int Candidates = 4;
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float Degree = Pi / 180;
 
-int RotationOf(int step)
+// A pair is two minutiae this far apart: closer ones give too rough a heading, farther ones are seldom both found.
+constexpr float ShortestPair = 15;
+constexpr float LongestPair = 90;
+// Each minutia pairs with its nearest neighbours; the probe with more of them, because its table is built once and
+// a neighbour that the stored template lost must not hide the next one.
+constexpr int ProbeNeighbours = 12;
+constexpr int StoredNeighbours = 5;
+
+// The cells of the probe's table: the pair's length, then the first and the second line against the heading. The
+// probe enters each pair in the two cells nearest to each of its values, so that a stored pair finds it in one.
+constexpr float LengthCell = 4;
+constexpr int LengthCells = int((LongestPair - ShortestPair) / LengthCell) + 1;
+constexpr int AngleCells = 24;
+constexpr float AngleCell = Pi / AngleCells;
+constexpr int TableCells = LengthCells * AngleCells * AngleCells;
+
+// The votes: cells of turn and shift, and the number of alignments that are tried.
+constexpr float TurnReach = float(TMinutiaeMatcher::MaxRotation + 10) * Degree;
+constexpr float TurnCell = 8 * Degree;
+constexpr int TurnCells = int(2 * TurnReach / TurnCell) + 1;
+constexpr float ShiftCell = 16;
+constexpr int ShiftCells = 48;
+constexpr int VoteCells = TurnCells * ShiftCells * ShiftCells;
+constexpr int Candidates = 5;
+
+/// An angle within two turns either way brought to 0 to pi: a line has no way along it.
+float HalfTurn(float angle)
 {
-    return step * RotationStep - TMinutiaeMatcher::MaxRotation;
+    while (angle < 0)
+        angle += Pi;
+    while (angle >= Pi)
+        angle -= Pi;
+    return angle;
 }
 
-/// The difference of two directions, -180 to 180 degrees.
-float AngleDifference(float a, float b)
+/// An angle within two turns either way brought to -pi to pi.
+float Wrapped(float angle)
 {
-    float difference = std::fmod(a - b, 360.0F);
-    if (difference < -180)
-        difference += 360;
-    else if (difference >= 180)
-        difference -= 360;
-    return difference;
+    while (angle < -Pi)
+        angle += 2 * Pi;
+    while (angle >= Pi)
+        angle -= 2 * Pi;
+    return angle;
 }
 
-/// An angle that is counted counter-clockwise, in a frame whose y axis points down as the image's does.
-float DirectionOf(int angle)
+/// How far two lines differ, 0 to pi / 2.
+float LineDifference(float a, float b)
 {
-    return std::fmod(std::fmod(-float(angle), 360.0F) + 360.0F, 360.0F);
+    const float difference = HalfTurn(a - b);
+    return std::min(difference, Pi - difference);
 }
 
-/// Moves the points' centre of gravity to the origin, so that a turn moves the points of a finger little.
-template <typename TPoints>
-void Centre(TPoints& points)
+/// The turns that are voted for, from -TurnReach in steps of TurnCell.
+float TurnOf(int cell)
 {
-    if (points.empty())
-        return;
-    float x = 0;
-    float y = 0;
-    for (const auto& point : points) {
-        x += point.X;
-        y += point.Y;
+    return (float(cell) + 0.5F) * TurnCell - TurnReach;
+}
+
+/// The minutiae about the middle of their image, so that a turn moves them little, with the line of each: the
+/// record's angle counts counter-clockwise, and the image's y axis points down.
+template <typename TPoint>
+std::vector<TPoint> PointsOf(const TFingerTemplate& finger)
+{
+    float middleX = float(finger.Width) / 2;
+    float middleY = float(finger.Height) / 2;
+    if (finger.Width <= 0 || finger.Height <= 0) {
+        middleX = 0;
+        middleY = 0;
+        for (const TMinutia& minutia : finger.Minutiae) {
+            middleX += float(minutia.X);
+            middleY += float(minutia.Y);
+        }
+        middleX /= float(std::max<size_t>(1, finger.Minutiae.size()));
+        middleY /= float(std::max<size_t>(1, finger.Minutiae.size()));
     }
-    x /= float(points.size());
-    y /= float(points.size());
-    for (auto& point : points) {
-        point.X -= x;
-        point.Y -= y;
+    std::vector<TPoint> points;
+    points.reserve(finger.Minutiae.size());
+    for (const TMinutia& minutia : finger.Minutiae) {
+        const float direction = float((360 - minutia.Angle % 360) % 360) * Degree;
+        points.push_back({float(minutia.X) - middleX, float(minutia.Y) - middleY, HalfTurn(direction), direction});
+    }
+    return points;
+}
+
+/// Each point's nearest neighbours at a pair's length, as pairs of indices. The points are looked at in the order
+/// of their x, outwards from each point, until they lie farther off than the neighbours found.
+template <typename TPoint>
+void NearestPairs(const std::vector<TPoint>& points, int neighbours, std::vector<int>& byX,
+                  std::vector<std::pair<int, int>>& pairs)
+{
+    byX.resize(points.size());
+    for (int i = 0; i < int(points.size()); ++i)
+        byX[size_t(i)] = i;
+    std::ranges::sort(byX, {}, [&](int i) { return points[size_t(i)].X; });
+
+    pairs.clear();
+    constexpr float shortest = ShortestPair * ShortestPair;
+    constexpr float longest = LongestPair * LongestPair;
+    std::array<std::pair<float, int>, ProbeNeighbours> nearest{};
+    const int count = int(points.size());
+    for (int at = 0; at < count; ++at) {
+        const TPoint& point = points[size_t(byX[size_t(at)])];
+        int found = 0;
+        const auto consider = [&](int other) {
+            const TPoint& candidate = points[size_t(byX[size_t(other)])];
+            const float dx = candidate.X - point.X;
+            const float reach = found == neighbours ? nearest[size_t(found - 1)].first : longest;
+            if (dx * dx > reach)
+                return false;
+            const float dy = candidate.Y - point.Y;
+            const float distance = dx * dx + dy * dy;
+            if (distance < shortest || distance >= reach)
+                return true;
+            int slot = std::min(found, neighbours - 1);
+            while (slot > 0 && nearest[size_t(slot - 1)].first > distance) {
+                nearest[size_t(slot)] = nearest[size_t(slot - 1)];
+                --slot;
+            }
+            nearest[size_t(slot)] = {distance, byX[size_t(other)]};
+            found = std::min(found + 1, neighbours);
+            return true;
+        };
+        bool left = true;
+        bool right = true;
+        for (int step = 1; left || right; ++step) {
+            left = left && at - step >= 0 && consider(at - step);
+            right = right && at + step < count && consider(at + step);
+        }
+        for (int k = 0; k < found; ++k)
+            pairs.emplace_back(byX[size_t(at)], nearest[size_t(k)].second);
     }
 }
 
-/// The votes of one comparison. It is kept from one comparison to the next, and only the cells that were voted
-/// for are cleared, because clearing all of it would cost more than the voting.
-struct TVotes
+struct TPairShape
 {
-    std::vector<std::uint16_t> Cells = std::vector<std::uint16_t>(size_t(RotationSteps) * Grid * Grid);
-    std::vector<int> Touched;
+    float Length;
+    float FirstLine;
+    float SecondLine;
+    float Heading;
 };
 
-TVotes& Votes()
+template <typename TPoint>
+TPairShape ShapeOf(const TPoint& first, const TPoint& second)
 {
-    thread_local TVotes votes;
-    return votes;
+    const float dx = second.X - first.X;
+    const float dy = second.Y - first.Y;
+    const float heading = std::atan2(dy, dx);
+    return {std::sqrt(dx * dx + dy * dy), HalfTurn(first.Line - heading), HalfTurn(second.Line - heading), heading};
+}
+
+int TableCell(int length, int first, int second)
+{
+    return (length * AngleCells + (first + AngleCells) % AngleCells) * AngleCells + (second + AngleCells) % AngleCells;
+}
+
+/// The rigid turn and shift that bring the probe's points of the partners closest to the stored ones, by least
+/// squares.
+template <typename TPoint>
+void Fit(const std::vector<TPoint>& probe, const std::vector<TPoint>& stored,
+         const std::vector<std::pair<int, int>>& partners, float* turn, float* dx, float* dy)
+{
+    double px = 0;
+    double py = 0;
+    double sx = 0;
+    double sy = 0;
+    for (const auto& [i, j] : partners) {
+        px += probe[i].X;
+        py += probe[i].Y;
+        sx += stored[j].X;
+        sy += stored[j].Y;
+    }
+    const auto count = double(partners.size());
+    px /= count;
+    py /= count;
+    sx /= count;
+    sy /= count;
+    double along = 0;
+    double across = 0;
+    for (const auto& [i, j] : partners) {
+        const double ax = probe[i].X - px;
+        const double ay = probe[i].Y - py;
+        const double bx = stored[j].X - sx;
+        const double by = stored[j].Y - sy;
+        along += ax * bx + ay * by;
+        across += ax * by - ay * bx;
+    }
+    const double angle = std::clamp(std::atan2(across, along), -double(TurnReach), double(TurnReach));
+    *turn = float(angle);
+    *dx = float(sx - (std::cos(angle) * px - std::sin(angle) * py));
+    *dy = float(sy - (std::sin(angle) * px + std::cos(angle) * py));
 }
 
 } // namespace
 
-TMinutiaeMatcher::TMinutiaeMatcher(const TFingerTemplate& probe) : FProbe(probe)
+struct TMinutiaeMatcher::TVote
 {
-    FPoints.reserve(probe.Minutiae.size());
-    for (const TMinutia& minutia : probe.Minutiae)
-        FPoints.push_back({float(minutia.X), float(minutia.Y), DirectionOf(minutia.Angle)});
-    Centre(FPoints);
-    FTurned.resize(RotationSteps);
-    for (int step = 0; step < RotationSteps; ++step) {
-        const double radians = RotationOf(step) * std::numbers::pi / 180;
-        const auto cosine = float(std::cos(radians));
-        const auto sine = float(std::sin(radians));
-        for (const TPoint& point : FPoints)
-            FTurned[step].push_back({point.X * cosine - point.Y * sine, point.X * sine + point.Y * cosine,
-                                     std::fmod(point.Direction + float(RotationOf(step)) + 360.0F, 360.0F)});
+    float Turn;
+    float DX;
+    float DY;
+    /// The vote's place among the cells, in cells: the whole part is the cell.
+    float U;
+    float V;
+    float W;
+};
+
+/// What one comparison needs besides the probe; kept from one comparison to the next, so that comparing with
+/// thousands of templates allocates nothing.
+struct TMinutiaeMatcher::TScratch
+{
+    std::vector<TPoint> Points;
+    /// The stored points' indices by their x, and their x in that order, for finding partners quickly.
+    std::vector<int> ByX;
+    std::vector<float> SortedX;
+    std::vector<std::pair<int, int>> Pairs;
+    std::vector<TVote> Votes;
+    std::vector<std::uint32_t> Cells = std::vector<std::uint32_t>(VoteCells);
+    std::vector<int> Touched;
+    std::vector<std::pair<int, int>> Partners;
+    std::vector<std::pair<float, std::pair<int, int>>> Near;
+    std::vector<bool> ProbeTaken;
+    std::vector<bool> StoredTaken;
+};
+
+TMinutiaeMatcher::TMinutiaeMatcher(const TFingerTemplate& probe)
+    : FMinutiae(probe.Minutiae), FPoints(PointsOf<TPoint>(probe))
+{
+    std::vector<std::pair<int, int>> nearest;
+    std::vector<int> byX;
+    NearestPairs(FPoints, ProbeNeighbours, byX, nearest);
+    // Both ways round, once each: the stored template may see either minutia first.
+    std::vector<bool> known(FPoints.size() * FPoints.size());
+    for (const auto& [i, j] : nearest) {
+        for (const auto& [first, second] : {std::pair{i, j}, std::pair{j, i}}) {
+            if (known[size_t(first) * FPoints.size() + size_t(second)])
+                continue;
+            known[size_t(first) * FPoints.size() + size_t(second)] = true;
+            const TPoint& a = FPoints[size_t(first)];
+            const TPoint& b = FPoints[size_t(second)];
+            FPairs.push_back({first, second, ShapeOf(a, b).Heading, (a.X + b.X) / 2, (a.Y + b.Y) / 2});
+        }
     }
+
+    FTurnedMiddles.reserve(FPairs.size() * TurnCells);
+    for (const TPair& pair : FPairs) {
+        for (int cell = 0; cell < TurnCells; ++cell) {
+            const float cosine = std::cos(TurnOf(cell));
+            const float sine = std::sin(TurnOf(cell));
+            FTurnedMiddles.emplace_back(cosine * pair.MiddleX - sine * pair.MiddleY,
+                                        sine * pair.MiddleX + cosine * pair.MiddleY);
+        }
+    }
+
+    // The table, counted first and then filled.
+    std::vector<std::array<int, 8>> cellsOf;
+    cellsOf.reserve(FPairs.size());
+    FCellStart.assign(TableCells + 1, 0);
+    for (const TPair& pair : FPairs) {
+        const TPairShape shape = ShapeOf(FPoints[size_t(pair.First)], FPoints[size_t(pair.Second)]);
+        const int length = int(std::floor((shape.Length - ShortestPair) / LengthCell - 0.5F));
+        const int first = int(std::floor(shape.FirstLine / AngleCell - 0.5F));
+        const int second = int(std::floor(shape.SecondLine / AngleCell - 0.5F));
+        std::array<int, 8> cells{};
+        int k = 0;
+        for (int l = std::max(0, length); l <= std::min(LengthCells - 1, length + 1); ++l)
+            for (int f = first; f <= first + 1; ++f)
+                for (int s = second; s <= second + 1; ++s)
+                    cells[size_t(k++)] = TableCell(l, f, s);
+        for (; k < 8; ++k)
+            cells[size_t(k)] = -1;
+        for (const int cell : cells)
+            if (cell >= 0)
+                ++FCellStart[size_t(cell) + 1];
+        cellsOf.push_back(cells);
+    }
+    for (int cell = 0; cell < TableCells; ++cell)
+        FCellStart[size_t(cell) + 1] += FCellStart[size_t(cell)];
+    FEntries.resize(size_t(FCellStart.back()));
+    std::vector<int> filled(FCellStart.begin(), FCellStart.end() - 1);
+    for (int pair = 0; pair < int(FPairs.size()); ++pair)
+        for (const int cell : cellsOf[size_t(pair)])
+            if (cell >= 0)
+                FEntries[size_t(filled[size_t(cell)]++)] = pair;
 }
 
 TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) const
 {
-    if (FProbe.Minutiae.empty() || stored.Minutiae.empty())
+    if (FMinutiae.empty() || stored.Minutiae.empty())
         return {};
-    if (FProbe.Minutiae == stored.Minutiae)
+    if (FMinutiae == stored.Minutiae)
         return {.Score = 0, .Agreeing = int(stored.Minutiae.size()), .Share = 1};
 
-    std::vector<TPoint> points;
-    points.reserve(stored.Minutiae.size());
-    for (const TMinutia& minutia : stored.Minutiae)
-        points.push_back({float(minutia.X), float(minutia.Y), DirectionOf(minutia.Angle)});
-    Centre(points);
+    thread_local TScratch scratch;
+    scratch.Points = PointsOf<TPoint>(stored);
+    const std::vector<TPoint>& points = scratch.Points;
+    NearestPairs(points, StoredNeighbours, scratch.ByX, scratch.Pairs);
+    scratch.SortedX.clear();
+    for (const int i : scratch.ByX)
+        scratch.SortedX.push_back(points[size_t(i)].X);
 
-    TVotes& votes = Votes();
-    for (size_t i = 0; i < FPoints.size(); ++i) {
-        for (const TPoint& target : points) {
-            // The turns within the tolerance; a pair that needs more than MaxRotation and the tolerance votes for none.
-            const float turn = AngleDifference(target.Direction, FPoints[i].Direction) + float(MaxRotation);
-            const int first = std::max(0, int(std::ceil((turn - float(AngleTolerance)) / RotationStep)));
-            const int last =
-                std::min(RotationSteps - 1, int(std::floor((turn + float(AngleTolerance)) / RotationStep)));
-            for (int step = first; step <= last; ++step) {
-                const TPoint& turned = FTurned[step][i];
-                const int cellX = int(std::floor((target.X - turned.X) / Cell)) + Grid / 2;
-                const int cellY = int(std::floor((target.Y - turned.Y) / Cell)) + Grid / 2;
-                if (cellX < 0 || cellX >= Grid || cellY < 0 || cellY >= Grid)
-                    continue;
-                const int cell = (step * Grid + cellX) * Grid + cellY;
-                if (votes.Cells[cell]++ == 0)
-                    votes.Touched.push_back(cell);
-            }
+    // Every stored pair votes for the alignments of the probe's pairs of its shape.
+    scratch.Votes.clear();
+    for (const auto& [i, j] : scratch.Pairs) {
+        const TPoint& a = points[size_t(i)];
+        const TPoint& b = points[size_t(j)];
+        const TPairShape shape = ShapeOf(a, b);
+        const int cell =
+            TableCell(std::min(LengthCells - 1, int((shape.Length - ShortestPair) / LengthCell)),
+                      int(shape.FirstLine / AngleCell) % AngleCells, int(shape.SecondLine / AngleCell) % AngleCells);
+        const float middleX = (a.X + b.X) / 2;
+        const float middleY = (a.Y + b.Y) / 2;
+        for (int entry = FCellStart[size_t(cell)]; entry < FCellStart[size_t(cell) + 1]; ++entry) {
+            const int pair = FEntries[size_t(entry)];
+            const float turn = Wrapped(shape.Heading - FPairs[size_t(pair)].Heading);
+            if (std::abs(turn) >= TurnReach)
+                continue;
+            const int turnCell = int((turn + TurnReach) / TurnCell);
+            const auto& [turnedX, turnedY] = FTurnedMiddles[size_t(pair) * TurnCells + size_t(turnCell)];
+            const float dx = middleX - turnedX;
+            const float dy = middleY - turnedY;
+            const float u = (turn + TurnReach) / TurnCell;
+            const float v = dx / ShiftCell + float(ShiftCells / 2);
+            const float w = dy / ShiftCell + float(ShiftCells / 2);
+            if (v < 0 || v >= float(ShiftCells) || w < 0 || w >= float(ShiftCells))
+                continue;
+            scratch.Votes.push_back({turn, dx, dy, u, v, w});
+            const int voteCell = (turnCell * ShiftCells + int(v)) * ShiftCells + int(w);
+            if (scratch.Cells[size_t(voteCell)]++ == 0)
+                scratch.Touched.push_back(voteCell);
         }
     }
 
-    // The cells with most votes, and the cells are cleared on the way.
-    std::array<std::pair<int, int>, Candidates> best{};
-    for (const int cell : votes.Touched) {
-        const std::pair<int, int> candidate{votes.Cells[cell], cell};
-        votes.Cells[cell] = 0;
+    // The cells with most votes.
+    std::array<std::pair<std::uint32_t, int>, 4 * Candidates> best{};
+    for (const int cell : scratch.Touched) {
+        const std::pair<std::uint32_t, int> candidate{scratch.Cells[size_t(cell)], cell};
+        scratch.Cells[size_t(cell)] = 0;
         if (candidate > best.back()) {
-            best.back() = candidate;
-            std::ranges::sort(best, std::greater());
+            auto at = best.end() - 1;
+            while (at != best.begin() && *(at - 1) < candidate) {
+                *at = *(at - 1);
+                --at;
+            }
+            *at = candidate;
         }
     }
-    votes.Touched.clear();
+    scratch.Touched.clear();
 
     int agreeing = 0;
+    std::vector<int> tried;
     for (const auto& [count, cell] : best) {
-        if (count == 0)
+        if (int(tried.size()) == Candidates || count < 2)
             break;
-        const int step = cell / (Grid * Grid);
-        // The centre of the cell.
-        const TAlignment alignment{step, (float(cell / Grid % Grid - Grid / 2) + 0.5F) * Cell,
-                                   (float(cell % Grid - Grid / 2) + 0.5F) * Cell};
-        float meanDX = 0;
-        float meanDY = 0;
-        int paired = Pair(points, alignment, &meanDX, &meanDY);
-        // The cell's centre is only near the true shift; the partners found say where it lies.
-        TAlignment refined = alignment;
-        refined.DX += meanDX;
-        refined.DY += meanDY;
-        const int pairedRefined = Pair(points, refined, &meanDX, &meanDY);
-        paired = std::max(paired, pairedRefined);
-        agreeing = std::max(agreeing, paired);
+        const int turnCell = cell / (ShiftCells * ShiftCells);
+        const int cellX = cell / ShiftCells % ShiftCells;
+        const int cellY = cell % ShiftCells;
+        const auto overlaps = [&](int other) {
+            return std::abs(other / (ShiftCells * ShiftCells) - turnCell) <= 1
+                   && std::abs(other / ShiftCells % ShiftCells - cellX) <= 1
+                   && std::abs(other % ShiftCells - cellY) <= 1;
+        };
+        if (std::ranges::any_of(tried, overlaps))
+            continue;
+        tried.push_back(cell);
+
+        // The mean alignment of the votes of the cell and of those around it, then the one that fits the partners
+        // it finds.
+        double turn = 0;
+        double dx = 0;
+        double dy = 0;
+        int votes = 0;
+        for (const TVote& vote : scratch.Votes) {
+            if (std::abs(vote.U - float(turnCell) - 0.5F) < 1.5F && std::abs(vote.V - float(cellX) - 0.5F) < 1.5F
+                && std::abs(vote.W - float(cellY) - 0.5F) < 1.5F) {
+                turn += vote.Turn;
+                dx += vote.DX;
+                dy += vote.DY;
+                ++votes;
+            }
+        }
+        if (votes == 0)
+            continue;
+        float bestTurn = float(turn / votes);
+        float bestDX = float(dx / votes);
+        float bestDY = float(dy / votes);
+        // Partners of either way along their line, with some room, are enough to correct the alignment; an
+        // alignment that brings fewer of them together than another has minutiae that agree is given up.
+        float reach = 2.0F * float(DistanceTolerance);
+        bool promising = true;
+        for (int round = 0; round < 3 && promising; ++round) {
+            const int partners = Agreeing(points, scratch, bestTurn, bestDX, bestDY, reach, &scratch.Partners);
+            promising = partners >= 3 && partners > agreeing;
+            if (promising)
+                Fit(FPoints, points, scratch.Partners, &bestTurn, &bestDX, &bestDY);
+            reach = std::max(float(DistanceTolerance), reach * 0.75F);
+        }
+        if (!promising)
+            continue;
+        agreeing =
+            std::max(agreeing, Agreeing(points, scratch, bestTurn, bestDX, bestDY, float(DistanceTolerance), nullptr));
     }
 
     TMinutiaeComparison result;
     result.Agreeing = agreeing;
     if (agreeing == 0)
         return result;
-    result.Share = agreeing / std::sqrt(double(FPoints.size()) * double(points.size()));
+    result.Share = agreeing / double(std::max(FPoints.size(), points.size()));
     const double evidence = std::min(agreeing / double(MinAgreeing), result.Share / MinShare);
     result.Score = int(std::clamp(std::lround(MatchThreshold / evidence), 1L, long(NoMatchScore) - 1));
     return result;
 }
 
-int TMinutiaeMatcher::Pair(const std::vector<TPoint>& stored, const TAlignment& alignment, float* meanDX,
-                           float* meanDY) const
+int TMinutiaeMatcher::Agreeing(const std::vector<TPoint>& stored, TScratch& scratch, float turn, float dx, float dy,
+                               float reach, std::vector<std::pair<int, int>>* partners) const
 {
-    struct TPartner
-    {
-        float Distance;
-        int Probe;
-        int Stored;
-    };
-    const std::vector<TPoint>& turned = FTurned[alignment.Rotation];
-    constexpr auto reach = float(DistanceTolerance * DistanceTolerance);
-    std::vector<TPartner> partners;
-    for (int i = 0; i < int(turned.size()); ++i) {
-        const float x = turned[i].X + alignment.DX;
-        const float y = turned[i].Y + alignment.DY;
-        for (int j = 0; j < int(stored.size()); ++j) {
-            const float dx = stored[j].X - x;
-            const float dy = stored[j].Y - y;
-            const float distance = dx * dx + dy * dy;
-            if (distance <= reach
-                && std::abs(AngleDifference(stored[j].Direction, turned[i].Direction)) <= float(AngleTolerance))
-                partners.push_back({distance, i, j});
+    auto& near = scratch.Near;
+    near.clear();
+    const float cosine = std::cos(turn);
+    const float sine = std::sin(turn);
+    const float reachSquared = reach * reach;
+    constexpr float tolerance = float(AngleTolerance) * Degree;
+    for (int i = 0; i < int(FPoints.size()); ++i) {
+        const TPoint& point = FPoints[size_t(i)];
+        const float x = cosine * point.X - sine * point.Y + dx;
+        const float y = sine * point.X + cosine * point.Y + dy;
+        const float line = point.Line + turn;
+        const auto from = std::ranges::lower_bound(scratch.SortedX, x - reach) - scratch.SortedX.begin();
+        for (auto k = from; k < std::ssize(scratch.SortedX) && scratch.SortedX[size_t(k)] <= x + reach; ++k) {
+            const int j = scratch.ByX[size_t(k)];
+            const float ex = stored[size_t(j)].X - x;
+            const float ey = stored[size_t(j)].Y - y;
+            const float distance = ex * ex + ey * ey;
+            if (distance > reachSquared || LineDifference(stored[size_t(j)].Line, line) > tolerance)
+                continue;
+            if (!partners && std::abs(Wrapped(stored[size_t(j)].Direction - point.Direction - turn)) > tolerance)
+                continue;
+            near.push_back({distance, {i, j}});
         }
     }
-    std::ranges::sort(partners, {}, &TPartner::Distance);
+    std::ranges::sort(near, {}, &std::pair<float, std::pair<int, int>>::first);
 
-    std::vector<bool> probeTaken(turned.size());
-    std::vector<bool> storedTaken(stored.size());
+    auto& probeTaken = scratch.ProbeTaken;
+    auto& storedTaken = scratch.StoredTaken;
+    probeTaken.assign(FPoints.size(), false);
+    storedTaken.assign(stored.size(), false);
+    if (partners)
+        partners->clear();
     int paired = 0;
-    double sumDX = 0;
-    double sumDY = 0;
-    for (const TPartner& partner : partners) {
-        if (probeTaken[partner.Probe] || storedTaken[partner.Stored])
+    for (const auto& [distance, pair] : near) {
+        const auto& [i, j] = pair;
+        if (probeTaken[size_t(i)] || storedTaken[size_t(j)])
             continue;
-        probeTaken[partner.Probe] = true;
-        storedTaken[partner.Stored] = true;
+        probeTaken[size_t(i)] = true;
+        storedTaken[size_t(j)] = true;
         ++paired;
-        sumDX += stored[partner.Stored].X - (turned[partner.Probe].X + alignment.DX);
-        sumDY += stored[partner.Stored].Y - (turned[partner.Probe].Y + alignment.DY);
+        if (partners)
+            partners->push_back(pair);
     }
-    *meanDX = paired ? float(sumDX / paired) : 0;
-    *meanDY = paired ? float(sumDY / paired) : 0;
     return paired;
 }
 

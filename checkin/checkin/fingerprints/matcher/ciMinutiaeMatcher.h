@@ -19,17 +19,24 @@ struct TMinutiaeComparison
     int Score = NoMatchScore;
     /// Minutiae that found a partner pointing the same way, within the tolerances.
     int Agreeing = 0;
-    /// Agreeing against the geometric mean of both counts.
+    /// Agreeing against the larger of both counts, so that a template crowded with points gains nothing by them.
     double Share = 0;
 };
 
 /// Compares the minutiae of one captured finger with stored templates.
 ///
-/// The finger may lie shifted and turned on the reader, only partly, and the extractor loses and invents minutiae,
-/// so no point can be trusted on its own. Every pair of minutiae whose directions differ by a plausible turn votes for
-/// the alignment that would bring one onto the other; the alignments with most votes are then tried, and the one
-/// that pairs most minutiae one to one decides. A match needs both an absolute number of agreeing minutiae, so that
-/// a fragment matches nobody, and a share of both templates, so that a template crowded with points does not.
+/// The finger may lie shifted and turned on the reader, only partly, and the extractor loses and invents minutiae
+/// and cannot always tell which way along its ridge a minutia points, so no single point can be trusted and only
+/// the line of each minutia is used. Two nearby minutiae of one finger form a pair whose length and whose lines
+/// against the line joining them stay the same however the finger lies. The probe's pairs are kept in a table by
+/// those three values; each pair of a stored template looks up its like and votes for the turn and shift that
+/// would bring the one onto the other. The alignments with most votes are refined on the minutiae they bring
+/// together, and the one that pairs most minutiae one to one decides. A match needs both an absolute number of
+/// agreeing minutiae, so that a fragment matches nobody, and a share of both templates, so that a template crowded
+/// with points does not.
+///
+/// The probe's table is built once, so one matcher compares quickly with many stored templates. Compare may be
+/// called from several threads at once.
 class TMinutiaeMatcher
 {
 public:
@@ -39,35 +46,49 @@ public:
 
     /// The largest turn that is looked for, either way, in degrees.
     static constexpr int MaxRotation = 45;
-    /// Partners lie this close, in pixels at 500 dots per inch, and point the same way within this many degrees.
+    /// Partners lie this close, in pixels at 500 dots per inch, and their lines differ by at most this many degrees.
     static constexpr int DistanceTolerance = 6;
-    static constexpr int AngleTolerance = 12;
+    static constexpr int AngleTolerance = 15;
     /// A match needs more agreeing minutiae than this, and a larger share.
-    static constexpr int MinAgreeing = 17;
-    static constexpr double MinShare = 0.17;
+    static constexpr int MinAgreeing = 19;
+    static constexpr double MinShare = 0.15;
 
 private:
+    /// One minutia as the matcher sees it, about the middle of its image, in the image's frame (y growing down).
     struct TPoint
     {
         float X;
         float Y;
-        /// In degrees, 0 to 360, in the image's own frame (y growing downwards).
+        /// The line of its ridge, in radians from 0 to pi, and the way along it, from 0 to 2 pi.
+        float Line;
         float Direction;
     };
-    struct TAlignment
+    /// Two minutiae a short way apart, seen from the first.
+    struct TPair
     {
-        int Rotation;
-        float DX;
-        float DY;
+        int First;
+        int Second;
+        /// The direction from the first to the second, in radians.
+        float Heading;
+        /// The point halfway between them.
+        float MiddleX;
+        float MiddleY;
     };
+    struct TVote;
+    struct TScratch;
 
-    [[nodiscard]] int Pair(const std::vector<TPoint>& stored, const TAlignment& alignment, float* meanDX,
-                           float* meanDY) const;
+    [[nodiscard]] int Agreeing(const std::vector<TPoint>& stored, TScratch& scratch, float turn, float dx, float dy,
+                               float reach, std::vector<std::pair<int, int>>* partners) const;
 
-    TFingerTemplate FProbe;
+    std::vector<TMinutia> FMinutiae;
     std::vector<TPoint> FPoints;
-    /// The probe's points turned by each rotation step.
-    std::vector<std::vector<TPoint>> FTurned;
+    std::vector<TPair> FPairs;
+    /// Each pair's middle turned by the middle of each turn cell: pair after pair, cell after cell.
+    std::vector<std::pair<float, float>> FTurnedMiddles;
+    /// For each cell of the pairs' table, where its entries begin in FEntries; one more at the end.
+    std::vector<int> FCellStart;
+    /// Indices into FPairs, cell after cell.
+    std::vector<int> FEntries;
 };
 
 /// The score of one comparison, for callers that compare once.
