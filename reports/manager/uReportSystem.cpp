@@ -4,6 +4,7 @@
 #include "common/labels/ciChurchData.h"
 #include "common/labels/ciDataDictionaryData.h"
 #include "common/labels/ciSqlFile.h"
+#include "common/system/VXErrorSystem.h"
 #include "common/system/VXErrors.h"
 #include "common/text/VXStrings.h"
 #include "reports/engine/data/uTableDataSet.h"
@@ -25,6 +26,29 @@ TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TRe
         return TReportTemplate::FromBytes(catalogue.ReadTemplate(report));
     } catch (const EError& error) {
         throw EError(QObject::tr("The template of this report could not be loaded.") + "\n" + error.what());
+    }
+}
+
+bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReportTemplate& report, const QString& userID)
+{
+    try {
+        const checkin::TReportInfo* info = catalogue.GetReportInfo(reportID);
+        if (!info)
+            return false;
+        if (info->IsInFile()) {
+            const QString path = catalogue.Reports().PathOf(info->ReportFile);
+            if (path.isEmpty())
+                return false;
+            report.SaveToFile(path);
+            return true;
+        }
+        if (!info->IsInDatabase())
+            return false;
+        catalogue.UpdateReportData(reportID, report.ToBytes(), userID);
+        return true;
+    } catch (const std::exception& error) {
+        LogException(error);
+        return false;
     }
 }
 
