@@ -3,7 +3,13 @@
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/writer/uDesignDocument.h"
 
+#include "reports/writer/snippets/uReportWriterCodeSnippetsData.h"
+
 #include <functional>
+
+namespace harbane {
+class TVXData;
+}
 
 namespace harbane::reports {
 
@@ -23,6 +29,16 @@ struct TDesignerHost
     std::function<TDataSetList()> DataSets;
     /// Shows a preview's pages; without it, the writer shows them itself.
     std::function<void(TPreparedPages pages)> ShowPages;
+
+    // What the data tree offers beside the fields.
+    /// The connection whose field dictionary gives the fields their captions; null shows their own names.
+    TVXData* FieldDictionary = nullptr;
+    /// The program folder, where the code snippets and the help lie; empty offers neither.
+    QString ProgramFolder;
+    /// Which program's code snippets are offered.
+    TAppModule Module = TAppModule::rtCheckIn;
+    /// Whether the developer token is present: only then can code snippets be added, changed and deleted.
+    bool DeveloperToken = false;
 
     // Where the writer keeps its settings, its window's size and its splitters; empty keeps nothing.
     QString SettingsFile;

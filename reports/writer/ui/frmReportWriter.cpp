@@ -7,9 +7,14 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
+#include "reports/writer/trees/ui/frmReportTree.h"
+#include "reports/writer/trees/ui/uFieldDropTarget.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
+#include "reports/writer/uReportWriterHelp.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmEditPageName.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 
 #include <QActionGroup>
@@ -58,9 +63,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
     splitter->addWidget(FInspector);
     splitter->addWidget(FScroll);
+    splitter->addWidget(MakeTrees());
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 900});
+    splitter->setSizes({300, 900, 260});
     FInspector->setMinimumWidth(100);
 
     SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), Stretch()}, FTabs,
@@ -69,6 +75,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(this, &TVXForm::FirstShown, this, [this] {
         RestorePlaces();
         FWorkspace->setFocus();
+        // What the trees could not read is told once; the writer works without it.
+        if (!FTreeErrors.isEmpty())
+            InfoMessage(windowTitle(), tr("Some of the report writer's lists could not be read."),
+                        FTreeErrors.join("\n"), {}, this);
     });
     connect(this, &QDialog::finished, this, [this] { RunAction(this, [this] { SaveSettings(); }); });
     SetCloseQuery([this] { return QueryClose(); });
@@ -140,15 +150,8 @@ void TReportWriterWindow::PageMenu(const QPoint& at)
 
 void TReportWriterWindow::EditPageName(TPage& page)
 {
-    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page.Name, tr("OK"), tr("Cancel"),
-                                               {}, TTaskDialogIcon::tiBlank, this);
-    if (answer.Button != FirstButton)
-        return;
-    const QString name = PageNameOf(answer.InputText.trimmed());
-    if (name != answer.InputText.trimmed())
-        TaskMessage(tr("Invalid Page Name"), tr("The page name cannot contain blank spaces."), {}, {},
-                    TTaskDialogIcon::tiError, this);
-    RenamePage(*FDocument, page, name);
+    if (const std::optional<QString> name = AskPageName(page.Name, this))
+        RenamePage(*FDocument, page, *name);
 }
 
 void TReportWriterWindow::ApplySettings()
@@ -186,6 +189,52 @@ TReportWriterWindow::~TReportWriterWindow()
     // The panes hold the document by reference: they go first.
     delete FScroll;
     delete FInspector;
+    delete FTreeSplitter;
+}
+
+QWidget* TReportWriterWindow::MakeTrees()
+{
+    TDataTreeSources sources = LoadDataTreeSources(FHost, FTreeErrors);
+    // The data sets may come from the database: they are asked for once, when the tree is first filled.
+    sources.DataSets = [dataSets = FHost.DataSets, cache = std::make_shared<std::optional<TDataSetList>>()] {
+        if (!*cache)
+            *cache = dataSets ? dataSets() : TDataSetList();
+        return **cache;
+    };
+    FDataTree = new TDataTreeForm(std::move(sources), AllDataTreePages, true);
+    FDataTree->SetReport(&FDocument->Report());
+    FReportTree = new TReportTreeForm(*FDocument);
+    TFieldDropTarget::Attach(*FWorkspace, *FDocument);
+    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowReportData);
+    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this,
+            [this] { FDataTree->UpdateSelection(FDocument->Selection()); });
+    FollowReportData();
+
+    FTreeSplitter = new QSplitter(Qt::Vertical);
+    FTreeSplitter->setObjectName(QStringLiteral("splitterTrees"));
+    FTreeSplitter->addWidget(FReportTree);
+    FTreeSplitter->addWidget(FDataTree);
+    FTreeSplitter->setChildrenCollapsible(false);
+    FTreeSplitter->setStretchFactor(1, 2);
+    FTreeSplitter->setMinimumWidth(160);
+    return FTreeSplitter;
+}
+
+void TReportWriterWindow::FollowReportData()
+{
+    // The data tree is built again only when what it shows has changed, not after every move.
+    QByteArray shown;
+    for (const TDataSetUse& use : FDocument->Report().DataSets)
+        shown += use.Name.toUtf8() + '\n';
+    for (const TVariableCategory& category : FDocument->Report().Variables) {
+        shown += '[' + category.Name.toUtf8() + "]\n";
+        for (const TReportVariable& variable : category.Variables)
+            shown += variable.Name.toUtf8() + '\n';
+    }
+    if (shown == FShownReportData && !FShownReportData.isNull())
+        return;
+    FShownReportData = shown.isNull() ? QByteArray("") : shown;
+    FDataTree->UpdateItems();
 }
 
 QWidget* TReportWriterWindow::MakeCommands()
@@ -213,6 +262,11 @@ QWidget* TReportWriterWindow::MakeCommands()
     OnClick(FRedo, [this] { FDocument->Redo(); });
     FDelete = bar->addAction(Icon("trash"), tr("Delete"));
     OnClick(FDelete, [this] { DeleteSelection(*FDocument); });
+    bar->addSeparator();
+    QAction* help = bar->addAction(Icon("question-circle"), tr("Help Contents..."));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    OnClick(help, [this] { ShowHelpTopic(ReportWriterHelpTopic, FHost.ProgramFolder); });
     bar->addSeparator();
 
     auto* zoomOut = bar->addAction(Icon("zoom-out"), tr("Zoom Out"));
