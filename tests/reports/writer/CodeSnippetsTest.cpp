@@ -1,4 +1,6 @@
 #include "common/system/VXFolders.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/engine/pages/uPageItems.h"
 #include "reports/engine/prepare/uReportScript.h"
 #include "reports/writer/snippets/uReportWriterCodeSnippetsData.h"
 #include "reports/writer/trees/uDataTreeSources.h"
@@ -113,6 +115,58 @@ TEST(InstalledCodeSnippets, EveryOneCompilesAloneAndAllTogether)
     }
     report.Script = all + "begin\nend.";
     EXPECT_NO_THROW(CompileScript(report));
+}
+
+} // namespace
+} // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+/// Three children on a list whose texts use the installed snippets.
+TEST(InstalledCodeSnippets, ShadeHideAndAgeDoWhatTheySay)
+{
+    TRWCodeSnippets store(CodeSnippetFile(ProgramFolder()));
+    store.LoadCodeSnippetsData(TAppModule::rtCheckIn);
+    QString script;
+    for (const TCodeSnippet& snippet : store.Snippets())
+        script += snippet.Code + '\n';
+    const QString file = QStringLiteral(
+        "<Report Version='1'><Script><![CDATA[%1begin end.]]></Script><DataSet Name='BadgeData'/>"
+        "<Page Name='Page1' PaperWidth='400' PaperHeight='300'>"
+        "<MasterData Name='Rows' DataSet='BadgeData' Height='20'>"
+        "<Memo Name='Kid' Width='100' Height='20' OnBeforePrint='ShadeEveryOtherRow' "
+        "Text='[BadgeData.\"first_name\"]'/>"
+        "<Memo Name='Allergy' Left='100' Width='200' Height='20' OnBeforePrint='HideEmptyAllergies'"
+        " Text='[AllergyLine(&lt;BadgeData.\"Allergies\"&gt;)]'/>"
+        "<Memo Name='Age' Left='300' Width='50' Height='20' Text='Age [AgeOf(&lt;BadgeData.\"birth_dt\"&gt;)]'/>"
+        "</MasterData></Page></Report>");
+    TDesignDocument document(TReportTemplate::FromBytes(file.arg(script).toUtf8()));
+
+    THBVirtualTable kids({{"first_name"}, {"Allergies"}, {"birth_dt", TFieldKind::DateTime}});
+    const QDate today = QDate::currentDate();
+    kids.Append({"Ann", "peanuts", QDateTime(today.addYears(-7), {})});
+    kids.Append({"Ben", "", QVariant()});
+    kids.Append({"Cy", QVariant(), QDateTime(today.addYears(-4).addDays(1), {})});
+    TDataSetList dataSets;
+    dataSets.Add(DataSetOf("BadgeData", kids));
+
+    const TPrepareResult result = PreviewDesign(document, dataSets);
+    ASSERT_TRUE(result.Succeeded()) << result.ErrorText().toStdString();
+    ASSERT_EQ(result.Pages.Pages.size(), 1U);
+    QStringList texts;
+    std::vector<QColor> fills;
+    for (const TPageItem& item : result.Pages.Pages.front().Items)
+        if (const auto* text = item.As<TTextItem>()) {
+            texts += text->Text;
+            if (QStringList{"Ann", "Ben", "Cy"}.contains(text->Text))
+                fills.push_back(item.Style->Fill.Kind == TFillKind::None ? QColor() : item.Style->Fill.Color);
+        }
+    EXPECT_EQ(texts, QStringList({"Ann", "ALLERGIES: PEANUTS", "Age 7", "Ben", "Age ", "Cy", "Age 3"}));
+    ASSERT_EQ(fills.size(), 3U);
+    EXPECT_FALSE(fills[0].isValid());
+    EXPECT_EQ(fills[1], QColor(240, 240, 240));
+    EXPECT_FALSE(fills[2].isValid());
 }
 
 } // namespace
