@@ -15,6 +15,7 @@ TFormEditPageName::TFormEditPageName(const QString& pageName, QWidget* owner)
 {
     setObjectName(QStringLiteral("EditPageName"));
     setWindowTitle(tr("Page Name"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FPageName->setMinimumWidth(345);
     auto* ok = Named<QPushButton>("OK", tr("OK"));
     auto* cancel = Named<QPushButton>("Cancel", tr("Cancel"));

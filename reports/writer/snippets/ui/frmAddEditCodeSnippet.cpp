@@ -34,7 +34,7 @@ TFormAddEditCodeSnippet::TFormAddEditCodeSnippet(TRWCodeSnippets& store, const T
       FCode(TextBox("memCode", snippet.Code))
 {
     setWindowTitle(tr("Code Snippet Editor"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* modules = new QWidget;

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -136,17 +137,20 @@ TDataTreeForm::TDataTreeForm(TDataTreeSources sources, const TDataTreePages& pag
 {
     setObjectName(QStringLiteral("DataTree"));
     setWindowTitle(tr("Data Tree"));
+    // Five tabs share a narrow pane: they show their icons, and their names as tips and to screen readers.
     FPageControl->setDocumentMode(true);
-    FPageControl->setUsesScrollButtons(true);
-    FPageControl->addTab(MakeFieldsPage(), tr("Database Fields"));
     FVariablesTree = MakeTree("VariablesTree");
-    FPageControl->addTab(FVariablesTree, tr("Report Variables"));
-    FPageControl->addTab(MakeFunctionsPage(), tr("Report Functions"));
     FClassesTree = MakeTree("ClassesTree");
-    FPageControl->addTab(FClassesTree, tr("Class Reference"));
-    FPageControl->addTab(MakeSnippetsPage(), tr("Script Snippets"));
-    for (int page = 0; page < DataTreePageCount; ++page)
-        FPageControl->setTabVisible(page, pages[size_t(page)]);
+    for (const auto& [page, icon, caption] : {std::tuple{MakeFieldsPage(), "table", tr("Database Fields")},
+                                              {FVariablesTree, "braces", tr("Report Variables")},
+                                              {MakeFunctionsPage(), "code-slash", tr("Report Functions")},
+                                              {FClassesTree, "box", tr("Class Reference")},
+                                              {MakeSnippetsPage(), "puzzle", tr("Script Snippets")}}) {
+        const int index = FPageControl->addTab(page, Icon(icon), {});
+        FPageControl->setTabToolTip(index, caption);
+        FPageControl->tabBar()->setAccessibleTabName(index, caption);
+        FPageControl->setTabVisible(index, pages[size_t(index)]);
+    }
     SetContent(this, Column{Grow(FPageControl)}.Margins(4));
 
     connect(FClassesTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ListMembers(item); });
@@ -236,6 +240,9 @@ QWidget* TDataTreeForm::MakeFunctionsPage()
     splitter->addWidget(hint);
     splitter->setStretchFactor(0, 1);
     splitter->setChildrenCollapsible(false);
+    // A signature takes up to three lines in the narrow pane, and its description a few more.
+    hint->setMinimumHeight(120);
+    splitter->setSizes({400, 140});
     auto* page = Named<QWidget>("FunctionsPn");
     SetContent(page, Column{Grow(splitter)}.Margins(0));
     return page;
@@ -279,6 +286,8 @@ QWidget* TDataTreeForm::MakeSnippetsPage()
     splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 1);
     splitter->setChildrenCollapsible(false);
+    bottom->setMinimumHeight(100);
+    splitter->setSizes({400, 140});
     auto* page = Named<QWidget>("CodeSnippetsPanel");
     SetContent(page, Column{tools, Grow(splitter)}.Margins(0));
     return page;
