@@ -245,3 +245,29 @@ TEST(PageNameDialog, BlanksBecomeUnderscoresAfterAWord)
 
 } // namespace
 } // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+TEST(ReportWriterWindow, TheDataTreeFollowsTheDataSetsThatTheReportUses)
+{
+    TReportWriterWindow window(DesignFixture(), {.DataSets = KidsData});
+    window.show();
+    EXPECT_EQ(window.DataTree().GetFieldName(), "");
+    {
+        TDesignEdit edit(window.Document());
+        edit.Touch(edit.Report());
+        edit.Report().DataSets.emplace_back().Name = "Kids";
+        edit.Commit();
+    }
+    auto& fields = Find<QTreeWidget>(window, "DataTree");
+    fields.setCurrentItem(ItemWithText(fields, "first_name"));
+    EXPECT_EQ(window.DataTree().GetFieldName(), "<Kids.\"first_name\">");
+    EXPECT_EQ(window.DataTree().GetFieldType(), 0);
+
+    window.Document().Undo();
+    EXPECT_THROW(ItemWithText(fields, "first_name"), std::runtime_error);
+}
+
+} // namespace
+} // namespace harbane::reports::test
