@@ -109,6 +109,35 @@ QTreeWidgetItem* AddNode(QTreeWidget& tree, QTreeWidgetItem* parent, const TTree
     return item;
 }
 
+/// The bold name above a description, below a tree.
+QLabel* HintTitle(const QString& name)
+{
+    auto* label = Named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+/// A tree with a panel below it that tells of the selected line.
+QSplitter* TreeOverHint(const QString& splitterName, QTreeWidget* tree, const QString& hintName, QLabel* title,
+                        QWidget* description)
+{
+    auto* hint = Named<QWidget>(hintName);
+    SetContent(hint, Column{title, Grow(description)}.Margins(4));
+    auto* splitter = Named<QSplitter>(splitterName, Qt::Vertical);
+    splitter->addWidget(tree);
+    splitter->addWidget(hint);
+    splitter->setStretchFactor(0, 1);
+    splitter->setChildrenCollapsible(false);
+    // A signature takes up to three lines in the narrow pane, and its description a few more.
+    hint->setMinimumHeight(120);
+    splitter->setSizes({400, 140});
+    return splitter;
+}
+
 int AbsoluteIndexOf(QTreeWidget& tree, const QTreeWidgetItem* wanted)
 {
     int index = 0;
@@ -222,29 +251,16 @@ QWidget* TDataTreeForm::MakeFieldsPage()
 QWidget* TDataTreeForm::MakeFunctionsPage()
 {
     FFunctionsTree = MakeTree("FunctionsTree");
-    FFunctionNameL = Named<QLabel>("FunctionNameL");
-    FFunctionNameL->setTextFormat(Qt::PlainText);
-    FFunctionNameL->setWordWrap(true);
-    QFont bold = FFunctionNameL->font();
-    bold.setBold(true);
-    FFunctionNameL->setFont(bold);
+    FFunctionNameL = HintTitle("FunctionNameL");
     FFunctionDescL = Named<QLabel>("FunctionDescL");
     FFunctionDescL->setTextFormat(Qt::PlainText);
     FFunctionDescL->setWordWrap(true);
     FFunctionDescL->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* hint = Named<QWidget>("HintPanel");
-    SetContent(hint, Column{FFunctionNameL, Grow(FFunctionDescL)}.Margins(4));
-
-    auto* splitter = Named<QSplitter>("Splitter1", Qt::Vertical);
-    splitter->addWidget(FFunctionsTree);
-    splitter->addWidget(hint);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
-    // A signature takes up to three lines in the narrow pane, and its description a few more.
-    hint->setMinimumHeight(120);
-    splitter->setSizes({400, 140});
     auto* page = Named<QWidget>("FunctionsPn");
-    SetContent(page, Column{Grow(splitter)}.Margins(0));
+    SetContent(
+        page,
+        Column{Grow(TreeOverHint("Splitter1", FFunctionsTree, "HintPanel", FFunctionNameL, FFunctionDescL))}.Margins(
+            0));
     return page;
 }
 
@@ -269,27 +285,14 @@ QWidget* TDataTreeForm::MakeSnippetsPage()
     SetContent(tools, Row{add, edit, remove, Stretch()}.Margins(0));
     tools->setVisible(FSources.MayEditSnippets);
 
-    FCodeSnippetsName = Named<QLabel>("CodeSnippetsName");
-    FCodeSnippetsName->setTextFormat(Qt::PlainText);
-    FCodeSnippetsName->setWordWrap(true);
-    QFont bold = FCodeSnippetsName->font();
-    bold.setBold(true);
-    FCodeSnippetsName->setFont(bold);
+    FCodeSnippetsName = HintTitle("CodeSnippetsName");
     FCodeSnippetsDesc = Named<QPlainTextEdit>("CodeSnippetsDesc");
     FCodeSnippetsDesc->setReadOnly(true);
     FCodeSnippetsDesc->setFrameShape(QFrame::NoFrame);
-    auto* bottom = Named<QWidget>("panelCodeSnippetBottom");
-    SetContent(bottom, Column{FCodeSnippetsName, Grow(FCodeSnippetsDesc)}.Margins(4));
-
-    auto* splitter = Named<QSplitter>("Splitter2", Qt::Vertical);
-    splitter->addWidget(FCodeSnippetsTree);
-    splitter->addWidget(bottom);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
-    bottom->setMinimumHeight(100);
-    splitter->setSizes({400, 140});
     auto* page = Named<QWidget>("CodeSnippetsPanel");
-    SetContent(page, Column{tools, Grow(splitter)}.Margins(0));
+    SetContent(page, Column{tools, Grow(TreeOverHint("Splitter2", FCodeSnippetsTree, "panelCodeSnippetBottom",
+                                                     FCodeSnippetsName, FCodeSnippetsDesc))}
+                         .Margins(0));
     return page;
 }
 
