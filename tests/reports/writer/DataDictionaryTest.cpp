@@ -1,7 +1,13 @@
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/writer/dictionary/uReportWriterDataDictionary.h"
 #include "reports/writer/trees/uDataTree.h"
+#include "reports/writer/trees/uDataTreeSources.h"
+#include "reports/writer/ui/frmReportWriter.h"
+#include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QTest>
 
 namespace harbane::reports::test {
 namespace {
@@ -104,6 +110,24 @@ TEST_P(FieldDictionary, AFailedReadThrowsAndASecondLoadReplacesTheLists)
 
     TStatementFault fault(Data, "from cstable");
     EXPECT_THROW(dictionary.Load(Data), EDatabaseError);
+}
+
+TEST_P(FieldDictionary, AWriterWhoseDictionaryCannotBeReadSaysSoOnceAndShowsTheFieldsOwnNames)
+{
+    TStatementFault fault(Data, "from cstable");
+    QStringList errors;
+    EXPECT_EQ(LoadDataTreeSources({.FieldDictionary = &Data}, errors).Dictionary, nullptr);
+    EXPECT_EQ(errors.size(), 1);
+
+    TStatementFault again(Data, "from cstable");
+    TUser user;
+    user.AtNextWindow([](QWidget& message) {
+        EXPECT_THAT(TextOf(message), HasText("Some of the report writer's lists could not be read."));
+        Click(message, "OK");
+    });
+    TReportWriterWindow window(DesignFixture(), {.FieldDictionary = &Data});
+    window.show();
+    QTest::qWait(50);
 }
 
 } // namespace

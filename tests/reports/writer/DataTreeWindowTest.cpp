@@ -121,6 +121,13 @@ TEST_F(SnippetPage, ASnippetIsDeletedOnlyWhenTheUserSaysYes)
     Click(Tree, "btnDelCodeSnip");
     EXPECT_THROW(ItemWithText(Snippets(), "Allergies in capitals"), std::runtime_error);
     EXPECT_EQ(Store->Snippets().size(), Snippets().topLevelItem(0)->childCount());
+
+    ASSERT_TRUE(QFile::remove(FileName));
+    Snippets().setCurrentItem(ItemWithText(Snippets(), "Shade every other row"));
+    user.Answers("Are you sure you want to delete the selected code snippet?", "Yes");
+    user.Answers("The code snippet could not be changed.", "OK");
+    Click(Tree, "btnDelCodeSnip");
+    EXPECT_NO_THROW(ItemWithText(Snippets(), "Shade every other row"));
 }
 
 TEST_F(SnippetPage, EditingTheRootDoesNothingAndAnEditChangesTheFile)
