@@ -9,6 +9,7 @@
 #include "tests/support/TestFolders.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -274,6 +275,32 @@ TEST(ReportWriterWindow, TheDataTreeFollowsTheDataSetsThatTheReportUses)
 
     window.Document().Undo();
     EXPECT_THROW(ItemWithText(fields, "first_name"), std::runtime_error);
+}
+
+} // namespace
+} // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+TEST(DataTreeWindow, ALastPositionComesBackOnTheSamePage)
+{
+    TReportTemplate report = KidsReport();
+    TDataTreeForm tree({.DataSets = KidsData});
+    tree.SetReport(&report);
+    tree.UpdateItems();
+    tree.resize(250, 300);
+    tree.show();
+    tree.SetActivePage(TDataTreePage::Functions);
+    QApplication::processEvents();
+    EXPECT_EQ(tree.GetLastPosition(), QPoint(2, 0));
+
+    tree.SetLastPosition({2, 12});
+    EXPECT_EQ(tree.GetLastPosition(), QPoint(2, 12));
+    tree.SetLastPosition({0, 1});
+    EXPECT_EQ(tree.GetActivePage(), TDataTreePage::Functions) << "the page shown stays";
+    tree.SetActivePage(TDataTreePage::Snippets);
+    EXPECT_EQ(tree.GetLastPosition(), QPoint(4, 0));
 }
 
 } // namespace

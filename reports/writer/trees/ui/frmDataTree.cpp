@@ -176,6 +176,8 @@ TDataTreeForm::TDataTreeForm(TDataTreeSources sources, const TDataTreePages& pag
                                               {FClassesTree, "box", tr("Class Reference")},
                                               {MakeSnippetsPage(), "puzzle", tr("Script Snippets")}}) {
         const int index = FPageControl->addTab(page, Icon(icon), {});
+        if (auto* tree = qobject_cast<QTreeWidget*>(page))
+            tree->setAccessibleName(caption);
         FPageControl->setTabToolTip(index, caption);
         FPageControl->tabBar()->setAccessibleTabName(index, caption);
         FPageControl->setTabVisible(index, pages[size_t(index)]);
@@ -224,6 +226,7 @@ QTreeWidget* TDataTreeForm::MakeTree(const QString& name)
 QWidget* TDataTreeForm::MakeFieldsPage()
 {
     FDataTree = MakeTree("DataTree");
+    FDataTree->setAccessibleName(tr("Database Fields"));
     FNoDataL = Named<QLabel>("NoDataL");
     FNoDataL->setWordWrap(true);
     FNoDataL->setAlignment(Qt::AlignCenter);
@@ -251,6 +254,7 @@ QWidget* TDataTreeForm::MakeFieldsPage()
 QWidget* TDataTreeForm::MakeFunctionsPage()
 {
     FFunctionsTree = MakeTree("FunctionsTree");
+    FFunctionsTree->setAccessibleName(tr("Report Functions"));
     FFunctionNameL = HintTitle("FunctionNameL");
     FFunctionDescL = Named<QLabel>("FunctionDescL");
     FFunctionDescL->setTextFormat(Qt::PlainText);
@@ -267,6 +271,7 @@ QWidget* TDataTreeForm::MakeFunctionsPage()
 QWidget* TDataTreeForm::MakeSnippetsPage()
 {
     FCodeSnippetsTree = MakeTree("CodeSnippetsTree");
+    FCodeSnippetsTree->setAccessibleName(tr("Script Snippets"));
     const auto button = [](const QString& name, const QString& icon, const QString& text) {
         auto* made = Named<QToolButton>(name);
         made->setIcon(Icon(icon));
