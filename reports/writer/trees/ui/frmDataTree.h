@@ -31,6 +31,8 @@ public:
                   bool remembersCollapsed = false, QWidget* parent = nullptr);
     ~TDataTreeForm() override;
 
+    /// For another tree of the same writer, such as an editor's.
+    const TDataTreeSources& Sources() const { return FSources; }
     void SetReport(const TReportTemplate* report) { FReport = report; }
     /// Fills the pages anew from the report; the functions, classes and snippets only once.
     void UpdateItems();
