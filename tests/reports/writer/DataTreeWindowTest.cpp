@@ -160,6 +160,10 @@ TEST(DataTreeWindow, WithoutTheTokenSnippetsAreOnlyReadAndAFilterHidesTabs)
     EXPECT_TRUE(tabs.isTabVisible(0));
     for (int page = 1; page < DataTreePageCount; ++page)
         EXPECT_FALSE(tabs.isTabVisible(page)) << page;
+
+    reader.SetPageVisible(TDataTreePage::Snippets, false);
+    EXPECT_FALSE(Find<QTabWidget>(reader, "DataTreePages").isTabVisible(4));
+    EXPECT_TRUE(Find<QTabWidget>(reader, "DataTreePages").isTabVisible(3));
 }
 
 TEST(DataTreeWindow, AReportWithoutDataSaysSoAndInsertsNothing)

@@ -465,6 +465,11 @@ void TDataTreeForm::SetActivePage(TDataTreePage page)
     FPageControl->setCurrentIndex(int(page));
 }
 
+void TDataTreeForm::SetPageVisible(TDataTreePage page, bool visible)
+{
+    FPageControl->setTabVisible(int(page), visible);
+}
+
 bool TDataTreeForm::InsertField() const
 {
     return FInsFieldCB->isChecked();

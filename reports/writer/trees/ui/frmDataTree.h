@@ -45,6 +45,8 @@ public:
     QString GetCodeSnippet() const;
     TDataTreePage GetActivePage() const;
     void SetActivePage(TDataTreePage page);
+    /// Shows or hides a page's tab, as the writer's switches for the class reference and the snippets do.
+    void SetPageVisible(TDataTreePage page, bool visible);
     bool InsertField() const;
     bool InsertCaption() const;
 
