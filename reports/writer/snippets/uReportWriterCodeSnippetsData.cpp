@@ -57,6 +57,7 @@ int SnippetModuleOf(TAppModule module)
 
 void TRWCodeSnippets::LoadCodeSnippetsData(TAppModule module)
 {
+    ++FRevision;
     FSnippets.clear();
     if (!QFileInfo::exists(FFileName))
         return;

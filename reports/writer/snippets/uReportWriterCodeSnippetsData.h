@@ -42,6 +42,8 @@ public:
     const std::vector<TCodeSnippet>& Snippets() const { return FSnippets; }
     /// Null when none that is loaded has the id.
     const TCodeSnippet* GetCodeSnippet(int id) const;
+    /// Counts the loads, so that a list that shows the snippets knows when to show them anew.
+    int Revision() const { return FRevision; }
 
     /// An id of -1 adds a row, any other rewrites that row. False when the file is missing or the write failed; the
     /// list is not reloaded.
@@ -51,6 +53,7 @@ public:
 private:
     QString FFileName;
     std::vector<TCodeSnippet> FSnippets;
+    int FRevision = 0;
 };
 
 } // namespace harbane::reports

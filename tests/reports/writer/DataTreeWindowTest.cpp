@@ -131,6 +131,21 @@ TEST_F(SnippetPage, ASnippetIsDeletedOnlyWhenTheUserSaysYes)
     EXPECT_NO_THROW(ItemWithText(Snippets(), "Shade every other row"));
 }
 
+TEST_F(SnippetPage, AnotherTreeOfTheWriterShowsWhatThisOneChanged)
+{
+    TDataTreeForm other(Tree.Sources());
+    other.SetReport(&Report);
+    other.UpdateItems();
+    Snippets().setCurrentItem(ItemWithText(Snippets(), "Allergies in capitals"));
+    TUser user;
+    user.Answers("Are you sure you want to delete the selected code snippet?", "Yes");
+    Click(Tree, "btnDelCodeSnip");
+
+    other.SetActivePage(TDataTreePage::Snippets);
+    EXPECT_THROW(ItemWithText(Find<QTreeWidget>(other, "CodeSnippetsTree"), "Allergies in capitals"),
+                 std::runtime_error);
+}
+
 TEST_F(SnippetPage, EditingTheRootDoesNothingAndAnEditChangesTheFile)
 {
     Snippets().setCurrentItem(Snippets().topLevelItem(0));

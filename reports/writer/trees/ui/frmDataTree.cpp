@@ -187,6 +187,12 @@ TDataTreeForm::TDataTreeForm(TDataTreeSources sources, const TDataTreePages& pag
     connect(FClassesTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ListMembers(item); });
     connect(FFunctionsTree, &QTreeWidget::currentItemChanged, this, [this] { ShowFunction(); });
     connect(FCodeSnippetsTree, &QTreeWidget::currentItemChanged, this, [this] { ShowSnippet(); });
+    // The trees of one writer share the snippets: what one of them added or deleted shows in the others too.
+    connect(FPageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (TDataTreePage(page) == TDataTreePage::Snippets && FSources.Snippets
+            && FSources.Snippets->Revision() != FShownSnippets)
+            BuildSnippetsTree();
+    });
 }
 
 TDataTreeForm::~TDataTreeForm()
@@ -364,6 +370,7 @@ void TDataTreeForm::BuildVariablesTree()
 void TDataTreeForm::BuildSnippetsTree()
 {
     FUpdating = true;
+    FShownSnippets = FSources.Snippets ? FSources.Snippets->Revision() : -1;
     FCodeSnippetsTree->clear();
     AddNode(*FCodeSnippetsTree, nullptr,
             FSources.Snippets ? SnippetNodes(*FSources.Snippets) : SnippetNodes(TRWCodeSnippets({})), true);

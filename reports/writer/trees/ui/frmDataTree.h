@@ -89,6 +89,8 @@ private:
     bool FRemembersCollapsed;
     bool FFirstTime = true;
     bool FUpdating = false;
+    /// Of the snippets shown: another tree may have loaded them anew since.
+    int FShownSnippets = -1;
 
     QTabWidget* FPageControl;
     QStackedWidget* FDataStack = nullptr;
