@@ -1,13 +1,16 @@
+#include "common/system/VXFolders.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/writer/dictionary/uReportWriterDataDictionary.h"
 #include "reports/writer/trees/uDataTree.h"
 #include "reports/writer/trees/uDataTreeSources.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 namespace harbane::reports::test {
 namespace {
@@ -110,6 +113,25 @@ TEST_P(FieldDictionary, AFailedReadThrowsAndASecondLoadReplacesTheLists)
 
     TStatementFault fault(Data, "from cstable");
     EXPECT_THROW(dictionary.Load(Data), EDatabaseError);
+}
+
+TEST_P(FieldDictionary, TheWriterShowsABadgesFieldsInTheChurchsCaptions)
+{
+    Label("00037", "Surname");
+    TDataSetList dataSets;
+    dataSets.Add(DataSetOf("BadgeData", LoadTable(ProgramFolder() + "reports/samplebadgedata.xml")));
+    TReportWriterWindow window(TReportTemplate::LoadFromFile(ProgramFolder() + "reports/NameBadge4x2Style1.fr3"),
+                               {.DataSets = [&] { return dataSets; }, .FieldDictionary = &Data});
+    window.show();
+
+    auto& fields = Find<QTreeWidget>(window, "DataTree");
+    const auto surname = fields.findItems("Surname", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(surname.size(), 1);
+    fields.setCurrentItem(surname.front());
+    EXPECT_EQ(window.DataTree().GetFieldName(), "<BadgeData.\"last_name\">");
+    EXPECT_EQ(fields.findItems("First Name", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(fields.findItems("KIOSKNOTE", Qt::MatchExactly | Qt::MatchRecursive).size(), 1)
+        << "a column that the dictionary does not know keeps its name";
 }
 
 TEST_P(FieldDictionary, AWriterWhoseDictionaryCannotBeReadSaysSoOnceAndShowsTheFieldsOwnNames)
