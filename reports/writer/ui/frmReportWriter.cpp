@@ -7,9 +7,7 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/ui/uPreviewControl.h"
-#include "reports/writer/trees/ui/frmDataTree.h"
-#include "reports/writer/trees/ui/frmReportTree.h"
-#include "reports/writer/trees/ui/uFieldDropTarget.h"
+#include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/uReportWriterHelp.h"
@@ -63,7 +61,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
     splitter->addWidget(FInspector);
     splitter->addWidget(FScroll);
-    splitter->addWidget(MakeTrees());
+    splitter->addWidget(FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost));
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 900, 260});
@@ -75,10 +73,6 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(this, &TVXForm::FirstShown, this, [this] {
         RestorePlaces();
         FWorkspace->setFocus();
-        // What the trees could not read is told once; the writer works without it.
-        if (!FTreeErrors.isEmpty())
-            InfoMessage(windowTitle(), tr("Some of the report writer's lists could not be read."),
-                        FTreeErrors.join("\n"), {}, this);
     });
     connect(this, &QDialog::finished, this, [this] { RunAction(this, [this] { SaveSettings(); }); });
     SetCloseQuery([this] { return QueryClose(); });
@@ -189,52 +183,12 @@ TReportWriterWindow::~TReportWriterWindow()
     // The panes hold the document by reference: they go first.
     delete FScroll;
     delete FInspector;
-    delete FTreeSplitter;
+    delete FTrees;
 }
 
-QWidget* TReportWriterWindow::MakeTrees()
+TDataTreeForm& TReportWriterWindow::DataTree()
 {
-    TDataTreeSources sources = LoadDataTreeSources(FHost, FTreeErrors);
-    // The data sets may come from the database: they are asked for once, when the tree is first filled.
-    sources.DataSets = [dataSets = FHost.DataSets, cache = std::make_shared<std::optional<TDataSetList>>()] {
-        if (!*cache)
-            *cache = dataSets ? dataSets() : TDataSetList();
-        return **cache;
-    };
-    FDataTree = new TDataTreeForm(std::move(sources), AllDataTreePages, true);
-    FDataTree->SetReport(&FDocument->Report());
-    FReportTree = new TReportTreeForm(*FDocument);
-    TFieldDropTarget::Attach(*FWorkspace, *FDocument);
-    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowReportData);
-    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this,
-            [this] { FDataTree->UpdateSelection(FDocument->Selection()); });
-    FollowReportData();
-
-    FTreeSplitter = new QSplitter(Qt::Vertical);
-    FTreeSplitter->setObjectName(QStringLiteral("splitterTrees"));
-    FTreeSplitter->addWidget(FReportTree);
-    FTreeSplitter->addWidget(FDataTree);
-    FTreeSplitter->setChildrenCollapsible(false);
-    FTreeSplitter->setStretchFactor(1, 2);
-    FTreeSplitter->setMinimumWidth(160);
-    return FTreeSplitter;
-}
-
-void TReportWriterWindow::FollowReportData()
-{
-    // The data tree is built again only when what it shows has changed, not after every move.
-    QByteArray shown;
-    for (const TDataSetUse& use : FDocument->Report().DataSets)
-        shown += use.Name.toUtf8() + '\n';
-    for (const TVariableCategory& category : FDocument->Report().Variables) {
-        shown += '[' + category.Name.toUtf8() + "]\n";
-        for (const TReportVariable& variable : category.Variables)
-            shown += variable.Name.toUtf8() + '\n';
-    }
-    if (shown == FShownReportData && !FShownReportData.isNull())
-        return;
-    FShownReportData = shown.isNull() ? QByteArray("") : shown;
-    FDataTree->UpdateItems();
+    return FTrees->DataTree();
 }
 
 QWidget* TReportWriterWindow::MakeCommands()

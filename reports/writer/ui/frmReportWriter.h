@@ -16,9 +16,9 @@ class QTabBar;
 namespace harbane::reports {
 
 class TDataTreeForm;
+class TDesignerTrees;
 class TDesignerWorkspace;
 class TObjectInspector;
-class TReportTreeForm;
 
 /// The window in which a user designs a report: the pages as tabs, the page being designed, and the object
 /// inspector beside it. It only assembles; what the commands do is the document's and the workspace's.
@@ -31,7 +31,7 @@ public:
     ~TReportWriterWindow() override;
 
     TDesignDocument& Document() { return *FDocument; }
-    TDataTreeForm& DataTree() { return *FDataTree; }
+    TDataTreeForm& DataTree();
     TDesignerWorkspace& Workspace() { return *FWorkspace; }
 
     /// "Save": false when it did not work, which the user has been told.
@@ -60,9 +60,6 @@ private:
     void ApplySettings();
     void RestorePlaces();
     void SaveSettings();
-    // The data tree and the report tree beside the page.
-    QWidget* MakeTrees();
-    void FollowReportData();
 
     TDesignerHost FHost;
     TDesignerSettings FSettings;
@@ -89,12 +86,7 @@ private:
     QAction* FUnderline = nullptr;
     QActionGroup* FInsertTools = nullptr;
     QAction* FSelectTool = nullptr;
-    TDataTreeForm* FDataTree = nullptr;
-    TReportTreeForm* FReportTree = nullptr;
-    QSplitter* FTreeSplitter = nullptr;
-    QStringList FTreeErrors;
-    /// What the data tree shows was last built from these.
-    QByteArray FShownReportData;
+    TDesignerTrees* FTrees = nullptr;
 };
 
 } // namespace harbane::reports
