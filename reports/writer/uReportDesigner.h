@@ -35,8 +35,8 @@ struct TDesignerHost
     TVXData* FieldDictionary = nullptr;
     /// The program folder, where the code snippets and the help lie; empty offers neither.
     QString ProgramFolder;
-    /// Which program's code snippets are offered.
-    TAppModule Module = TAppModule::rtCheckIn;
+    /// The program that the writer serves, whose code snippets it offers.
+    TAppModule ApplicationModule = TAppModule::rtCheckIn;
     /// Whether the developer token is present: only then can code snippets be added, changed and deleted.
     bool DeveloperToken = false;
 

@@ -15,7 +15,7 @@ QString CodeSnippetFile(const QString& programFolder)
 TDataTreeSources LoadDataTreeSources(const TDesignerHost& host, QStringList& errors)
 {
     TDataTreeSources sources{.DataSets = host.DataSets,
-                             .Module = host.Module,
+                             .Module = host.ApplicationModule,
                              .MayEditSnippets = host.DeveloperToken,
                              .FormSizeFile = host.FormSizeFile};
     if (host.FieldDictionary) {
@@ -31,7 +31,7 @@ TDataTreeSources LoadDataTreeSources(const TDesignerHost& host, QStringList& err
     if (!host.ProgramFolder.isEmpty()) {
         auto snippets = std::make_shared<TRWCodeSnippets>(CodeSnippetFile(host.ProgramFolder));
         try {
-            snippets->LoadCodeSnippetsData(host.Module);
+            snippets->LoadCodeSnippetsData(host.ApplicationModule);
             sources.Snippets = std::move(snippets);
         } catch (const std::exception& error) {
             errors += QCoreApplication::translate("DataTree", "The code snippets could not be read: %1")
