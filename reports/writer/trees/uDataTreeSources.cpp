@@ -12,6 +12,19 @@ QString CodeSnippetFile(const QString& programFolder)
     return QDir(programFolder).filePath("hb8RDCS.db");
 }
 
+std::function<QString(const QString&, const QString&)> FieldCaptions(const TDataTreeSources& sources)
+{
+    return
+        [dictionary = sources.Dictionary, dataSets = sources.DataSets](const QString& dataSet, const QString& field) {
+            if (!dictionary || !dataSets)
+                return QString();
+            const TDataSetList attached = dataSets();
+            const TReportDataSet* found = attached.Find(dataSet);
+            const QString caption = found ? FieldCaption(dictionary.get(), *found, field) : QString();
+            return caption == field ? QString() : caption;
+        };
+}
+
 TDataTreeSources LoadDataTreeSources(const TDesignerHost& host, QStringList& errors)
 {
     TDataTreeSources sources{.DataSets = host.DataSets,

@@ -32,6 +32,9 @@ struct TDataTreeSources
 /// added to `errors`, so that the writer still opens: with the fields' own names, or without snippets.
 TDataTreeSources LoadDataTreeSources(const TDesignerHost& host, QStringList& errors);
 
+/// The church's caption of a field of an attached data set, for the editors; empty when it has none.
+std::function<QString(const QString& dataSet, const QString& field)> FieldCaptions(const TDataTreeSources& sources);
+
 /// The snippet file beside the programs.
 QString CodeSnippetFile(const QString& programFolder);
 

@@ -79,6 +79,14 @@ TEST_P(FieldDictionary, ALabelOfBlanksWinsOverTheSystemsAndLeavesTheFieldItsOwnN
     EXPECT_EQ(FieldCaption(&dictionary, badge, "prefername"), "prefername");
     EXPECT_EQ(FieldCaption(&dictionary, badge, "first_name"), "First Name");
     EXPECT_EQ(FieldCaption(nullptr, badge, "first_name"), "first_name");
+
+    TDataSetList attached;
+    attached.Add(DataSetOf("BadgeData", table));
+    const auto captions = FieldCaptions(
+        {.DataSets = [&] { return attached; }, .Dictionary = std::make_shared<TRWDataDictionary>(dictionary)});
+    EXPECT_EQ(captions("badgedata", "first_name"), "First Name");
+    EXPECT_EQ(captions("BadgeData", "prefername"), "") << "no caption of its own";
+    EXPECT_EQ(captions("Elsewhere", "first_name"), "");
 }
 
 TEST_P(FieldDictionary, NamesLoseTheirTableAndFieldsAreOfferedByCategoryAndState)
