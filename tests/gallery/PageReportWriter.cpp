@@ -1,6 +1,7 @@
 #include "common/data/VXData.h"
 #include "common/system/VXFolders.h"
 #include "reports/engine/data/uTableDataSet.h"
+#include "reports/writer/uReportWriterHelp.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/gallery/Gallery.h"
 
@@ -32,14 +33,16 @@ QString OpenWriter(TGallery& gallery)
         settings.DBDatabase = database;
         data.Connect(settings);
     }
-    reports::TReportWriterWindow window(reports::TReportTemplate::LoadFromFile(fileName),
-                                        {.OnSaveReport = [](const reports::TReportTemplate&, bool) { return true; },
-                                         .ReportName = QFileInfo(fileName).completeBaseName(),
-                                         .DataSets = SampleLabelData,
-                                         .FieldDictionary = data.Connected() ? &data : nullptr,
-                                         .ProgramFolder = ProgramFolder(),
-                                         .DeveloperToken = true},
-                                        &gallery);
+    reports::TReportWriterWindow window(
+        reports::TReportTemplate::LoadFromFile(fileName),
+        {.OnSaveReport = [](const reports::TReportTemplate&, bool) { return true; },
+         .ReportName = QFileInfo(fileName).completeBaseName(),
+         .DataSets = SampleLabelData,
+         .DeveloperToken = true,
+         .ProgramFolder = ProgramFolder(),
+         .ShowHelp = [](const QString& topic) { reports::ShowHelpTopic(topic, ProgramFolder()); },
+         .FieldDictionary = data.Connected() ? &data : nullptr},
+        &gallery);
     window.ShowModal();
     return window.Document().IsModified() ? "modified" : "unchanged";
 }

@@ -38,6 +38,18 @@ TDesignerTrees::TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& wo
     FollowReportData();
 }
 
+void TDesignerTrees::ShowDataTree(bool shown)
+{
+    FDataTree->setVisible(shown);
+    setVisible(shown || FReportTree->isVisibleTo(this));
+}
+
+void TDesignerTrees::ShowReportTree(bool shown)
+{
+    FReportTree->setVisible(shown);
+    setVisible(shown || FDataTree->isVisibleTo(this));
+}
+
 void TDesignerTrees::showEvent(QShowEvent* event)
 {
     QSplitter::showEvent(event);

@@ -23,6 +23,9 @@ public:
 
     TDataTreeForm& DataTree() { return *FDataTree; }
     TReportTreeForm& ReportTree() { return *FReportTree; }
+    /// The pane hides itself when neither tree is shown.
+    void ShowDataTree(bool shown);
+    void ShowReportTree(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
