@@ -83,7 +83,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter->addWidget(FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost));
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({200, 900, 240});
+    FSplitter->setSizes({200, 900, 270});
 
     MakeCommands();
     FRibbon = MakeRibbon();

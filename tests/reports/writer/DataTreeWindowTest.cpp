@@ -5,6 +5,7 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmEditPageName.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/ui/TestWindows.h"
@@ -320,6 +321,35 @@ TEST(DataTreeWindow, ALastPositionComesBackOnTheSamePage)
     EXPECT_EQ(tree.GetActivePage(), TDataTreePage::Functions) << "the page shown stays";
     tree.SetActivePage(TDataTreePage::Snippets);
     EXPECT_EQ(tree.GetLastPosition(), QPoint(4, 0));
+}
+
+} // namespace
+} // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+TEST(ReportWriterWindow, TheViewSwitchesShowTheDataTreesTabsAndTheTrees)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    const auto& tabs = Find<QTabWidget>(window, "DataTreePages");
+    EXPECT_FALSE(tabs.isTabVisible(int(TDataTreePage::Snippets))) << "off until switched on";
+    EXPECT_FALSE(tabs.isTabVisible(int(TDataTreePage::Classes)));
+
+    window.Commands()["ScriptSnippetsCmd"]->trigger();
+    window.Commands()["ClassReferenceCmd"]->trigger();
+    EXPECT_TRUE(tabs.isTabVisible(int(TDataTreePage::Snippets)));
+    EXPECT_TRUE(tabs.isTabVisible(int(TDataTreePage::Classes)));
+    EXPECT_TRUE(window.Settings().ShowCodeSnippets);
+
+    window.Commands()["DataTreeTBCmd"]->trigger();
+    EXPECT_FALSE(window.DataTree().isVisible());
+    EXPECT_TRUE(Find<QWidget>(window, "ReportTree").isVisible());
+    window.Commands()["ReportTreeTBCmd"]->trigger();
+    EXPECT_FALSE(Find<QWidget>(window, "splitterTrees").isVisible()) << "nothing left to show";
+    window.Commands()["DataTreeTBCmd"]->trigger();
+    EXPECT_TRUE(window.DataTree().isVisible());
 }
 
 } // namespace

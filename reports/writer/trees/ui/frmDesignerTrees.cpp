@@ -29,7 +29,8 @@ TDesignerTrees::TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& wo
     addWidget(FDataTree);
     setChildrenCollapsible(false);
     setStretchFactor(1, 2);
-    setMinimumWidth(160);
+    // Wide enough for the data tree's five tabs side by side.
+    setMinimumWidth(270);
 
     TFieldDropTarget::Attach(workspace, document);
     connect(&document, &TDesignDocument::Changed, this, &TDesignerTrees::FollowReportData);
