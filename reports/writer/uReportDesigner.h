@@ -3,7 +3,13 @@
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/writer/uDesignDocument.h"
 
+#include "reports/writer/snippets/uReportWriterCodeSnippetsData.h"
+
 #include <functional>
+
+namespace harbane {
+class TVXData;
+}
 
 namespace harbane::reports {
 
@@ -75,6 +81,10 @@ struct TDesignerHost
     QString TemplatesExt = QStringLiteral("fr3");
     /// Shows a topic of the help; without it, there is no help to show.
     std::function<void(const QString& topic)> ShowHelp;
+    /// The connection whose field dictionary gives the data tree's fields their captions; null shows their own names.
+    TVXData* FieldDictionary = nullptr;
+    /// The program that the writer serves, whose code snippets it offers from the program folder.
+    TAppModule ApplicationModule = TAppModule::rtCheckIn;
 };
 
 /// The answer to "Do you want to save the report changes?".

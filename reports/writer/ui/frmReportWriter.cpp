@@ -11,9 +11,12 @@
 #include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
+#include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmEditPageName.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
@@ -77,9 +80,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter = Named<QSplitter>(QStringLiteral("splitterObjectInspector"));
     FSplitter->addWidget(FInspector);
     FSplitter->addWidget(FCentre);
+    FSplitter->addWidget(FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost));
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({200, 1100});
+    FSplitter->setSizes({200, 900, 270});
 
     MakeCommands();
     FRibbon = MakeRibbon();
@@ -183,6 +187,12 @@ TReportWriterWindow::~TReportWriterWindow()
     // The panes hold the document by reference: they go first.
     delete FCentre;
     delete FInspector;
+    delete FTrees;
+}
+
+TDataTreeForm& TReportWriterWindow::DataTree()
+{
+    return FTrees->DataTree();
 }
 
 bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
@@ -297,11 +307,8 @@ void TReportWriterWindow::EditPageName()
     TPage* page = FDocument->Page();
     if (!page || !dynamic_cast<TReportPage*>(page) || SubreportOf(FDocument->Report(), *page))
         return;
-    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page->Name, tr("OK"), tr("Cancel"),
-                                               {}, TTaskDialogIcon::tiBlank, this);
-    if (answer.Button != FirstButton)
-        return;
-    RenamePage(*FDocument, *page, PageNameOf(answer.InputText.trimmed()));
+    if (const std::optional<QString> name = AskPageName(page->Name, this))
+        RenamePage(*FDocument, *page, *name);
 }
 
 void TReportWriterWindow::SetSwitch(const QString& command, bool on)
@@ -338,6 +345,16 @@ void TReportWriterWindow::SetSwitch(const QString& command, bool on)
             FDocument->SetPage(pages.empty() ? nullptr : pages.front());
         }
         FillTabs();
+    } else if (command == "ClassReferenceCmd") {
+        FSettings.ShowClassReference = on;
+        FTrees->DataTree().SetPageVisible(TDataTreePage::Classes, on);
+    } else if (command == "ScriptSnippetsCmd") {
+        FSettings.ShowCodeSnippets = on;
+        FTrees->DataTree().SetPageVisible(TDataTreePage::Snippets, on);
+    } else if (command == "DataTreeTBCmd") {
+        FTrees->ShowDataTree(on);
+    } else if (command == "ReportTreeTBCmd") {
+        FTrees->ShowReportTree(on);
     }
     (*FCommands)[command]->setChecked(on);
     FWorkspace->SetOptions(options);
@@ -365,6 +382,10 @@ void TReportWriterWindow::ApplySettings()
         FSettings.ShowCodeTab = true;
     commands["ClassReferenceCmd"]->setChecked(FSettings.ShowClassReference);
     commands["ScriptSnippetsCmd"]->setChecked(FSettings.ShowCodeSnippets);
+    FTrees->DataTree().SetPageVisible(TDataTreePage::Classes, FSettings.ShowClassReference);
+    FTrees->DataTree().SetPageVisible(TDataTreePage::Snippets, FSettings.ShowCodeSnippets);
+    commands["DataTreeTBCmd"]->setChecked(true);
+    commands["ReportTreeTBCmd"]->setChecked(true);
     if (FSettings.WorkspaceColor.isValid()) {
         QPalette around = FWorkspace->palette();
         around.setColor(QPalette::Mid, FSettings.WorkspaceColor);

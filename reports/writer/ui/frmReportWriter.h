@@ -26,7 +26,9 @@ class TRibbon;
 
 namespace harbane::reports {
 
+class TDataTreeForm;
 class TDesignerRuler;
+class TDesignerTrees;
 class TDesignerWorkspace;
 class TObjectInspector;
 class TWriterCommands;
@@ -44,6 +46,7 @@ public:
     ~TReportWriterWindow() override;
 
     TDesignDocument& Document() { return *FDocument; }
+    TDataTreeForm& DataTree();
     TDesignerWorkspace& Workspace() { return *FWorkspace; }
     TWriterCommands& Commands() { return *FCommands; }
     const TDesignerHost& Host() const { return FHost; }
@@ -134,6 +137,7 @@ private:
     QLabel* FStatus = nullptr;
     QLabel* FZoomText = nullptr;
     QSlider* FZoomBar = nullptr;
+    TDesignerTrees* FTrees = nullptr;
 };
 
 } // namespace harbane::reports

@@ -381,7 +381,8 @@ void TReportWriterWindow::MakeCommands()
         commands.Bind(name, [this, name] { SetSwitch(name, (*FCommands)[name]->isChecked()); });
     };
     for (const char* name :
-         {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "ShowGuidesCmd", "InspectorTBCmd", "ReportScriptCmd"})
+         {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "ShowGuidesCmd", "InspectorTBCmd", "ReportScriptCmd",
+          "ClassReferenceCmd", "ScriptSnippetsCmd", "DataTreeTBCmd", "ReportTreeTBCmd"})
         viewSwitch(name);
     // These only keep their check mark, as the old tool bar switches did.
     for (const char* name : {"StandardTBCmd", "TextTBCmd", "FrameTBCmd", "AlignTBCmd", "ExtraTBCmd"})
