@@ -137,12 +137,13 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
         menu.addAction(tr("Remove"), this, [this] { RemoveAttachments(); });
         menu.exec(FAttachments->viewport()->mapToGlobal(where));
     });
-    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this,
-            [this, attachedLabel] { attachedLabel->setVisible(true), FAttachments->setVisible(true); });
-    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, [this, attachedLabel] {
+    // The list takes room only while it holds a file.
+    const auto showAttachments = [this, attachedLabel] {
         attachedLabel->setVisible(FAttachments->count() > 0);
         FAttachments->setVisible(FAttachments->count() > 0);
-    });
+    };
+    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this, showAttachments);
+    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, showAttachments);
     OnSignal(FBody, &QTextEdit::customContextMenuRequested, this, [this](const QPoint& where) {
         const std::unique_ptr<QMenu> menu(FBody->createStandardContextMenu(where));
         AddWordEntries(*menu, *FBody, FLoader.SpellChecker(), where);
