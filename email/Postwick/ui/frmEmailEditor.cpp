@@ -109,7 +109,7 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     attachedLabel->setVisible(false);
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
-    SetDefaultSize({960, 720});
+    SetDefaultSize({1020, 720});
     SetFormSizeINI(CheckInSettingsFolder() + "rq2forms.ini");
     SetSaveFormSize(true);
 
@@ -213,14 +213,14 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     TRibbonGroup* include = tab->AddGroup(tr("Include"));
     QAction* attach = Command("actAttachFile", tr("Attach File"), "paperclip");
     OnClick(attach, [this] { AttachFiles(); });
-    include->AddLargeButton(attach);
+    include->AddSmallButton(attach);
     QAction* signature = Command("actSignature", tr("Signature"), "pen");
     auto* signatures = new QMenu(this);
     signatures->addAction(tr("Main"), this, [this] { RunAction(this, [this] { InsertSignature(); }); });
     signatures->addAction(tr("Signature..."), this, [this] { RunAction(this, [this] { ShowSignatures(this); }); });
     signature->setMenu(signatures);
     OnClick(signature, [this] { InsertSignature(); });
-    include->AddLargeButton(signature);
+    include->AddSmallButton(signature)->setPopupMode(QToolButton::MenuButtonPopup);
 
     TRibbonGroup* tags = tab->AddGroup(tr("Tags"));
     FHigh = Command("actHighImportance", tr("High Importance"), "exclamation-lg");
@@ -246,8 +246,8 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
     FFontSize->setEditable(true);
     FFontSize->addItems(FontSizes);
     FFontSize->setCurrentText(QString::number(BodySize));
-    FFontSize->setFixedWidth(56);
-    FFontName->setFixedWidth(140);
+    FFontSize->setFixedWidth(52);
+    FFontName->setFixedWidth(110);
     FFontName->setCurrentFont(QFont(BodyFont));
     for (QComboBox* box : std::initializer_list<QComboBox*>{FFontName, FFontSize})
         box->setFocusPolicy(Qt::ClickFocus);
@@ -309,13 +309,14 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
 
     auto* block = new QWidget;
     harbane::SetContent(
-        block, Column{Row{FFontName, FFontSize, SmallButton(grow), SmallButton(shrink), Stretch()}.Margins(0),
-                      Row{SmallButton(FBullets), SmallButton(FNumbering), SmallButton(FBold), SmallButton(FItalic),
-                          SmallButton(FUnderline), SmallButton(FLeft), SmallButton(FCenter), SmallButton(FRight),
-                          SmallButton(prior), SmallButton(next), colorButton, Stretch()}
-                          .Margins(0)
-                          .Spacing(0)}
-                   .Margins(0));
+        block,
+        Column{Row{FFontName, FFontSize, SmallButton(grow), SmallButton(shrink), colorButton, Stretch()}.Margins(0),
+               Row{SmallButton(FBullets), SmallButton(FNumbering), SmallButton(FBold), SmallButton(FItalic),
+                   SmallButton(FUnderline), SmallButton(FLeft), SmallButton(FCenter), SmallButton(FRight),
+                   SmallButton(prior), SmallButton(next), Stretch()}
+                   .Margins(0)
+                   .Spacing(0)}
+            .Margins(0));
     return block;
 }
 
