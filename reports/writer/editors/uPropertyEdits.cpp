@@ -6,7 +6,7 @@ namespace harbane::reports {
 
 namespace {
 
-/// The value of the property, whatever its letter case.
+/// The value of the property, whatever the letter case of its name.
 const QVariant* Lookup(const QVariantMap& values, const QString& name)
 {
     for (auto it = values.begin(); it != values.end(); ++it)
@@ -15,12 +15,17 @@ const QVariant* Lookup(const QVariantMap& values, const QString& name)
     return nullptr;
 }
 
-} // namespace
-
-bool ApplyProperties(TDesignDocument& document, const std::vector<TComponent*>& components, const QVariantMap& values)
+bool Apply(TDesignDocument& document, const std::function<std::vector<TComponent*>(TDesignEdit&)>& reach,
+           const QVariantMap& values)
 {
+    bool recorded = false;
+    const auto watch = QObject::connect(&document, &TDesignDocument::Changed, [&recorded] { recorded = true; });
+    const auto forget = qScopeGuard([&watch] { QObject::disconnect(watch); });
+    TDesignEdit edit(document);
+
+    // Every value is converted before the first is written, so that a bad one leaves all as it was.
     std::vector<std::pair<TComponent*, std::vector<std::pair<const TProperty*, QVariant>>>> writes;
-    for (TComponent* component : components) {
+    for (TComponent* component : reach(edit)) {
         if (component->Restrictions.DontModify)
             continue;
         auto& own = writes.emplace_back(component, std::vector<std::pair<const TProperty*, QVariant>>()).second;
@@ -28,11 +33,6 @@ bool ApplyProperties(TDesignDocument& document, const std::vector<TComponent*>& 
             if (const QVariant* value = Lookup(values, property.Name))
                 own.emplace_back(&property, property.Checked(*value));
     }
-
-    bool recorded = false;
-    const auto watch = QObject::connect(&document, &TDesignDocument::Changed, [&recorded] { recorded = true; });
-    const auto forget = qScopeGuard([&watch] { QObject::disconnect(watch); });
-    TDesignEdit edit(document);
     for (const auto& [component, properties] : writes) {
         edit.Touch(*component);
         for (const auto& [property, value] : properties)
@@ -40,6 +40,20 @@ bool ApplyProperties(TDesignDocument& document, const std::vector<TComponent*>& 
     }
     edit.Commit();
     return recorded;
+}
+
+} // namespace
+
+bool ApplyProperties(TDesignDocument& document, const std::vector<TComponent*>& components, const QVariantMap& values)
+{
+    return Apply(
+        document, [&components](TDesignEdit&) { return components; }, values);
+}
+
+bool ApplyReportProperties(TDesignDocument& document, const QVariantMap& values)
+{
+    return Apply(
+        document, [](TDesignEdit& edit) { return std::vector<TComponent*>{&edit.Report()}; }, values);
 }
 
 QVariantMap PropertiesOf(const TComponent& component, const QStringList& names)

@@ -10,6 +10,9 @@ namespace harbane::reports {
 /// properties that a kind lacks, are passed over. Says whether anything changed.
 bool ApplyProperties(TDesignDocument& document, const std::vector<TComponent*>& components, const QVariantMap& values);
 
+/// The same for the report's own properties: its variables, styles, data sets and options.
+bool ApplyReportProperties(TDesignDocument& document, const QVariantMap& values);
+
 /// The values that `names` hold in the component, for an editor to start from; names that it lacks are left out.
 QVariantMap PropertiesOf(const TComponent& component, const QStringList& names);
 

@@ -4,7 +4,6 @@
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
-#include "reports/writer/ui/frmTextEditor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -265,7 +264,7 @@ void TDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent* event)
     RunAction(this, [&] {
         TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->position()), FOptions.Layout);
         if (hit->Kind().Family != TFamily::Page)
-            EditObject(FDocument, *hit, window());
+            emit EditRequested(hit);
     });
 }
 

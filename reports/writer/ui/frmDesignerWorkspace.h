@@ -21,6 +21,8 @@ public:
 
 signals:
     void InsertionEnded();
+    /// A double click on an object asks for its editor.
+    void EditRequested(TComponent* object);
     void ScaleChanged(qreal scale);
 
 public:

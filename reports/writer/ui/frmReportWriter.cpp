@@ -6,7 +6,14 @@
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
+#include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/writer/dialogs/uDialogCommands.h"
+#include "reports/writer/dialogs/ui/frmPageSettings.h"
+#include "reports/writer/dialogs/ui/frmReportDialogs.h"
+#include "reports/writer/editors/ui/frmDesignerOptions.h"
+#include "reports/writer/editors/ui/frmObjectEditors.h"
+#include "reports/writer/editors/ui/frmVariableEditor.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -63,8 +70,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     splitter->setSizes({300, 900});
     FInspector->setMinimumWidth(100);
 
-    SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), Stretch()}, FTabs,
-                      Grow(splitter), FStatus}
+    SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), MakeDialogs(), Stretch()},
+                      FTabs, Grow(splitter), FStatus}
                    .Margins(4));
     connect(this, &TVXForm::FirstShown, this, [this] {
         RestorePlaces();
@@ -81,6 +88,12 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this,
             [this](qreal scale) { FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100))); });
     connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] { FSelectTool->setChecked(true); });
+    connect(FWorkspace, &TDesignerWorkspace::EditRequested, this, [this](TComponent* object) {
+        RunAction(this, [this, object] {
+            auto context = EditorContext();
+            EditObject(context, *object, this);
+        });
+    });
     connect(FDocument.get(), &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
     connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -386,6 +399,125 @@ QWidget* TReportWriterWindow::MakeInsertion()
         qobject_cast<QToolButton*>(bar->widgetForAction(each))->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return bar;
 }
+
+// --- The editors and the command dialogs -------------------------------------------------------------------------
+
+TEditorContext TReportWriterWindow::EditorContext()
+{
+    return {
+        .Document = *FDocument,
+        .DataSets = FHost.DataSets ? FHost.DataSets() : TDataSetList(),
+        .FieldCaption = {},
+        .FormSizeFile = FHost.FormSizeFile,
+        .Units = FSettings.Units,
+        .MemoFont = QFont(FSettings.MemoFontName, FSettings.MemoFontSize),
+        .UseObjectFont = FSettings.UseObjectFont,
+    };
+}
+
+void TReportWriterWindow::EditSelected()
+{
+    const auto& selection = FDocument->Selection();
+    if (selection.size() != 1)
+        return;
+    auto context = EditorContext();
+    EditObject(context, *selection.front(), this);
+}
+
+void TReportWriterWindow::NewItem()
+{
+    const TNewItem item = ChooseNewItem(TemplateFiles(QFileInfo(FHost.FileName).path()), this);
+    using enum TNewItem::TKind;
+    switch (item.Kind) {
+    case Report:
+        NewReport();
+        break;
+    case Page:
+        NewPage(*FDocument);
+        break;
+    case DialogPage:
+        NewDialogPage(*FDocument);
+        break;
+    case Template:
+        if (!MayCloseDesign(
+                *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
+            return;
+        // A new report that starts as a copy of the template: saving must not write over the template.
+        FHost.FileName.clear();
+        FHost.ReportName.clear();
+        OpenDesign(*FDocument, item.TemplateFile);
+        FDocument->SetModified(true);
+        setWindowTitle(DesignerCaption(FHost));
+        break;
+    case None:
+        break;
+    }
+}
+
+QWidget* TReportWriterWindow::MakeDialogs()
+{
+    auto* menu = new QMenu(this);
+    const auto item = [&](const QString& text, std::function<void(TEditorContext&)> run) {
+        QAction* action = menu->addAction(text);
+        OnClick(action, [this, run = std::move(run)] {
+            auto context = EditorContext();
+            run(context);
+        });
+        return action;
+    };
+    QAction* edit = item(tr("Edit..."), [this](TEditorContext&) { EditSelected(); });
+    QAction* pageSettings = item(tr("Page Settings..."), [this](TEditorContext& context) {
+        if (auto* page = dynamic_cast<TReportPage*>(FDocument->Page()); page && !FDocument->Report().SubreportOf(*page))
+            EditPageSettings(context, *page, this);
+    });
+    QAction* tabOrder = item(tr("Tab Order..."), [this](TEditorContext& context) {
+        if (auto* page = dynamic_cast<TDialogPage*>(FDocument->Page()))
+            EditTabOrder(context, *page, this);
+    });
+    menu->addSeparator();
+    QAction* frame = item(tr("Frame..."), [this](TEditorContext& context) { EditFrame(context, this); });
+    QAction* fill = item(tr("Fill..."), [this](TEditorContext& context) { EditFill(context, this); });
+    QAction* font = item(tr("Font..."), [this](TEditorContext& context) { EditFont(context, this); });
+    QAction* highlight = item(tr("Highlight..."), [this](TEditorContext& context) { EditHighlight(context, this); });
+    menu->addSeparator();
+    item(tr("New..."), [this](TEditorContext&) { NewItem(); });
+    item(tr("Databases..."), [this](TEditorContext& context) { EditReportData(context, this); });
+    item(tr("Variables..."), [this](TEditorContext& context) { EditVariables(context, this); });
+    item(tr("Styles..."), [this](TEditorContext& context) { EditStyles(context, this); });
+    item(tr("Report Options..."), [this](TEditorContext& context) { EditReportOptions(context, this); });
+    menu->addSeparator();
+    item(tr("Designer Options..."), [this](TEditorContext&) {
+        if (EditDesignerOptions(FSettings, dynamic_cast<TDialogPage*>(FDocument->Page()) != nullptr, this))
+            ApplySettings();
+    });
+    connect(menu, &QMenu::aboutToShow, this, [=, this] {
+        const auto& selection = FDocument->Selection();
+        const bool one = selection.size() == 1 && selection.front()->Kind().Family != TFamily::Page;
+        edit->setEnabled(one && HasEditor(*selection.front()));
+        auto* page = dynamic_cast<TReportPage*>(FDocument->Page());
+        pageSettings->setEnabled(page && !FDocument->Report().SubreportOf(*page));
+        tabOrder->setEnabled(dynamic_cast<TDialogPage*>(FDocument->Page()) != nullptr);
+        const auto any = [&selection](QStringView property) {
+            return std::ranges::any_of(selection, [property](const TComponent* each) {
+                return each->Kind().Family != TFamily::Page && each->Kind().Find(property);
+            });
+        };
+        frame->setEnabled(any(u"Frame.Left"));
+        fill->setEnabled(any(u"Fill.Kind"));
+        font->setEnabled(any(u"Font.Name"));
+        highlight->setEnabled(one && dynamic_cast<const TTextView*>(selection.front()));
+    });
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("ReportMenu"));
+    button->setText(tr("Report"));
+    button->setIcon(Icon("sliders"));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(menu);
+    return button;
+}
+
+// --- End of the editors and the command dialogs ---------------------------------------------------------------
 
 void TReportWriterWindow::Format(TFormatCommand command, const TFormatValue& value)
 {

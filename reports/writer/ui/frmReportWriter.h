@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
+#include "reports/writer/editors/uEditorContext.h"
 #include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uFormatting.h"
 #include "reports/writer/uReportDesigner.h"
@@ -43,6 +44,11 @@ private:
     QWidget* MakeCommands();
     QWidget* MakeFormatting();
     QWidget* MakeInsertion();
+    // The editors and the command dialogs.
+    QWidget* MakeDialogs();
+    TEditorContext EditorContext();
+    void EditSelected();
+    void NewItem();
     void Format(TFormatCommand command, const TFormatValue& value);
     void FollowSelection();
     void FillTabs();

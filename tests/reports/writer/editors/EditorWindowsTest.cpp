@@ -1,0 +1,187 @@
+#include "reports/engine/template/uTextViews.h"
+#include "reports/writer/dialogs/ui/frmPageSettings.h"
+#include "reports/writer/editors/ui/frmDesignerOptions.h"
+#include "reports/writer/editors/ui/frmMemoEditor.h"
+#include "reports/writer/editors/ui/frmVariableEditor.h"
+#include "tests/reports/writer/DesignFixture.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace harbane::reports::test {
+namespace {
+
+/// A tool bar button by its caption.
+void Press(const QWidget& window, const QString& caption)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == caption && action->isEnabled())
+            return action->trigger();
+    throw std::runtime_error("no enabled command " + caption.toStdString());
+}
+
+TEST(DesignerOptionsWindow, ABadGapKeepsTheDialogOpenWithNothingApplied)
+{
+    TDesignerSettings settings;
+    TDesignerOptionsForm form(settings, false);
+    form.show();
+    Click(Find(form, "ShowGrid"));
+    Type(form, "Gap", "wide");
+    {
+        TUser user;
+        user.Answers("Please enter a valid number.", "OK");
+        Click(form, "OK");
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(settings.ShowGrid) << "nothing is half applied";
+    EXPECT_EQ(form.focusWidget(), &Find<QLineEdit>(form, "Gap"));
+
+    Type(form, "Gap", "12");
+    Click(form, "OK");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(settings.ShowGrid);
+    EXPECT_EQ(settings.BandsGap, 12);
+    EXPECT_FALSE(settings.ShowStartup);
+}
+
+TEST(DesignerOptionsWindow, RestoreDefaultsIsNotUndoneByWhatTheDialogShows)
+{
+    TDesignerSettings settings;
+    settings.BandsGap = 30;
+    settings.ShowGrid = false;
+    TDesignerOptionsForm form(settings, false);
+    form.show();
+    Click(form, "RestoreDefaults");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(settings.BandsGap, TDesignerSettings().BandsGap);
+    EXPECT_TRUE(settings.ShowGrid);
+}
+
+TEST(MemoEditorWindow, InsertDataFieldsConvertsTheNewFieldAndLeavesTheUsersComparisons)
+{
+    TDesignDocument document(DesignFixture());
+    auto& text = Named<TTextView>(document, "Loose");
+    TEditorContext context{.Document = document};
+    TMemoEditorForm form(context, text);
+    form.show();
+    Type(form, "Text", "[IIF(<Kids.\"Age\"> < 3, 'Nursery', '')] ages < 3");
+    const QString typed = Find<QPlainTextEdit>(form, "Text").toPlainText();
+
+    TUser user;
+    user.AtNextWindow([](QWidget& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Insert Data Fields");
+        Click(editor, "OK");
+    });
+    form.InsertDataFields();
+    EXPECT_EQ(Find<QPlainTextEdit>(form, "Text").toPlainText(), typed) << "OK without a change changes nothing";
+
+    user.AtNextWindow([](QWidget& editor) {
+        auto& expression = Find<QPlainTextEdit>(editor, "Expression");
+        expression.moveCursor(QTextCursor::End);
+        expression.insertPlainText(" <Kids.\"Allergy\">");
+        Click(editor, "OK");
+    });
+    form.InsertDataFields();
+    EXPECT_EQ(Find<QPlainTextEdit>(form, "Text").toPlainText(),
+              "[IIF(<Kids.\"Age\"> < 3, 'Nursery', '')] ages < 3 [Kids.\"Allergy\"]");
+
+    user.AtNextWindow([](QWidget& editor) {
+        Find<QPlainTextEdit>(editor, "Expression").setPlainText("<Kids.\"Name\">");
+        Click(editor, "Cancel");
+    });
+    form.InsertDataFields();
+    EXPECT_THAT(Find<QPlainTextEdit>(form, "Text").toPlainText(), HasText("Allergy")) << "Cancel changes nothing";
+
+    Click(form, "OK");
+    EXPECT_EQ(text.Text, "[IIF(<Kids.\"Age\"> < 3, 'Nursery', '')] ages < 3 [Kids.\"Allergy\"]");
+    EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(MemoEditorWindow, FormatAndHighlightAreWrittenWithTheTextAsOneStep)
+{
+    TDesignDocument document(DesignFixture());
+    auto& text = Named<TTextView>(document, "Field");
+    TEditorContext context{.Document = document};
+    TMemoEditorForm form(context, text);
+    form.show();
+    Find<QComboBox>(form, "FormatKind").setCurrentIndex(1);
+    Find<QComboBox>(form, "FormatPattern").setEditText(",0.00");
+    form.ShowHighlightPage();
+    Click(form, "AddHighlight");
+    Type(Find(form, "Highlight"), "Text", "<Kids.\"Allergy\"> <> ''");
+    Click(form, "OK");
+
+    EXPECT_EQ(text.Format.Kind, TFormatKind::Number);
+    EXPECT_EQ(text.Format.Pattern, ",0.00");
+    ASSERT_EQ(text.Highlights.size(), 1U);
+    EXPECT_EQ(text.Highlights[0].Condition, "<Kids.\"Allergy\"> <> ''");
+    EXPECT_EQ(text.Highlights[0].Font.Color, QColor(Qt::red));
+    EXPECT_EQ(document.StepCount(), 2U);
+    document.Undo();
+    EXPECT_TRUE(Named<TTextView>(document, "Field").Highlights.empty());
+}
+
+TEST(VariableEditorWindow, ATakenNameIsRefusedAndOkReplacesTheVariablesAsOneStep)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document};
+    TVariableEditorForm form(context);
+    form.show();
+    Press(form, "Category");
+    Press(form, "Variable");
+    Press(form, "Variable");
+    auto& tree = Find<QTreeWidget>(form, "Variables");
+    ASSERT_EQ(tree.currentItem()->text(0), "New Variable2");
+    Type(form, "Value", "'Welcome'");
+    {
+        TUser user;
+        user.Answers("This name is not valid or is already in use.", "OK");
+        tree.currentItem()->setText(0, "New Variable1");
+    }
+    EXPECT_EQ(tree.currentItem()->text(0), "New Variable2");
+    tree.setCurrentItem(tree.topLevelItem(0));
+
+    Click(form, "OK");
+    ASSERT_EQ(document.Report().Variables.size(), 1U);
+    const TVariableCategory& category = document.Report().Variables[0];
+    EXPECT_EQ(category.Name, "New Category1");
+    ASSERT_EQ(category.Variables.size(), 2U);
+    EXPECT_EQ(category.Variables[1].Expression, "'Welcome'") << "the value typed last is kept";
+    EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(PageSettingsWindow, ALabelSizeGivesThePageItsSizeAndMarginsAsOneStep)
+{
+    TDesignDocument document(DesignFixture());
+    auto& page = Named<TReportPage>(document, "Page1");
+    TEditorContext context{.Document = document};
+    TPageSettingsForm form(context, page);
+    form.show();
+    Find<QComboBox>(form, "LabelSize").setCurrentIndex(1);
+    Click(form, "OK");
+
+    EXPECT_EQ(page.Paper.Size, QSizeF(4 * UnitsPerInch, 2 * UnitsPerInch));
+    EXPECT_EQ(page.Paper.Code, CustomPaperCode);
+    EXPECT_NEAR(page.LeftMargin, 0.06 * UnitsPerInch, 0.01);
+    EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(PageSettingsWindow, AStandardPaperTakesItsOwnSize)
+{
+    TDesignDocument document(DesignFixture());
+    auto& page = Named<TReportPage>(document, "Page1");
+    TEditorContext context{.Document = document};
+    TPageSettingsForm form(context, page);
+    form.show();
+    auto& paper = Find<QComboBox>(form, "Paper");
+    paper.setCurrentIndex(paper.findData(LetterPaperCode));
+    Click(form, "OK");
+    EXPECT_EQ(page.Paper, *TPaper::FromCode(LetterPaperCode));
+}
+
+} // namespace
+} // namespace harbane::reports::test
