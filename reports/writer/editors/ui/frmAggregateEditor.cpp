@@ -1,6 +1,7 @@
 #include "reports/writer/editors/ui/frmAggregateEditor.h"
 
 #include "common/ui/VXActions.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uPages.h"
 #include "reports/writer/editors/uMemoFields.h"
@@ -49,8 +50,10 @@ TAggregateEditorForm::TAggregateEditorForm(TEditorContext& context, const TPage*
                       FSample, buttons});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] {
         if (FArgument->isEnabled() && FArgument->text().trimmed().isEmpty()) {
+            TaskMessage(windowTitle(), tr("Please choose what the aggregate goes over."), {}, {},
+                        TTaskDialogIcon::tiError, this);
             FArgument->setFocus();
-            throw EError(tr("Please choose what the aggregate goes over."));
+            return;
         }
         accept();
     });

@@ -2,6 +2,7 @@
 
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
+#include "common/ui/dialogs/VXMessageDlgs.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -75,6 +76,8 @@ TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dia
         unit->setEnabled(FUnitsEnabled);
     for (QFontComboBox* font : {FScriptFont, FMemoFont})
         font->setMaximumWidth(220);
+    for (QComboBox* size : {FScriptSize, FMemoSize})
+        size->setMaximumWidth(80);
 
     auto* units = new QGridLayout;
     units->addWidget(FCentimetres, 0, 0);
@@ -210,10 +213,11 @@ QLineEdit* TDesignerOptionsForm::BoxOf(TOptionsNumber number) const
 void TDesignerOptionsForm::Apply()
 {
     if (const auto bad = ApplyOptionsEntry(Entry(), FSettings)) {
+        TaskMessage(windowTitle(), tr("Please enter a valid number."), {}, {}, TTaskDialogIcon::tiError, this);
         QLineEdit* box = BoxOf(*bad);
         box->setFocus();
         box->selectAll();
-        throw EConvertError(tr("Please enter a valid number."));
+        return;
     }
     accept();
 }

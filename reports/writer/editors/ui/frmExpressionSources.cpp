@@ -41,6 +41,8 @@ TExpressionSources::TExpressionSources(TEditorContext& context, const std::array
     FHint->setWordWrap(true);
     FHint->setMinimumHeight(48);
     FHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    FHint->setFrameShape(QFrame::StyledPanel);
+    FHint->setMargin(4);
     const TReportTemplate& report = context.Document.Report();
     if (pages[0])
         AddPage(tr("Data"), FieldSources(report, context.DataSets, context.FieldCaption));
@@ -61,6 +63,8 @@ QTreeWidget* TExpressionSources::AddPage(const QString& caption, const std::vect
     tree->setDragDropMode(QAbstractItemView::DragOnly);
     for (const TExpressionSourceGroup& group : groups) {
         auto* node = new QTreeWidgetItem(tree, {group.Caption});
+        if (group.Items.empty())
+            new QTreeWidgetItem(node, {tr("(nothing to show)")});
         for (const TExpressionSource& source : group.Items) {
             auto* item = new QTreeWidgetItem(node, {source.Caption});
             item->setData(0, InsertRole, source.Insert);

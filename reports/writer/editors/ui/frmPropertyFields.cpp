@@ -108,7 +108,7 @@ TPropertyFields::TPropertyFields(TEditorContext& context, const TKind& kind, con
         }
         FEntries.push_back({property, editor, start.value(property->Name)});
     }
-    for (const TEntry& entry : FEntries)
+    for (TEntry& entry : FEntries)
         Show(entry, entry.Start);
     // A field belongs to the data set chosen beside it.
     if (auto* dataSet = qobject_cast<QComboBox*>(Editor(QStringLiteral("DataSet")))) {
@@ -207,7 +207,7 @@ void TPropertyFields::FillFields(const QString& dataSet)
     field->setEditText(typed);
 }
 
-void TPropertyFields::Show(const TEntry& entry, const QVariant& value)
+void TPropertyFields::Show(TEntry& entry, const QVariant& value)
 {
     QWidget* editor = entry.Editor;
     const TProperty& property = *entry.Property;
@@ -226,9 +226,12 @@ void TPropertyFields::Show(const TEntry& entry, const QVariant& value)
             choice->setEditText(shown);
     } else if (auto* line = editor->findChild<QLineEdit*>(); line && !qobject_cast<QLineEdit*>(editor))
         line->setText(value.toString());
-    else if (auto* plain = qobject_cast<QLineEdit*>(editor))
+    else if (auto* plain = qobject_cast<QLineEdit*>(editor)) {
         plain->setText(property.Type == TPropertyType::Length ? LengthText(FContext, value.toReal())
                                                               : property.ToText(value));
+        entry.Shown = value;
+        entry.ShownText = plain->text();
+    }
 }
 
 QVariant TPropertyFields::ValueOf(const TEntry& entry) const
@@ -242,6 +245,8 @@ QVariant TPropertyFields::ValueOf(const TEntry& entry) const
         return text->toPlainText();
     if (auto* choice = qobject_cast<QComboBox*>(editor))
         return choice->currentText();
+    if (auto* plain = qobject_cast<QLineEdit*>(editor); plain && plain->text() == entry.ShownText)
+        return entry.Shown;
     if (auto* plain = qobject_cast<QLineEdit*>(editor))
         return entry.Property->Type == TPropertyType::Length ? QVariant(LengthFromText(FContext, plain->text()))
                                                              : QVariant(plain->text());
@@ -272,7 +277,7 @@ QVariantMap TPropertyFields::Values() const
 
 void TPropertyFields::SetValue(const QString& property, const QVariant& value)
 {
-    for (const TEntry& entry : FEntries)
+    for (TEntry& entry : FEntries)
         if (entry.Property->Name.compare(property, Qt::CaseInsensitive) == 0)
             Show(entry, value);
 }

@@ -42,11 +42,15 @@ private:
         const TProperty* Property = nullptr;
         QWidget* Editor = nullptr;
         QVariant Start;
+        /// The value last shown in a text box, and its text: a length read back from the text would differ in its
+        /// last digits.
+        QVariant Shown;
+        QString ShownText;
     };
 
     QWidget* MakeEditor(const TProperty& property, const QString& caption);
     QVariant ValueOf(const TEntry& entry) const;
-    void Show(const TEntry& entry, const QVariant& value);
+    void Show(TEntry& entry, const QVariant& value);
     void FillFields(const QString& dataSet);
 
     TEditorContext& FContext;

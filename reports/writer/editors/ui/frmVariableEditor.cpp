@@ -55,7 +55,7 @@ TVariableEditorForm::TVariableEditorForm(TEditorContext& context, QWidget* owner
         return action;
     };
     command("folder-plus", tr("Category"), tr("New Category"), &TVariableEditorForm::NewCategory);
-    command("plus-lg", tr("Variable"), tr("New Variable"), &TVariableEditorForm::NewVariable);
+    FNewVariable = command("plus-lg", tr("Variable"), tr("New Variable"), &TVariableEditorForm::NewVariable);
     FEdit = command("pencil", tr("Edit"), tr("Rename"), &TVariableEditorForm::EditName);
     FDelete = command("trash", tr("Delete"), tr("Delete"), &TVariableEditorForm::Delete);
     command("list-ul", tr("List"), tr("Edit as a List"), &TVariableEditorForm::EditList);
@@ -208,6 +208,7 @@ void TVariableEditorForm::FollowSelection()
     FValue->setEnabled(place.IsVariable());
     FValue->document()->setModified(false);
     FEdit->setEnabled(!place.IsRoot());
+    FNewVariable->setEnabled(!FList.IsEmpty());
     FDelete->setEnabled(!place.IsRoot());
 }
 
@@ -242,7 +243,8 @@ void TVariableEditorForm::Renamed(QTreeWidgetItem* item)
     item->setText(0, FList.Name(place));
     FFilling = false;
     if (!renamed)
-        throw EError(tr("This name is not valid or is already in use."));
+        TaskMessage(windowTitle(), tr("This name is not valid or is already in use."), {}, {}, TTaskDialogIcon::tiError,
+                    this);
 }
 
 void TVariableEditorForm::Delete()

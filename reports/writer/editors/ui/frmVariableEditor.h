@@ -50,6 +50,7 @@ private:
     TExpressionSources* FSources;
     QSplitter* FSplitter = nullptr;
     QSplitter* FValueSplitter = nullptr;
+    QAction* FNewVariable = nullptr;
     QAction* FEdit = nullptr;
     QAction* FDelete = nullptr;
     QTreeWidgetItem* FShown = nullptr;

@@ -1,10 +1,13 @@
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/dialogs/ui/frmPageSettings.h"
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
+#include "reports/writer/editors/ui/frmDesignerPopup.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
+
+#include "common/settings/VXIniFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -166,7 +169,25 @@ TEST(PageSettingsWindow, ALabelSizeGivesThePageItsSizeAndMarginsAsOneStep)
 
     EXPECT_EQ(page.Paper.Size, QSizeF(4 * UnitsPerInch, 2 * UnitsPerInch));
     EXPECT_EQ(page.Paper.Code, CustomPaperCode);
-    EXPECT_NEAR(page.LeftMargin, 0.06 * UnitsPerInch, 0.01);
+    EXPECT_EQ(page.LeftMargin, 0.06 * UnitsPerInch);
+    EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(PageSettingsWindow, OkWithoutAChangeLeavesTheLengthsAsTheyWere)
+{
+    TDesignDocument document(DesignFixture());
+    auto& page = Named<TReportPage>(document, "Page1");
+    {
+        TDesignEdit edit(document);
+        edit.Touch(page);
+        page.LeftMargin = 10.0 / 3;
+        edit.Commit();
+    }
+    TEditorContext context{.Document = document, .Units = TDesignerUnits::Inches};
+    TPageSettingsForm form(context, page);
+    form.show();
+    Click(form, "OK");
+    EXPECT_EQ(page.LeftMargin, 10.0 / 3) << "shown as " << Find<QLineEdit>(form, "LeftMargin").text().toStdString();
     EXPECT_EQ(document.StepCount(), 2U);
 }
 
@@ -181,6 +202,17 @@ TEST(PageSettingsWindow, AStandardPaperTakesItsOwnSize)
     paper.setCurrentIndex(paper.findData(LetterPaperCode));
     Click(form, "OK");
     EXPECT_EQ(page.Paper, *TPaper::FromCode(LetterPaperCode));
+}
+
+TEST(DesignerPopup, ClosingWritesTheSizeThatTheUserGaveIt)
+{
+    const QString file = TestFolder() + "/raradiraruz.ini";
+    auto* popup = new TDesignerPopup(file);
+    popup->show();
+    popup->resize(500, 260);
+    popup->close();
+    EXPECT_EQ(ReadIniInteger(file, "ReportWriter", "ReportWriterPopFormWidth"), 500);
+    EXPECT_EQ(ReadIniInteger(file, "ReportWriter", "ReportWriterPopFormHeight"), 260);
 }
 
 } // namespace
