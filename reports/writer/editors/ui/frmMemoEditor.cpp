@@ -91,11 +91,20 @@ QWidget* TMemoEditorForm::MakeTextPage()
     connect(FWordWrap, &QAction::toggled, FEdit,
             [this](bool wrap) { FEdit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); });
 
+    // A text that names a data field prints the field, whatever the text says.
+    FField = new TPropertyFields(FContext, FText.Kind(), FText.Properties(),
+                                 {{"DataSet", tr("Data set")}, {"DataField", tr("Prints the field")}});
+    FField->setObjectName(QStringLiteral("Field"));
+    const auto followField = [this] { FEdit->setEnabled(FField->Values().value("DataField").toString().isEmpty()); };
+    connect(FField, &TPropertyFields::Edited, this, followField);
+    followField();
+
     auto* page = new QWidget;
     const QString left = FText.Delimiters.section(u',', 0, 0);
     const QString right = FText.Delimiters.section(u',', 1);
     harbane::SetContent(page, Column{bar, Grow(FEdit),
-                                     PlainLabel(tr("Fields and expressions stand between %1 and %2.").arg(left, right))}
+                                     PlainLabel(tr("Fields and expressions stand between %1 and %2.").arg(left, right)),
+                                     FField}
                                   .Margins(4));
     return page;
 }
@@ -253,6 +262,7 @@ void TMemoEditorForm::Apply()
         {"Format.Pattern", FFormatKind->currentIndex() == 0 ? FText.Format.Pattern : FPattern->currentText()},
         {"Highlights", FHighlights},
     };
+    values.insert(FField->Changed());
     ApplyProperties(FContext.Document, {&FText}, values);
     accept();
 }

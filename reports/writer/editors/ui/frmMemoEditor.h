@@ -45,6 +45,7 @@ private:
     TTextView& FText;
     QTabWidget* FPages = nullptr;
     QPlainTextEdit* FEdit = nullptr;
+    TPropertyFields* FField = nullptr;
     QAction* FWordWrap = nullptr;
     QComboBox* FFormatKind = nullptr;
     QComboBox* FPattern = nullptr;

@@ -1,9 +1,13 @@
+#include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/dialogs/ui/frmPageSettings.h"
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmDesignerPopup.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
+#include "reports/writer/editors/ui/frmObjectEditors.h"
+#include "reports/writer/editors/ui/frmPropertyFields.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
+#include "reports/writer/uInsertion.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -202,6 +206,69 @@ TEST(PageSettingsWindow, AStandardPaperTakesItsOwnSize)
     paper.setCurrentIndex(paper.findData(LetterPaperCode));
     Click(form, "OK");
     EXPECT_EQ(page.Paper, *TPaper::FromCode(LetterPaperCode));
+}
+
+TEST(ObjectEditors, EachKindOpensItsOwnEditorAndABarcodeTakesItsCodeAsOneStep)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document};
+    const std::vector<std::pair<QString, QString>> kinds{
+        {"Memo", "TextEditor"},         {"SystemText", "SystemTextEditor"}, {"Picture", "PictureEditor"},
+        {"RichText", "RichTextEditor"}, {"Chart", "ChartEditor"},           {"Barcode", "BarcodeEditor"}};
+    for (const auto& [kind, editor] : kinds) {
+        TComponent* object = InsertObject(document, *FindKind(kind), {20, 90, 60, 30}, {}, {});
+        ASSERT_NE(object, nullptr) << kind.toStdString();
+        TUser user;
+        user.AtNextWindow([editor = editor](QWidget& window) {
+            EXPECT_EQ(window.objectName(), editor);
+            Click(window, "Cancel");
+        });
+        EXPECT_TRUE(EditObject(context, *object, nullptr));
+    }
+    EXPECT_FALSE(HasEditor(*InsertObject(document, *FindKind(u"Shape"), {20, 90, 60, 30}, {}, {})));
+
+    auto& barcode = *document.Selection().front()->Parent()->ChildrenOf<TBarcodeView>().front();
+    const size_t steps = document.StepCount();
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        Type(window, "Text", "<BadgeData.\"SECURITYCODE\">");
+        Find<QComboBox>(window, "Symbology").setCurrentText("QRCode");
+        Click(window, "OK");
+    });
+    EditObject(context, barcode, nullptr);
+    EXPECT_EQ(barcode.Expression, "<BadgeData.\"SECURITYCODE\">");
+    EXPECT_EQ(barcode.Symbology, TBarcodeKind::QRCode);
+    EXPECT_EQ(document.StepCount(), steps + 1);
+}
+
+TEST(ObjectEditors, BandsEditTheirDataSetOrTheirGroupCondition)
+{
+    TDesignDocument document(DesignFixture());
+    {
+        TDesignEdit edit(document);
+        edit.Report().DataSets.emplace_back().Name = "Kids";
+        edit.Commit();
+    }
+    TEditorContext context{.Document = document};
+    auto& rows = Named<TBand>(document, "Rows");
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(window.objectName(), "DataBandEditor");
+        Find<QComboBox>(window, "DataSet").setCurrentText("Kids");
+        Click(window, "OK");
+    });
+    EditObject(context, rows, nullptr);
+    EXPECT_EQ(rows.DataSet, "Kids");
+
+    TBand* group = InsertBand(document, TBandType::GroupHeader, {});
+    ASSERT_NE(group, nullptr);
+    user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(window.objectName(), "GroupEditor");
+        Type(window, "Text", "<Kids.\"Room\">");
+        Click(window, "OK");
+    });
+    EditObject(context, *group, nullptr);
+    EXPECT_EQ(group->Condition, "<Kids.\"Room\">");
 }
 
 TEST(DesignerPopup, ClosingWritesTheSizeThatTheUserGaveIt)
