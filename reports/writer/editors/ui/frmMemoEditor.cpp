@@ -11,8 +11,10 @@
 #include "reports/writer/editors/ui/frmExpressionEditor.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -149,7 +151,11 @@ QWidget* TMemoEditorForm::MakeHighlightPage()
     auto* add = Named<QPushButton>(QStringLiteral("AddHighlight"), tr("Add"));
     auto* remove = Named<QPushButton>(QStringLiteral("DeleteHighlight"), tr("Delete"));
     FHighlightHolder = new QWidget;
-    harbane::SetContent(FHighlightHolder, Column{}.Margins(0));
+    auto* none = PlainLabel(tr("No highlight yet. \"Add\" gives the text another look while a condition holds, "
+                               "such as red when an allergy is recorded."));
+    none->setObjectName(QStringLiteral("NoHighlight"));
+    none->setWordWrap(true);
+    harbane::SetContent(FHighlightHolder, Column{none, Stretch()}.Margins(0));
 
     OnClick(add, [this] {
         KeepHighlight();
@@ -188,7 +194,9 @@ void TMemoEditorForm::ShowHighlight(int row)
     delete FHighlight;
     FHighlight = nullptr;
     FHighlightRow = row;
-    if (row < 0 || row >= FHighlights.size())
+    const bool shown = row >= 0 && row < FHighlights.size();
+    FHighlightHolder->findChild<QLabel*>(QStringLiteral("NoHighlight"))->setVisible(!shown);
+    if (!shown)
         return;
     FHighlight = new TPropertyFields(FContext, THighlight().Kind(), FHighlights[row].toMap(),
                                      {{"Condition", tr("Condition")},
@@ -199,7 +207,7 @@ void TMemoEditorForm::ShowHighlight(int row)
                                       {"Fill.Kind", tr("Fill")},
                                       {"Fill.Color", tr("Fill Color")}});
     FHighlight->setObjectName(QStringLiteral("Highlight"));
-    FHighlightHolder->layout()->addWidget(FHighlight);
+    static_cast<QBoxLayout*>(FHighlightHolder->layout())->insertWidget(1, FHighlight);
     FHighlight->show();
     connect(FHighlight, &TPropertyFields::Edited, this, [this] {
         if (FHighlightRow >= 0)
