@@ -81,26 +81,19 @@ std::optional<TVariableList::TPlace> TVariableList::NewVariable(TPlace selected)
 
 bool TVariableList::Rename(TPlace place, const QString& name)
 {
-    if (place.IsRoot())
+    if (place.IsRoot() || name.trimmed().isEmpty())
         return false;
     auto& category = FVariables[size_t(place.Category)];
-    if (place.IsCategory()) {
-        if (category.Name.isEmpty())
-            return false;
-        if (category.Name == name)
-            return true;
-        if (!IsFreeCategory(name) && category.Name.compare(name, Qt::CaseInsensitive) != 0)
-            return false;
-        category.Name = name;
-        return true;
-    }
-    TReportVariable& variable = category.Variables[size_t(place.Variable)];
-    if (variable.Name != name && !IsFreeVariable(name) && variable.Name.compare(name, Qt::CaseInsensitive) != 0)
+    // The variables of no category have no node to rename.
+    if (place.IsCategory() && category.Name.isEmpty())
         return false;
-    if (name.trimmed().isEmpty())
-        return false;
-    variable.Name = name;
-    return true;
+    QString& own = place.IsCategory() ? category.Name : category.Variables[size_t(place.Variable)].Name;
+    // Its own name in other letters is no clash.
+    const bool free = own.compare(name, Qt::CaseInsensitive) == 0
+                      || (place.IsCategory() ? IsFreeCategory(name) : IsFreeVariable(name));
+    if (free)
+        own = name;
+    return free;
 }
 
 TVariableList::TPlace TVariableList::Delete(TPlace place)

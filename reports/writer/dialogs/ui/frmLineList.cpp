@@ -1,6 +1,7 @@
 #include "reports/writer/dialogs/ui/frmLineList.h"
 
 #include "common/ui/VXLayout.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -18,15 +19,13 @@ TLineListForm::TLineListForm(const QString& title, const QStringList& lines, QWi
     FLines->setPlainText(lines.join(u'\n'));
     FLines->setTabChangesFocus(true);
     FLines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* count = PlainLabel();
     const auto follow = [this, count] { count->setText(tr("%n line(s)", nullptr, int(Lines().size()))); };
     SetContent(Column{Grow(FLines), Row{count, Stretch(), buttons}});
     connect(FLines, &QPlainTextEdit::textChanged, this, follow);
     follow();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 QStringList TLineListForm::Lines() const

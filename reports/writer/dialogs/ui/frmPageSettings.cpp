@@ -5,6 +5,7 @@
 #include "reports/writer/dialogs/uDialogCommands.h"
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,8 +44,7 @@ TPageSettingsForm::TPageSettingsForm(TEditorContext& context, TReportPage& page,
                                    {"ColumnGap", tr("Gap between columns")},
                                    {"Color", tr("Page color")},
                                    {"LargeDesignHeight", tr("Large height in the designer")}});
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{FormRows{{tr("Paper"), FPaper}, {tr("Label size"), FLabel}}, FFields, Stretch(), buttons});
     connect(FPaper, &QComboBox::currentIndexChanged, this, &TPageSettingsForm::ChoosePaper);
     connect(FLabel, &QComboBox::currentIndexChanged, this, &TPageSettingsForm::ChooseLabel);
@@ -54,7 +54,6 @@ TPageSettingsForm::TPageSettingsForm(TEditorContext& context, TReportPage& page,
             FPaper->setCurrentIndex(FPaper->findData(CustomPaperCode));
     });
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void TPageSettingsForm::ChoosePaper(int index)

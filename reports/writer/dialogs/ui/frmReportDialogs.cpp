@@ -9,6 +9,7 @@
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -29,14 +30,6 @@ std::vector<TComponent*> SelectedWith(const TEditorContext& context, QStringView
         if (component->Kind().Find(property))
             found.push_back(component);
     return found;
-}
-
-QDialogButtonBox* OkCancel(TVXForm& form)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
-    return buttons;
 }
 
 } // namespace
@@ -119,7 +112,7 @@ bool EditReportData(TEditorContext& context, QWidget* owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(used.contains(name) ? Qt::Checked : Qt::Unchecked);
     }
-    QDialogButtonBox* buttons = OkCancel(form);
+    QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{PlainLabel(TComponent::tr("Data sets that the report uses:")), Grow(list), buttons});
     bool changed = false;
     OnClick(buttons->button(QDialogButtonBox::Ok), [&] {
@@ -214,7 +207,7 @@ bool EditStyles(TEditorContext& context, QWidget* owner)
         delete list->takeItem(row);
         show(list->currentRow());
     });
-    QDialogButtonBox* buttons = OkCancel(form);
+    QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{Row{Column{Grow(list), Row{add, remove}},
                                Grow(Column{FormRows{{TComponent::tr("Name"), name}}, holder, Stretch()}, 2)},
                            buttons});
@@ -256,7 +249,7 @@ bool EditTabOrder(TEditorContext& context, TDialogPage& page, QWidget* owner)
     auto* down = Named<QPushButton>(QStringLiteral("MoveDown"), Icon("arrow-down"), TComponent::tr("Move Down"));
     OnClick(up, [&] { move(-1); });
     OnClick(down, [&] { move(1); });
-    QDialogButtonBox* buttons = OkCancel(form);
+    QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{Row{Grow(list), Column{up, down, Stretch()}}, buttons});
     bool changed = false;
     OnClick(buttons->button(QDialogButtonBox::Ok), [&] {
@@ -296,7 +289,7 @@ TNewItem ChooseNewItem(const QStringList& templates, QWidget* owner)
     for (const QString& file : templates)
         add("file-earmark-richtext", QFileInfo(file).completeBaseName(), Template, file);
     list->setCurrentRow(0);
-    QDialogButtonBox* buttons = OkCancel(form);
+    QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{Grow(list), buttons});
     TNewItem chosen;
     const auto choose = [&] {

@@ -6,6 +6,7 @@
 #include "reports/engine/template/uPages.h"
 #include "reports/writer/editors/uMemoFields.h"
 #include "reports/writer/editors/ui/frmExpressionEditor.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,7 +44,7 @@ TAggregateEditorForm::TAggregateEditorForm(TEditorContext& context, const TPage*
             FArgument->setText(*built);
     });
     FSample->setObjectName(QStringLiteral("Sample"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{FormRows{{tr("Function"), FFunction},
                                {tr("Data band"), FBand},
                                {tr("Expression"), Row{Grow(FArgument), build}.Margins(0)}},
@@ -57,7 +58,6 @@ TAggregateEditorForm::TAggregateEditorForm(TEditorContext& context, const TPage*
         }
         accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FFunction, &QComboBox::currentIndexChanged, this, &TAggregateEditorForm::FollowFunction);
     connect(FBand, &QComboBox::currentIndexChanged, this, &TAggregateEditorForm::FollowFunction);
     connect(FArgument, &QLineEdit::textChanged, this, &TAggregateEditorForm::FollowFunction);

@@ -3,6 +3,7 @@
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -100,12 +101,10 @@ TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dia
                                             FBandCaptions, FDropFields, Stretch()});
 
     auto* restore = Named<QPushButton>("RestoreDefaults", tr("Restore defaults"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{editor, fonts, Row{Grow(colors), Grow(other)}, Row{restore, Stretch(), buttons}});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
     OnClick(restore, [this] { RestoreDefaults(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     OnClick(FWorkspace, [this] {
         const QColor chosen = QColorDialog::getColor(
             FWorkspaceColor.isValid() ? FWorkspaceColor : palette().color(QPalette::Window), this, tr("Workspace"));

@@ -3,6 +3,7 @@
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
 #include "reports/writer/editors/ui/frmExpressionSources.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -40,11 +41,9 @@ TExpressionEditorForm::TExpressionEditorForm(TEditorContext& context, const QStr
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{Grow(splitter), buttons}.Margins(8));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FSources, &TExpressionSources::Chosen, this, &TExpressionEditorForm::Insert);
     // Enter ends the expression, which is one line however long.
     SetKeyPreview([this](const QKeyEvent& key) {

@@ -10,6 +10,7 @@
 #include "reports/writer/editors/ui/frmAggregateEditor.h"
 #include "reports/writer/editors/ui/frmExpressionEditor.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -56,11 +57,9 @@ TMemoEditorForm::TMemoEditorForm(TEditorContext& context, TTextView& text, QWidg
     FPages->addTab(MakeTextPage(), tr("Text"));
     FPages->addTab(MakeFormatPage(), tr("Format"));
     FPages->addTab(MakeHighlightPage(), tr("Highlight"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{Grow(FPages), buttons}.Margins(8));
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(this, &TVXForm::FirstShown, FEdit, [this] {
         if (FEdit->isEnabled())
             FEdit->setFocus();

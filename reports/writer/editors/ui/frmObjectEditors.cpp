@@ -14,6 +14,7 @@
 #include "reports/writer/editors/ui/frmExpressionEditor.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -27,14 +28,6 @@
 namespace harbane::reports {
 
 namespace {
-
-QDialogButtonBox* OkCancel(QDialog& form)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
-    return buttons;
-}
 
 } // namespace
 
@@ -66,7 +59,7 @@ TSystemTextEditorForm::TSystemTextEditorForm(TEditorContext& context, TSystemTex
         if (const auto built = EditExpression(FContext, FExpression->text(), {}, this))
             FExpression->setText(*built);
     });
-    QDialogButtonBox* buttons = OkCancel(*this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{PlainLabel(tr("System variable:")), Grow(FVariables), Row{aggregate, build, Stretch()},
                       FormRows{{tr("Prints"), FExpression}}, buttons});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] {
@@ -105,7 +98,7 @@ TPictureEditorForm::TPictureEditorForm(TEditorContext& context, TPictureView& pi
         FImage = {};
         ShowPicture();
     });
-    QDialogButtonBox* buttons = OkCancel(*this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{Grow(FPreview), Row{load, clear, Grow(FSize)},
                       PlainLabel(tr("A data field, when one is named, gives the picture of each row.")), FSource,
                       buttons});
@@ -186,7 +179,7 @@ TRichTextEditorForm::TRichTextEditorForm(TEditorContext& context, TRichTextView&
     harbane::SetContent(source, Column{PlainLabel(tr("RTF:")), Grow(FRtf)}.Margins(0));
     splitter->addWidget(source);
     splitter->addWidget(printed);
-    QDialogButtonBox* buttons = OkCancel(*this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{Row{load, expression, Stretch()}, Grow(splitter), buttons});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] {
         ApplyProperties(FContext.Document, {&FText}, {{"Rtf", FRtf->toPlainText()}});

@@ -6,6 +6,7 @@
 #include "reports/engine/template/uBands.h"
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmExpressionEditor.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -300,15 +301,13 @@ bool RunPropertyForm(TEditorContext& context, const TComponent& first, const QSt
     form.setObjectName(objectName);
     form.setWindowTitle(title);
     auto* values = new TPropertyFields(context, first.Kind(), first.Properties(), std::move(fields));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{values, Stretch(), buttons});
     bool changed = false;
     OnClick(buttons->button(QDialogButtonBox::Ok), [&] {
         changed = apply(values->Changed());
         form.accept();
     });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
     form.ShowModal();
     return changed;
 }

@@ -8,6 +8,7 @@
 #include "reports/writer/dialogs/ui/frmLineList.h"
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmExpressionSources.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -80,11 +81,9 @@ TVariableEditorForm::TVariableEditorForm(TEditorContext& context, QWidget* owner
     FSplitter->addWidget(FSources);
     FSplitter->setChildrenCollapsible(false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{bar, Grow(FSplitter), buttons}.Margins(8));
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(FTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (!FFilling)
