@@ -183,11 +183,16 @@ void TReportWriterWindow::RestorePlaces()
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
 }
 
-void TReportWriterWindow::SaveSettings()
+void TReportWriterWindow::KeepWindowSettings()
 {
     FSettings.Scale = FWorkspace->Scale();
     FSettings.ShowGrid = FShowGrid->isChecked();
     FSettings.GridAlign = FSnap->isChecked();
+}
+
+void TReportWriterWindow::SaveSettings()
+{
+    KeepWindowSettings();
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
@@ -487,6 +492,8 @@ QWidget* TReportWriterWindow::MakeDialogs()
     item(tr("Report Options..."), [this](TEditorContext& context) { EditReportOptions(context, this); });
     menu->addSeparator();
     item(tr("Designer Options..."), [this](TEditorContext&) {
+        // The dialog starts from what the window shows now, zoom and switches included.
+        KeepWindowSettings();
         if (EditDesignerOptions(FSettings, dynamic_cast<TDialogPage*>(FDocument->Page()) != nullptr, this))
             ApplySettings();
     });

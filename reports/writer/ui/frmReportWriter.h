@@ -62,6 +62,7 @@ private:
     void Open();
     void ApplySettings();
     void RestorePlaces();
+    void KeepWindowSettings();
     void SaveSettings();
 
     TDesignerHost FHost;

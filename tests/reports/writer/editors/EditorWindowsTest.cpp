@@ -8,6 +8,8 @@
 #include "reports/writer/editors/ui/frmPropertyFields.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
 #include "reports/writer/uInsertion.h"
+#include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -66,6 +68,23 @@ TEST(DesignerOptionsWindow, RestoreDefaultsIsNotUndoneByWhatTheDialogShows)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(settings.BandsGap, TDesignerSettings().BandsGap);
     EXPECT_TRUE(settings.ShowGrid);
+}
+
+TEST(DesignerOptionsWindow, TheWriterAppliesTheOptionsAndKeepsItsZoom)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    window.Workspace().SetScale(1.5);
+    TUser user;
+    user.AtNextWindow([](QWidget& options) {
+        Click(Find(options, "ShowGrid"));
+        Type(options, "Gap", "16");
+        Click(options, "OK");
+    });
+    Press(window, "Designer Options...");
+    EXPECT_FALSE(window.Workspace().Options().ShowGrid);
+    EXPECT_EQ(window.Workspace().Options().Layout.BandsGap, 16);
+    EXPECT_EQ(window.Workspace().Scale(), 1.5);
 }
 
 TEST(MemoEditorWindow, InsertDataFieldsConvertsTheNewFieldAndLeavesTheUsersComparisons)
