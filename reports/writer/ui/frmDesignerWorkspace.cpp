@@ -246,8 +246,10 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
             const TKind* kind = std::exchange(FInsertion, nullptr);
             unsetCursor();
             const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
-            InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout);
+            TComponent* added = InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout);
             emit InsertionEnded();
+            if (added)
+                emit Inserted(added);
         } else if (FRubberBand) {
             const QRectF band = *std::exchange(FRubberBand, std::nullopt);
             if (band.normalized().width() > 0 || band.normalized().height() > 0)

@@ -23,6 +23,8 @@ signals:
     void InsertionEnded();
     /// A double click on an object asks for its editor.
     void EditRequested(TComponent* object);
+    /// An object was placed with the mouse.
+    void Inserted(TComponent* object);
     void ScaleChanged(qreal scale);
 
 public:

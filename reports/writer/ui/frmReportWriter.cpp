@@ -88,6 +88,14 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this,
             [this](qreal scale) { FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100))); });
     connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] { FSelectTool->setChecked(true); });
+    // "Show editor after insert" opens the new object's editor.
+    connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent* object) {
+        if (FSettings.EditAfterInsert)
+            RunAction(this, [this, object] {
+                auto context = EditorContext();
+                EditObject(context, *object, this);
+            });
+    });
     connect(FWorkspace, &TDesignerWorkspace::EditRequested, this, [this](TComponent* object) {
         RunAction(this, [this, object] {
             auto context = EditorContext();
@@ -171,6 +179,10 @@ void TReportWriterWindow::ApplySettings()
     options.ShowGrid = FSettings.ShowGrid;
     options.ShowBandCaptions = FSettings.ShowBandCaptions;
     FWorkspace->SetOptions(options);
+    QPalette area = FScroll->palette();
+    area.setColor(QPalette::Mid,
+                  FSettings.WorkspaceColor.isValid() ? FSettings.WorkspaceColor : palette().color(QPalette::Mid));
+    FScroll->setPalette(area);
     FShowGrid->setChecked(FSettings.ShowGrid);
     FSnap->setChecked(FSettings.GridAlign);
     Zoom(FSettings.Scale);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace harbane::reports::test {
@@ -85,6 +86,29 @@ TEST(DesignerOptionsWindow, TheWriterAppliesTheOptionsAndKeepsItsZoom)
     EXPECT_FALSE(window.Workspace().Options().ShowGrid);
     EXPECT_EQ(window.Workspace().Options().Layout.BandsGap, 16);
     EXPECT_EQ(window.Workspace().Scale(), 1.5);
+}
+
+TEST(DesignerOptionsWindow, ShowEditorAfterInsertOpensTheNewObjectsEditor)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TUser user;
+    user.AtNextWindow([](QWidget& options) {
+        Click(Find(options, "EditAfterInsert"));
+        Click(options, "OK");
+    });
+    Press(window, "Designer Options...");
+
+    TDesignerWorkspace& workspace = window.Workspace();
+    workspace.StartInsertion(FindKind(u"Barcode"));
+    user.AtNextWindow([](QWidget& editor) {
+        EXPECT_EQ(editor.objectName(), "BarcodeEditor");
+        Click(editor, "Cancel");
+    });
+    QTest::mousePress(&workspace, Qt::LeftButton, {}, workspace.FromPaper({40, 100}).toPoint());
+    QTest::mouseMove(&workspace, workspace.FromPaper({120, 130}).toPoint());
+    QTest::mouseRelease(&workspace, Qt::LeftButton, {}, workspace.FromPaper({120, 130}).toPoint());
+    EXPECT_NE(window.Document().Report().Find(u"Barcode1"), nullptr);
 }
 
 TEST(MemoEditorWindow, InsertDataFieldsConvertsTheNewFieldAndLeavesTheUsersComparisons)
