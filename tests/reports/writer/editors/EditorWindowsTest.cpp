@@ -1,6 +1,7 @@
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/dialogs/ui/frmPageSettings.h"
+#include "reports/writer/dialogs/ui/frmReportDialogs.h"
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmDesignerPopup.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
@@ -16,8 +17,10 @@
 #include "common/settings/VXIniFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -312,6 +315,31 @@ TEST(ObjectEditors, BandsEditTheirDataSetOrTheirGroupCondition)
     });
     EditObject(context, *group, nullptr);
     EXPECT_EQ(group->Condition, "<Kids.\"Room\">");
+}
+
+TEST(StyleEditorWindow, EachStyleKeepsWhatWasTypedForItWhenTheUserMovesOn)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document};
+    TUser user;
+    user.AtNextWindow([](QWidget& editor) {
+        Click(editor, "AddStyle");
+        Type(editor, "StyleName", "Allergy");
+        Click(Find(editor, "Font.Bold"));
+        Click(editor, "AddStyle");
+        Type(editor, "StyleName", "Quiet");
+        Find<QListWidget>(editor, "Styles").setCurrentRow(0);
+        EXPECT_TRUE(Find<QCheckBox>(editor, "Font.Bold").isChecked());
+        Click(editor, "OK");
+    });
+    EXPECT_TRUE(EditStyles(context, nullptr));
+    const auto& styles = document.Report().Styles;
+    ASSERT_EQ(styles.size(), 2U);
+    EXPECT_EQ(styles[0].Name, "Allergy");
+    EXPECT_TRUE(styles[0].Font.Bold);
+    EXPECT_EQ(styles[1].Name, "Quiet");
+    EXPECT_FALSE(styles[1].Font.Bold);
+    EXPECT_EQ(document.StepCount(), 2U);
 }
 
 TEST(DesignerPopup, ClosingWritesTheSizeThatTheUserGaveIt)
