@@ -26,6 +26,7 @@ TAggregateEditorForm::TAggregateEditorForm(TEditorContext& context, const TPage*
       FSample(PlainLabel())
 {
     setWindowTitle(tr("Insert Aggregate"));
+    SetDefaultSize({440, 0});
     FFunction->addItems(AggregateNames());
     FFunction->setCurrentIndex(int(TAggregateKind::Sum));
     FBand->addItem(tr("(the band it stands in decides)"), QString());

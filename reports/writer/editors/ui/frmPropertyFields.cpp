@@ -300,6 +300,8 @@ bool RunPropertyForm(TEditorContext& context, const TComponent& first, const QSt
     TVXForm form(owner);
     form.setObjectName(objectName);
     form.setWindowTitle(title);
+    // Wide enough for an expression; as high as the boxes need.
+    form.SetDefaultSize({440, 0});
     auto* values = new TPropertyFields(context, first.Kind(), first.Properties(), std::move(fields));
     QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{values, Stretch(), buttons});
