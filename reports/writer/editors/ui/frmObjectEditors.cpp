@@ -1,10 +1,11 @@
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 
 #include "common/system/VXErrors.h"
+#include "common/text/VXRtf.h"
 #include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXFileDialogs.h"
-#include "reports/engine/pages/uRichText.h"
 #include "reports/engine/prepare/uReportScript.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
@@ -16,14 +17,19 @@
 #include "reports/writer/editors/ui/frmPropertyFields.h"
 #include "reports/writer/editors/ui/uEditorButtons.h"
 
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextEdit>
+#include <QToolBar>
 
 namespace harbane::reports {
 
@@ -135,56 +141,133 @@ void TPictureEditorForm::ShowPicture()
 }
 
 TRichTextEditorForm::TRichTextEditorForm(TEditorContext& context, TRichTextView& text, QWidget* owner)
-    : TVXForm(owner),
-      FContext(context),
-      FText(text),
-      FRtf(Named<QPlainTextEdit>(QStringLiteral("Rtf"))),
-      FPrinted(Named<QPlainTextEdit>(QStringLiteral("Printed")))
+    : TVXForm(owner), FContext(context), FText(text), FEdit(Named<QTextEdit>(QStringLiteral("RichText")))
 {
     setObjectName(QStringLiteral("RichTextEditor"));
     setWindowTitle(tr("Rich Text"));
-    SetDefaultSize({720, 460});
+    SetDefaultSize({640, 460});
     SetFormSizeINI(context.FormSizeFile);
     SetSaveFormSize(true);
     setSizeGripEnabled(true);
-    FRtf->setAccessibleName(tr("RTF"));
-    FRtf->setPlainText(text.Rtf);
-    FRtf->setTabChangesFocus(true);
-    FRtf->setFont(QFont(QStringLiteral("Courier New"), 10));
-    FPrinted->setAccessibleName(tr("Printed text"));
-    FPrinted->setReadOnly(true);
-    const auto follow = [this] { FPrinted->setPlainText(PlainTextOf(FRtf->toPlainText().toUtf8())); };
-    connect(FRtf, &QPlainTextEdit::textChanged, this, follow);
-    follow();
+    FEdit->setAccessibleName(tr("Rich text"));
+    FEdit->setTabChangesFocus(true);
+    FEdit->setAcceptRichText(false);
+    ReadRtf(text.RtfBytes(), *FEdit->document());
+    FEdit->document()->setModified(false);
+    connect(FEdit, &QTextEdit::currentCharFormatChanged, this, &TRichTextEditorForm::FollowCursor);
 
-    auto* load = Named<QPushButton>(QStringLiteral("Load"), tr("Load RTF..."));
-    OnClick(load, [this] {
-        const auto fileName = OpenFileDialog(tr("Load Rich Text"), tr("Rich text (*.rtf)"), {}, this);
-        if (!fileName)
-            return;
-        QFile file(*fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFileError(tr("The file %1 could not be read: %2").arg(*fileName, file.errorString()));
-        FRtf->setPlainText(QString::fromUtf8(file.readAll()));
-    });
-    auto* expression = Named<QPushButton>(QStringLiteral("InsertExpression"), tr("Insert Expression..."));
-    OnClick(expression, [this] {
-        const auto built = EditExpression(FContext, {}, {.Caption = tr("Build Expression")}, this);
-        FRtf->insertPlainText(ExpressionToInsert(built.value_or(QString()), FText.Delimiters));
-    });
-    auto* splitter = new QSplitter;
-    auto* printed = new QWidget;
-    harbane::SetContent(printed, Column{PlainLabel(tr("Printed text:")), Grow(FPrinted)}.Margins(0));
-    auto* source = new QWidget;
-    harbane::SetContent(source, Column{PlainLabel(tr("RTF:")), Grow(FRtf)}.Margins(0));
-    splitter->addWidget(source);
-    splitter->addWidget(printed);
     QDialogButtonBox* buttons = OkCancelButtons(*this);
-    SetContent(Column{Row{load, expression, Stretch()}, Grow(splitter), buttons});
+    SetContent(Column{MakeTools(), Grow(FEdit),
+                      PlainLabel(tr("Expressions stand between %1 and %2.")
+                                     .arg(text.Delimiters.section(u',', 0, 0), text.Delimiters.section(u',', 1))),
+                      buttons});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] {
-        ApplyProperties(FContext.Document, {&FText}, {{"Rtf", FRtf->toPlainText()}});
+        // Written back only when changed, so that OK alone leaves the RTF byte for byte as it was.
+        if (FEdit->document()->isModified())
+            ApplyProperties(FContext.Document, {&FText}, {{"Rtf", QString::fromLatin1(WriteRtf(*FEdit->document()))}});
         accept();
     });
+    FollowCursor();
+}
+
+QWidget* TRichTextEditorForm::MakeTools()
+{
+    auto* bar = Named<QToolBar>(QStringLiteral("RichTextTools"));
+    QAction* load = bar->addAction(Icon("folder2-open"), tr("Load RTF..."));
+    OnClick(load, [this] {
+        if (const auto fileName = OpenFileDialog(tr("Load Rich Text"), tr("Rich text (*.rtf)"), {}, this))
+            LoadFile(*fileName);
+    });
+    bar->addSeparator();
+    FFont = Named<QFontComboBox>(QStringLiteral("Font"));
+    FFont->setAccessibleName(tr("Font"));
+    FFont->setMaximumWidth(180);
+    bar->addWidget(FFont);
+    FSize = Named<QComboBox>(QStringLiteral("FontSize"));
+    FSize->setAccessibleName(tr("Font Size"));
+    FSize->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
+        FSize->addItem(QString::number(size));
+    bar->addWidget(FSize);
+    OnSignal(FFont, &QFontComboBox::textActivated, this, [this](const QString& family) {
+        Format([&family](QTextCharFormat& format) { format.setFontFamilies({family}); });
+    });
+    OnSignal(FSize, &QComboBox::textActivated, this, [this](const QString& size) {
+        const qreal points = size.toDouble();
+        if (points > 0)
+            Format([points](QTextCharFormat& format) { format.setFontPointSize(points); });
+    });
+    const auto toggle = [&](const QString& icon, const QString& caption,
+                            std::function<void(QTextCharFormat&, bool)> set) {
+        QAction* action = bar->addAction(Icon(icon), caption);
+        action->setCheckable(true);
+        OnClick(action, [this, action, set = std::move(set)] {
+            Format([&](QTextCharFormat& format) { set(format, action->isChecked()); });
+        });
+        return action;
+    };
+    FBold = toggle("type-bold", tr("Bold"),
+                   [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
+    FItalic = toggle("type-italic", tr("Italic"), [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
+    FUnderline = toggle("type-underline", tr("Underline"), [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+    QAction* color = bar->addAction(Icon("palette"), tr("Text Color"));
+    OnClick(color, [this] {
+        const QColor chosen = QColorDialog::getColor(FEdit->currentCharFormat().foreground().color(), this);
+        if (chosen.isValid())
+            Format([&chosen](QTextCharFormat& format) { format.setForeground(chosen); });
+    });
+    bar->addSeparator();
+    for (const auto& [icon, caption, alignment] :
+         std::initializer_list<std::tuple<const char*, QString, Qt::Alignment>>{
+             {"text-left", tr("Align Left"), Qt::AlignLeft},
+             {"text-center", tr("Center"), Qt::AlignHCenter},
+             {"text-right", tr("Align Right"), Qt::AlignRight},
+             {"justify", tr("Justify"), Qt::AlignJustify}}) {
+        QAction* action = bar->addAction(Icon(icon), caption);
+        OnClick(action, [this, alignment = alignment] { FEdit->setAlignment(alignment); });
+    }
+    bar->addSeparator();
+    QAction* expression = bar->addAction(Icon("braces"), tr("Insert Expression"));
+    OnClick(expression, [this] {
+        const auto built = EditExpression(FContext, {}, {.Caption = tr("Build Expression")}, this);
+        if (const QString inserted = ExpressionToInsert(built.value_or(QString()), FText.Delimiters);
+            !inserted.isEmpty())
+            FEdit->insertPlainText(inserted);
+        FEdit->setFocus();
+    });
+    return bar;
+}
+
+void TRichTextEditorForm::Format(const std::function<void(QTextCharFormat&)>& change)
+{
+    QTextCharFormat format;
+    change(format);
+    QTextCursor cursor = FEdit->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    cursor.mergeCharFormat(format);
+    FEdit->mergeCurrentCharFormat(format);
+    FEdit->setFocus();
+}
+
+void TRichTextEditorForm::FollowCursor()
+{
+    const QTextCharFormat format = FEdit->currentCharFormat();
+    const QFont font = format.font();
+    FFont->setCurrentFont(font);
+    FSize->setEditText(QString::number(font.pointSizeF() > 0 ? font.pointSizeF() : 10));
+    FBold->setChecked(font.bold());
+    FItalic->setChecked(font.italic());
+    FUnderline->setChecked(font.underline());
+}
+
+void TRichTextEditorForm::LoadFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(tr("The file %1 could not be read: %2").arg(fileName, file.errorString()));
+    ReadRtf(file.readAll(), *FEdit->document());
+    FEdit->document()->setModified(true);
 }
 
 bool HasEditor(const TComponent& object)

@@ -3,7 +3,11 @@
 #include "common/ui/forms/VXForm.h"
 #include "reports/writer/editors/uEditorContext.h"
 
+class QComboBox;
+class QFontComboBox;
 class QLabel;
+class QTextCharFormat;
+class QTextEdit;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -51,7 +55,7 @@ private:
     TPropertyFields* FSource;
 };
 
-/// The RTF of a rich text, with the characters that it prints shown beside it.
+/// A rich text as it prints: fonts, bold, italic, underline, colours and alignment, and expressions among them.
 class TRichTextEditorForm : public TVXForm
 {
     Q_OBJECT
@@ -59,11 +63,21 @@ class TRichTextEditorForm : public TVXForm
 public:
     TRichTextEditorForm(TEditorContext& context, TRichTextView& text, QWidget* owner = nullptr);
 
+    void LoadFile(const QString& fileName);
+
 private:
+    QWidget* MakeTools();
+    void Format(const std::function<void(QTextCharFormat&)>& change);
+    void FollowCursor();
+
     TEditorContext& FContext;
     TRichTextView& FText;
-    QPlainTextEdit* FRtf;
-    QPlainTextEdit* FPrinted;
+    QTextEdit* FEdit;
+    QAction* FBold = nullptr;
+    QAction* FItalic = nullptr;
+    QAction* FUnderline = nullptr;
+    QFontComboBox* FFont = nullptr;
+    QComboBox* FSize = nullptr;
 };
 
 /// Whether the object has an editor, for "Edit..." and the double click.

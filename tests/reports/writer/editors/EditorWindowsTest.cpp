@@ -1,7 +1,9 @@
+#include "reports/engine/pages/uRichText.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/dialogs/ui/frmPageSettings.h"
 #include "reports/writer/dialogs/ui/frmReportDialogs.h"
+#include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmDesignerPopup.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
@@ -22,7 +24,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace harbane::reports::test {
@@ -284,6 +288,37 @@ TEST(ObjectEditors, EachKindOpensItsOwnEditorAndABarcodeTakesItsCodeAsOneStep)
     EditObject(context, barcode, nullptr);
     EXPECT_EQ(barcode.Expression, "<BadgeData.\"SECURITYCODE\">");
     EXPECT_EQ(barcode.Symbology, TBarcodeKind::QRCode);
+    EXPECT_EQ(document.StepCount(), steps + 1);
+}
+
+TEST(ObjectEditors, TheRichTextEditorWritesTheRtfOnlyWhenTheTextChanged)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document};
+    auto* rich = static_cast<TRichTextView*>(InsertObject(document, *FindKind(u"RichText"), {20, 90, 120, 40}, {}, {}));
+    ASSERT_NE(rich, nullptr);
+    ApplyProperties(document, {rich}, {{"Rtf", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Peanut allergy\par})"}});
+    const QString rtf = rich->Rtf;
+    const size_t steps = document.StepCount();
+    {
+        TRichTextEditorForm form(context, *rich);
+        form.show();
+        Click(form, "OK");
+    }
+    EXPECT_EQ(rich->Rtf, rtf);
+    EXPECT_EQ(document.StepCount(), steps);
+
+    TRichTextEditorForm form(context, *rich);
+    form.show();
+    auto& edit = Find<QTextEdit>(form, "RichText");
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    Press(form, "Bold");
+    Click(form, "OK");
+    EXPECT_EQ(PlainTextOf(rich->RtfBytes()).trimmed(), "Peanut allergy");
+    EXPECT_TRUE(rich->Rtf.contains(QRegularExpression(R"(\\b[ \\])"))) << rich->Rtf.toStdString();
     EXPECT_EQ(document.StepCount(), steps + 1);
 }
 
