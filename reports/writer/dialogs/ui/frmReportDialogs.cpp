@@ -6,6 +6,7 @@
 #include "common/ui/forms/VXForm.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/dialogs/uDialogCommands.h"
+#include "reports/writer/dialogs/ui/frmStyleEditor.h"
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
@@ -129,101 +130,8 @@ bool EditReportData(TEditorContext& context, QWidget* owner)
 
 bool EditStyles(TEditorContext& context, QWidget* owner)
 {
-    TVXForm form(owner);
-    form.setObjectName(QStringLiteral("StyleEditor"));
-    form.setWindowTitle(TComponent::tr("Styles"));
-    form.SetDefaultSize({560, 460});
-    std::vector<TStyle> styles = context.Document.Report().Styles;
-    auto* list = Named<QListWidget>(QStringLiteral("Styles"));
-    list->setAccessibleName(TComponent::tr("Styles"));
-    auto* name = Named<QLineEdit>(QStringLiteral("StyleName"));
-    name->setAccessibleName(TComponent::tr("Name"));
-    auto* add = Named<QPushButton>(QStringLiteral("AddStyle"), TComponent::tr("Add"));
-    auto* remove = Named<QPushButton>(QStringLiteral("DeleteStyle"), TComponent::tr("Delete"));
-    auto* holder = new QWidget;
-    harbane::SetContent(holder, Column{}.Margins(0));
-    TPropertyFields* look = nullptr;
-    int shown = -1;
-    const auto keep = [&] {
-        if (shown < 0 || shown >= int(styles.size()) || !look)
-            return;
-        styles[size_t(shown)].SetProperties(look->Values());
-        styles[size_t(shown)].Name = name->text().trimmed();
-        list->item(shown)->setText(styles[size_t(shown)].Name);
-    };
-    const auto show = [&](int row) {
-        delete look;
-        look = nullptr;
-        shown = row;
-        name->setEnabled(row >= 0);
-        if (row < 0 || row >= int(styles.size())) {
-            name->clear();
-            return;
-        }
-        name->setText(styles[size_t(row)].Name);
-        look = new TPropertyFields(context, TStyle().Kind(), styles[size_t(row)].Properties(),
-                                   {{"Font.Name", TComponent::tr("Font")},
-                                    {"Font.Size", TComponent::tr("Size")},
-                                    {"Font.Color", TComponent::tr("Font color")},
-                                    {"Font.Bold", TComponent::tr("Bold")},
-                                    {"Font.Italic", TComponent::tr("Italic")},
-                                    {"Frame.Left", TComponent::tr("Left line")},
-                                    {"Frame.Top", TComponent::tr("Top line")},
-                                    {"Frame.Right", TComponent::tr("Right line")},
-                                    {"Frame.Bottom", TComponent::tr("Bottom line")},
-                                    {"Frame.Color", TComponent::tr("Frame color")},
-                                    {"Fill.Kind", TComponent::tr("Fill")},
-                                    {"Fill.Color", TComponent::tr("Fill color")}});
-        holder->layout()->addWidget(look);
-        look->show();
-    };
-    for (const TStyle& style : styles)
-        list->addItem(style.Name);
-    QObject::connect(list, &QListWidget::currentRowChanged, &form, [&](int row) {
-        RunAction(&form, [&] {
-            keep();
-            show(row);
-        });
-    });
-    OnClick(add, [&] {
-        keep();
-        TStyle style;
-        for (int number = 1;; ++number) {
-            style.Name = TComponent::tr("Style%1").arg(number);
-            if (std::ranges::none_of(styles, [&](const TStyle& each) { return each.Name == style.Name; }))
-                break;
-        }
-        styles.push_back(style);
-        list->addItem(style.Name);
-        shown = -1;
-        list->setCurrentRow(list->count() - 1);
-    });
-    OnClick(remove, [&] {
-        const int row = list->currentRow();
-        if (row < 0)
-            return;
-        shown = -1;
-        styles.erase(styles.begin() + row);
-        delete list->takeItem(row);
-        show(list->currentRow());
-    });
-    QDialogButtonBox* buttons = OkCancelButtons(form);
-    form.SetContent(Column{Row{Column{Grow(list), Row{add, remove}},
-                               Grow(Column{FormRows{{TComponent::tr("Name"), name}}, holder, Stretch()}, 2)},
-                           buttons});
-    bool changed = false;
-    OnClick(buttons->button(QDialogButtonBox::Ok), [&] {
-        keep();
-        changed = SetReportStyles(context.Document, styles);
-        form.accept();
-    });
-    if (!styles.empty())
-        list->setCurrentRow(0);
-    else
-        show(-1);
-    form.ShowModal();
-    delete look;
-    return changed;
+    TStyleEditorForm form(context, owner);
+    return form.ShowModal() == mrOk && form.Changed();
 }
 
 bool EditTabOrder(TEditorContext& context, TDialogPage& page, QWidget* owner)

@@ -1,0 +1,126 @@
+#include "reports/writer/dialogs/ui/frmStyleEditor.h"
+
+#include "common/ui/VXActions.h"
+#include "reports/writer/dialogs/uDialogCommands.h"
+#include "reports/writer/editors/ui/frmPropertyFields.h"
+#include "reports/writer/editors/ui/uEditorButtons.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace harbane::reports {
+
+TStyleEditorForm::TStyleEditorForm(TEditorContext& context, QWidget* owner)
+    : TVXForm(owner),
+      FContext(context),
+      FStyles(context.Document.Report().Styles),
+      FList(Named<QListWidget>(QStringLiteral("Styles"))),
+      FName(Named<QLineEdit>(QStringLiteral("StyleName"))),
+      FHolder(new QWidget)
+{
+    setObjectName(QStringLiteral("StyleEditor"));
+    setWindowTitle(tr("Styles"));
+    SetDefaultSize({560, 460});
+    FList->setAccessibleName(tr("Styles"));
+    FName->setAccessibleName(tr("Name"));
+    for (const TStyle& style : FStyles)
+        FList->addItem(style.Name);
+    auto* layout = new QVBoxLayout(FHolder);
+    layout->setContentsMargins({});
+    auto* add = Named<QPushButton>(QStringLiteral("AddStyle"), tr("Add"));
+    auto* remove = Named<QPushButton>(QStringLiteral("DeleteStyle"), tr("Delete"));
+    OnClick(add, [this] { AddStyle(); });
+    OnClick(remove, [this] { DeleteStyle(); });
+    connect(FList, &QListWidget::currentRowChanged, this, [this](int row) {
+        RunAction(this, [this, row] {
+            Keep();
+            Show(row);
+        });
+    });
+
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
+    SetContent(Column{
+        Row{Column{Grow(FList), Row{add, remove}}, Grow(Column{FormRows{{tr("Name"), FName}}, FHolder, Stretch()}, 2)},
+        buttons});
+    OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
+    if (!FStyles.empty())
+        FList->setCurrentRow(0);
+    else
+        Show(-1);
+}
+
+void TStyleEditorForm::AddStyle()
+{
+    Keep();
+    TStyle style;
+    for (int number = 1;; ++number) {
+        style.Name = tr("Style%1").arg(number);
+        if (std::ranges::none_of(FStyles, [&style](const TStyle& each) { return each.Name == style.Name; }))
+            break;
+    }
+    FStyles.push_back(style);
+    FList->addItem(style.Name);
+    FShown = -1;
+    FList->setCurrentRow(FList->count() - 1);
+}
+
+void TStyleEditorForm::DeleteStyle()
+{
+    const int row = FList->currentRow();
+    if (row < 0)
+        return;
+    FShown = -1;
+    FStyles.erase(FStyles.begin() + row);
+    delete FList->takeItem(row);
+    Show(FList->currentRow());
+}
+
+void TStyleEditorForm::Keep()
+{
+    if (FShown < 0 || FShown >= int(FStyles.size()) || !FLook)
+        return;
+    TStyle& style = FStyles[size_t(FShown)];
+    style.SetProperties(FLook->Values());
+    style.Name = FName->text().trimmed();
+    FList->item(FShown)->setText(style.Name);
+}
+
+void TStyleEditorForm::Show(int row)
+{
+    delete FLook;
+    FLook = nullptr;
+    FShown = row;
+    FName->setEnabled(row >= 0 && row < int(FStyles.size()));
+    if (!FName->isEnabled()) {
+        FName->clear();
+        return;
+    }
+    FName->setText(FStyles[size_t(row)].Name);
+    FLook = new TPropertyFields(FContext, TStyle().Kind(), FStyles[size_t(row)].Properties(),
+                                {{"Font.Name", tr("Font")},
+                                 {"Font.Size", tr("Size")},
+                                 {"Font.Color", tr("Font color")},
+                                 {"Font.Bold", tr("Bold")},
+                                 {"Font.Italic", tr("Italic")},
+                                 {"Frame.Left", tr("Left line")},
+                                 {"Frame.Top", tr("Top line")},
+                                 {"Frame.Right", tr("Right line")},
+                                 {"Frame.Bottom", tr("Bottom line")},
+                                 {"Frame.Color", tr("Frame color")},
+                                 {"Fill.Kind", tr("Fill")},
+                                 {"Fill.Color", tr("Fill color")}});
+    FHolder->layout()->addWidget(FLook);
+    FLook->show();
+}
+
+void TStyleEditorForm::Apply()
+{
+    Keep();
+    FChanged = SetReportStyles(FContext.Document, FStyles);
+    accept();
+}
+
+} // namespace harbane::reports
