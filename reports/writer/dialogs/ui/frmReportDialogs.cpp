@@ -14,10 +14,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace harbane::reports {
 
