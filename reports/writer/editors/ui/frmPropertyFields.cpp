@@ -88,7 +88,7 @@ QComboBox* ChoiceBox(const QStringList& choices, bool editable)
 } // namespace
 
 TPropertyFields::TPropertyFields(TEditorContext& context, const TKind& kind, const QVariantMap& start,
-                                 std::vector<TField> fields, QWidget* parent)
+                                 const std::vector<TField>& fields, QWidget* parent)
     : QWidget(parent), FContext(context), FKind(kind)
 {
     auto* form = new QFormLayout(this);
@@ -302,7 +302,7 @@ bool RunPropertyForm(TEditorContext& context, const TComponent& first, const QSt
     form.setWindowTitle(title);
     // Wide enough for an expression; as high as the boxes need.
     form.SetDefaultSize({440, 0});
-    auto* values = new TPropertyFields(context, first.Kind(), first.Properties(), std::move(fields));
+    auto* values = new TPropertyFields(context, first.Kind(), first.Properties(), fields);
     QDialogButtonBox* buttons = OkCancelButtons(form);
     form.SetContent(Column{values, Stretch(), buttons});
     bool changed = false;

@@ -22,8 +22,8 @@ public:
     };
 
     /// Starts from the values of `start`, which must be of `kind`.
-    TPropertyFields(TEditorContext& context, const TKind& kind, const QVariantMap& start, std::vector<TField> fields,
-                    QWidget* parent = nullptr);
+    TPropertyFields(TEditorContext& context, const TKind& kind, const QVariantMap& start,
+                    const std::vector<TField>& fields, QWidget* parent = nullptr);
 
     /// The properties whose boxes differ from the start, as their texts or values.
     QVariantMap Changed() const;
