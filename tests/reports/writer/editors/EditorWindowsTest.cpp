@@ -1,3 +1,4 @@
+#include "reports/engine/data/uTableDataSet.h"
 #include "reports/engine/pages/uRichText.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
@@ -11,6 +12,7 @@
 #include "reports/writer/editors/ui/frmPropertyFields.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
 #include "reports/writer/uInsertion.h"
+#include "reports/writer/uReportDesigner.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
@@ -180,6 +182,34 @@ TEST(MemoEditorWindow, FormatAndHighlightAreWrittenWithTheTextAsOneStep)
     EXPECT_EQ(document.StepCount(), 2U);
     document.Undo();
     EXPECT_TRUE(Named<TTextView>(document, "Field").Highlights.empty());
+}
+
+TEST(MemoEditorWindow, AHighlightOnAllergiesPrintsRedOnlyForAChildWhoHasOne)
+{
+    TDesignDocument document(DesignFixture());
+    ApplyProperties(document, {&Named(document, "Rows")}, {{"DataSet", "Kids"}});
+    auto& text = Named<TTextView>(document, "Field");
+    ApplyProperties(document, {&text}, {{"Text", "[Kids.\"Allergy\"]"}});
+    TEditorContext context{.Document = document};
+    TMemoEditorForm form(context, text);
+    form.show();
+    form.ShowHighlightPage();
+    Click(form, "AddHighlight");
+    Type(Find(form, "Highlight"), "Text", "<Kids.\"Allergy\"> <> ''");
+    Click(form, "OK");
+
+    TDataSetList data;
+    data.Add(DataSetOf("Kids", TableFromXml(R"(<Table Version="1"><Field Name="Allergy" Width="30"/>
+        <Row Allergy="Peanuts"/><Row Allergy=""/></Table>)")));
+    const TPrepareResult result = PreviewDesign(document, data);
+    ASSERT_TRUE(result.Succeeded()) << result.ErrorText().toStdString();
+    std::map<QString, QColor> colours;
+    for (const TPageItem& item : result.Pages.Pages.front().Items)
+        if (const auto* printed = std::get_if<TTextItem>(&item.Content); printed)
+            colours[printed->Text] = item.Style->Text.Font.Color;
+    EXPECT_EQ(colours["Peanuts"], QColor(Qt::red));
+    ASSERT_TRUE(colours.contains(""));
+    EXPECT_NE(colours[""], QColor(Qt::red));
 }
 
 TEST(VariableEditorWindow, ATakenNameIsRefusedAndOkReplacesTheVariablesAsOneStep)
