@@ -1,5 +1,6 @@
 #include "reports/writer/ui/frmReportWriter.h"
 
+#include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
@@ -443,7 +444,8 @@ void TReportWriterWindow::EditSelected()
 
 void TReportWriterWindow::NewItem()
 {
-    const TNewItem item = ChooseNewItem(TemplateFiles(QFileInfo(FHost.FileName).path()), this);
+    // The templates are those that come with the programs.
+    const TNewItem item = ChooseNewItem(TemplateFiles(ProgramFolder() + QStringLiteral("reports")), this);
     using enum TNewItem::TKind;
     switch (item.Kind) {
     case Report:

@@ -173,18 +173,19 @@ TNewItem ChooseNewItem(const QStringList& templates, QWidget* owner)
     TVXForm form(owner);
     form.setObjectName(QStringLiteral("NewItems"));
     form.setWindowTitle(TComponent::tr("New Items"));
-    form.SetDefaultSize({520, 360});
+    form.SetDefaultSize({600, 380});
     auto* list = Named<QListWidget>(QStringLiteral("Items"));
     list->setAccessibleName(TComponent::tr("New items"));
     list->setViewMode(QListView::IconMode);
     list->setIconSize({32, 32});
-    list->setGridSize({120, 72});
+    list->setGridSize({170, 76});
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
     list->setWordWrap(true);
     using enum TNewItem::TKind;
     const auto add = [&](const QString& icon, const QString& text, TNewItem::TKind kind, const QString& file = {}) {
-        auto* item = new QListWidgetItem(Icon(icon), text, list);
+        // In one colour, so that the chosen item keeps its picture on the list's white.
+        auto* item = new QListWidgetItem(Icon(icon, list->palette().color(QPalette::Text)), text, list);
         item->setData(Qt::UserRole, int(kind));
         item->setData(Qt::UserRole + 1, file);
         item->setToolTip(file.isEmpty() ? text : file);
