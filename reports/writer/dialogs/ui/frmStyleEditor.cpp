@@ -6,7 +6,6 @@
 #include "reports/writer/editors/ui/uEditorButtons.h"
 
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,14 +17,12 @@ TStyleEditorForm::TStyleEditorForm(TEditorContext& context, QWidget* owner)
       FContext(context),
       FStyles(context.Document.Report().Styles),
       FList(Named<QListWidget>(QStringLiteral("Styles"))),
-      FName(Named<QLineEdit>(QStringLiteral("StyleName"))),
       FHolder(new QWidget)
 {
     setObjectName(QStringLiteral("StyleEditor"));
     setWindowTitle(tr("Styles"));
     SetDefaultSize({560, 460});
     FList->setAccessibleName(tr("Styles"));
-    FName->setAccessibleName(tr("Name"));
     for (const TStyle& style : FStyles)
         FList->addItem(style.Name);
     auto* layout = new QVBoxLayout(FHolder);
@@ -42,9 +39,7 @@ TStyleEditorForm::TStyleEditorForm(TEditorContext& context, QWidget* owner)
     });
 
     QDialogButtonBox* buttons = OkCancelButtons(*this);
-    SetContent(Column{
-        Row{Column{Grow(FList), Row{add, remove}}, Grow(Column{FormRows{{tr("Name"), FName}}, FHolder, Stretch()}, 2)},
-        buttons});
+    SetContent(Column{Row{Column{Grow(FList), Row{add, remove}}, Grow(Column{FHolder, Stretch()}, 2)}, buttons});
     OnClick(buttons->button(QDialogButtonBox::Ok), [this] { Apply(); });
     if (!FStyles.empty())
         FList->setCurrentRow(0);
@@ -84,7 +79,7 @@ void TStyleEditorForm::Keep()
         return;
     TStyle& style = FStyles[size_t(FShown)];
     style.SetProperties(FLook->Values());
-    style.Name = FName->text().trimmed();
+    style.Name = style.Name.trimmed();
     FList->item(FShown)->setText(style.Name);
 }
 
@@ -93,14 +88,11 @@ void TStyleEditorForm::Show(int row)
     delete FLook;
     FLook = nullptr;
     FShown = row;
-    FName->setEnabled(row >= 0 && row < int(FStyles.size()));
-    if (!FName->isEnabled()) {
-        FName->clear();
+    if (row < 0 || row >= int(FStyles.size()))
         return;
-    }
-    FName->setText(FStyles[size_t(row)].Name);
     FLook = new TPropertyFields(FContext, TStyle().Kind(), FStyles[size_t(row)].Properties(),
-                                {{"Font.Name", tr("Font")},
+                                {{"Name", tr("Name")},
+                                 {"Font.Name", tr("Font")},
                                  {"Font.Size", tr("Size")},
                                  {"Font.Color", tr("Font color")},
                                  {"Font.Bold", tr("Bold")},

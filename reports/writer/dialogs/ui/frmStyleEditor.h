@@ -3,7 +3,6 @@
 #include "common/ui/forms/VXForm.h"
 #include "reports/writer/editors/uEditorContext.h"
 
-class QLineEdit;
 class QListWidget;
 
 namespace harbane::reports {
@@ -32,7 +31,6 @@ private:
     TEditorContext& FContext;
     std::vector<TStyle> FStyles;
     QListWidget* FList;
-    QLineEdit* FName;
     QWidget* FHolder;
     TPropertyFields* FLook = nullptr;
     int FShown = -1;

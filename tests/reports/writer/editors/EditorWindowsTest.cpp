@@ -389,10 +389,10 @@ TEST(StyleEditorWindow, EachStyleKeepsWhatWasTypedForItWhenTheUserMovesOn)
     TUser user;
     user.AtNextWindow([](QWidget& editor) {
         Click(editor, "AddStyle");
-        Type(editor, "StyleName", "Allergy");
+        Type(editor, "Name", "Allergy");
         Click(Find(editor, "Font.Bold"));
         Click(editor, "AddStyle");
-        Type(editor, "StyleName", "Quiet");
+        Type(editor, "Name", "Quiet");
         Find<QListWidget>(editor, "Styles").setCurrentRow(0);
         EXPECT_TRUE(Find<QCheckBox>(editor, "Font.Bold").isChecked());
         Click(editor, "OK");
