@@ -7,6 +7,7 @@
 #include "reports/writer/editors/uPropertyEdits.h"
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmDesignerPopup.h"
+#include "reports/writer/editors/ui/frmExpressionEditor.h"
 #include "reports/writer/editors/ui/frmMemoEditor.h"
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/editors/ui/frmPropertyFields.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -133,9 +135,16 @@ TEST(MemoEditorWindow, InsertDataFieldsConvertsTheNewFieldAndLeavesTheUsersCompa
     TUser user;
     user.AtNextWindow([](QWidget& editor) {
         EXPECT_EQ(editor.windowTitle(), "Insert Data Fields");
+        EXPECT_EQ(Find<QTabWidget>(editor, "ExpressionSources").count(), 1) << "the fields alone";
         Click(editor, "OK");
     });
     form.InsertDataFields();
+    user.AtNextWindow([](QWidget& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Expression Editor") << "the caption does not linger";
+        EXPECT_EQ(Find<QTabWidget>(editor, "ExpressionSources").count(), 3);
+        Click(editor, "Cancel");
+    });
+    EXPECT_EQ(EditExpression(context, "x", {}, &form), std::nullopt);
     EXPECT_EQ(Find<QPlainTextEdit>(form, "Text").toPlainText(), typed) << "OK without a change changes nothing";
 
     user.AtNextWindow([](QWidget& editor) {
