@@ -221,6 +221,22 @@ TEST(MemoEditorWindow, AHighlightOnAllergiesPrintsRedOnlyForAChildWhoHasOne)
     EXPECT_NE(colours[""], QColor(Qt::red));
 }
 
+TEST(MemoEditorWindow, ComesBackAtTheSizeItWasClosedAt)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document, .FormSizeFile = TestFolder() + "/raradiraruz.ini"};
+    auto& text = Named<TTextView>(document, "Field");
+    {
+        TMemoEditorForm form(context, text);
+        form.show();
+        form.resize(700, 520);
+        Click(form, "Cancel");
+    }
+    TMemoEditorForm form(context, text);
+    form.show();
+    EXPECT_EQ(form.size(), QSize(700, 520));
+}
+
 TEST(VariableEditorWindow, ATakenNameIsRefusedAndOkReplacesTheVariablesAsOneStep)
 {
     TDesignDocument document(DesignFixture());
