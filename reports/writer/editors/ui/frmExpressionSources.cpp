@@ -39,7 +39,7 @@ TExpressionSources::TExpressionSources(TEditorContext& context, const std::array
     FHint->setObjectName(QStringLiteral("HintPanel"));
     FHint->setTextFormat(Qt::PlainText);
     FHint->setWordWrap(true);
-    FHint->setMinimumHeight(48);
+    FHint->setMinimumHeight(64);
     FHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     FHint->setFrameShape(QFrame::StyledPanel);
     FHint->setMargin(4);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -375,6 +376,35 @@ TEST(ObjectEditors, TheRichTextEditorWritesTheRtfOnlyWhenTheTextChanged)
     EXPECT_EQ(PlainTextOf(rich->RtfBytes()).trimmed(), "Peanut allergy");
     EXPECT_TRUE(rich->Rtf.contains(QRegularExpression(R"(\\b[ \\])"))) << rich->Rtf.toStdString();
     EXPECT_EQ(document.StepCount(), steps + 1);
+}
+
+TEST(ObjectEditors, APictureFromAFileIsKeptAndADamagedOneChangesNothing)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document};
+    auto& logo = Named<TPictureView>(document, "Logo");
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    const QString good = TestFolder() + "/logo.png";
+    ASSERT_TRUE(image.save(good));
+    const QString bad = WriteTestFile("broken.png", "no picture at all");
+
+    {
+        TPictureEditorForm form(context, logo);
+        form.show();
+        EXPECT_ANY_THROW(form.LoadFile(bad));
+        Click(form, "OK");
+    }
+    EXPECT_EQ(logo.Image.Size(), QSize(64, 64));
+    EXPECT_EQ(document.StepCount(), 1U);
+
+    TPictureEditorForm form(context, logo);
+    form.show();
+    form.LoadFile(good);
+    Click(form, "OK");
+    EXPECT_EQ(logo.Image.Size(), QSize(30, 20));
+    document.Undo();
+    EXPECT_EQ(Named<TPictureView>(document, "Logo").Image.Size(), QSize(64, 64));
 }
 
 TEST(ObjectEditors, BandsEditTheirDataSetOrTheirGroupCondition)
