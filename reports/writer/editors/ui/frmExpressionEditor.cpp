@@ -54,6 +54,15 @@ TExpressionEditorForm::TExpressionEditorForm(TEditorContext& context, const QStr
         return true;
     });
     connect(this, &TVXForm::FirstShown, FExpression, [this] { FExpression->setFocus(); });
+    FExpression->viewport()->installEventFilter(this);
+}
+
+bool TExpressionEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // What is dragged in from the sources is to be edited next.
+    if (watched == FExpression->viewport() && event->type() == QEvent::Drop)
+        QMetaObject::invokeMethod(FExpression, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    return TVXForm::eventFilter(watched, event);
 }
 
 void TExpressionEditorForm::Insert(const QString& text)

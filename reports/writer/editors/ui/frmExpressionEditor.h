@@ -21,6 +21,9 @@ public:
 
     QString Text() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Insert(const QString& text);
 
