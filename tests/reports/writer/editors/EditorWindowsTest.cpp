@@ -16,6 +16,7 @@
 #include "reports/writer/uReportDesigner.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -94,7 +95,7 @@ TEST(DesignerOptionsWindow, TheWriterAppliesTheOptionsAndKeepsItsZoom)
         Type(options, "Gap", "16");
         Click(options, "OK");
     });
-    Press(window, "Designer Options...");
+    window.Commands()["OptionsCmd"]->trigger();
     EXPECT_FALSE(window.Workspace().Options().ShowGrid);
     EXPECT_EQ(window.Workspace().Options().Layout.BandsGap, 16);
     EXPECT_EQ(window.Workspace().Scale(), 1.5);
@@ -109,7 +110,7 @@ TEST(DesignerOptionsWindow, ShowEditorAfterInsertOpensTheNewObjectsEditor)
         Click(Find(options, "EditAfterInsert"));
         Click(options, "OK");
     });
-    Press(window, "Designer Options...");
+    window.Commands()["OptionsCmd"]->trigger();
 
     TDesignerWorkspace& workspace = window.Workspace();
     workspace.StartInsertion(FindKind(u"Barcode"));
