@@ -13,12 +13,12 @@
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
+#include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmEditPageName.h"
 #include "reports/writer/ui/frmObjectInspector.h"
-#include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
 #include <QComboBox>
@@ -86,6 +86,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter->setSizes({200, 900, 270});
 
     MakeCommands();
+    BindDialogs();
     FRibbon = MakeRibbon();
     SetContent(Column{FRibbon, FTabs, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
 
@@ -118,7 +119,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent& object) {
         // A sub-report's editor is its page, which has a tab of its own.
         if (FSettings.EditAfterInsert && !dynamic_cast<TSubreportView*>(&object))
-            RunAction(this, [&] { EditObject(*FDocument, object, this); });
+            RunAction(this, [&] {
+                auto context = EditorContext();
+                EditObject(context, object, this);
+            });
     });
     connect(FWorkspace, &TDesignerWorkspace::Pan, this, [this](const QPoint& delta) {
         FScroll->horizontalScrollBar()->setValue(FScroll->horizontalScrollBar()->value() + delta.x());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/forms/VXForm.h"
+#include "reports/writer/editors/uEditorContext.h"
 #include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uFormatting.h"
 #include "reports/writer/uReportDesigner.h"
@@ -89,6 +90,11 @@ private:
     void ChooseColor(TFormatCommand command);
     void ShowPane(const QString& command, bool shown);
     void SetSwitch(const QString& command, bool on);
+
+    // The editors and the command dialogs, in frmWriterDialogs.cpp.
+    void BindDialogs();
+    TEditorContext EditorContext();
+    void NewItem();
 
     // Pages and files, in frmReportWriter.cpp.
     void FillTabs();

@@ -11,7 +11,6 @@
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
-#include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
 #include <QActionGroup>
@@ -195,10 +194,6 @@ void TReportWriterWindow::MakeCommands()
     commands.Bind("DeletePageCmd", [&document] {
         if (TPage* page = document.Page())
             DeletePage(document, *page);
-    });
-    commands.Bind("EditCmd", [this] {
-        if (FDocument->Selection().size() == 1)
-            EditObject(*FDocument, *FDocument->Selection().front(), this);
     });
     commands.Bind("BringToFrontCmd", [&document] { BringToFront(document); });
     commands.Bind("SendToBackCmd", [&document] { SendToBack(document); });
