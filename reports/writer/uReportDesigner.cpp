@@ -41,10 +41,12 @@ bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAn
     return false;
 }
 
-TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets)
+TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets, TDebugger* debugger)
 {
-    // Preparation reads the template and changes only its own copy of what the script touches.
-    return PrepareReport(document.Report(), dataSets);
+    // Preparation reads the template and changes only its own copy of what the script touches. Pictures are shared
+    // by the copy, not copied.
+    const TReportTemplate report = document.Report();
+    return PrepareReport(report, dataSets, {.Debugger = debugger});
 }
 
 TReportTemplate NewDesign(qreal bandCaption)

@@ -53,7 +53,8 @@ std::optional<TTextMatch> FindInText(QStringView text, qsizetype from, const TFi
 std::vector<TTextMatch> FindAllInText(QStringView text, const TFindOptions& options)
 {
     std::vector<TTextMatch> matches;
-    for (auto match = FindInText(text, 0, options); match; match = FindInText(text, match->Start + match->Length, options))
+    for (auto match = FindInText(text, 0, options); match;
+         match = FindInText(text, match->Start + match->Length, options))
         matches.push_back(*match);
     return matches;
 }

@@ -7,6 +7,9 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/writer/script/ui/frmFindReplace.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -57,7 +60,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     auto* splitter = FSplitter = new QSplitter;
     splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
     splitter->addWidget(FInspector);
-    splitter->addWidget(FScroll);
+    splitter->addWidget(MakeCentre());
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 900});
@@ -86,6 +89,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
+        if (!FTabs->tabData(index).value<void*>()) {
+            FDocument->SetPage(nullptr); // the "Script" tab
+            return;
+        }
         const auto pages = FDocument->Pages();
         const auto found = std::ranges::find(pages, FTabs->tabData(index).value<void*>());
         if (found != pages.end())
@@ -94,6 +101,12 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSettings = TDesignerSettings::Load(FHost.SettingsFile);
     ApplySettings();
     connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
+    // While the script is shown, a click on the tab that is still selected goes back to its page.
+    connect(FTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == FTabs->currentIndex() && !FDocument->Page())
+            if (auto* page = static_cast<TPage*>(FTabs->tabData(index).value<void*>()))
+                FDocument->SetPage(page);
+    });
     FTabs->installEventFilter(this);
     FillTabs();
     FollowState();
@@ -108,12 +121,16 @@ bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                const int to = FTabs->currentIndex();
+                // The "Script" tab stays first; a page dropped onto it goes first among the pages.
+                const int scriptTabs = FSettings.ShowCodeTab ? 1 : 0;
+                const int to = std::max(FTabs->currentIndex() - scriptTabs, 0);
                 const auto pages = FDocument->Pages();
-                auto* dragged = static_cast<TPage*>(FTabs->tabData(to).value<void*>());
+                auto* dragged = static_cast<TPage*>(FTabs->tabData(FTabs->currentIndex()).value<void*>());
                 const auto from = std::ranges::find(pages, dragged);
-                if (to < 0 || to >= int(pages.size()) || from == pages.end() || *from == pages[size_t(to)])
+                if (to >= int(pages.size()) || from == pages.end() || *from == pages[size_t(to)]) {
+                    FillTabs();
                     return;
+                }
                 RunAction(this, [&] { MovePage(*FDocument, *dragged, *pages[size_t(to)]); });
             },
             Qt::QueuedConnection);
@@ -161,6 +178,8 @@ void TReportWriterWindow::ApplySettings()
     FShowGrid->setChecked(FSettings.ShowGrid);
     FSnap->setChecked(FSettings.GridAlign);
     Zoom(FSettings.Scale);
+    FScriptArea->SetWatches(FSettings.WatchList);
+    FScriptArea->SetScriptFont(FSettings.ScriptFontName, FSettings.ScriptFontSize);
 }
 
 void TReportWriterWindow::RestorePlaces()
@@ -168,6 +187,7 @@ void TReportWriterWindow::RestorePlaces()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Load);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+    SplitterState(FScriptArea->Splitter(), FHost.PreferenceFile, TSettingsAction::Load);
 }
 
 void TReportWriterWindow::SaveSettings()
@@ -175,16 +195,19 @@ void TReportWriterWindow::SaveSettings()
     FSettings.Scale = FWorkspace->Scale();
     FSettings.ShowGrid = FShowGrid->isChecked();
     FSettings.GridAlign = FSnap->isChecked();
+    FSettings.WatchList = FScriptArea->Watches();
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(FScriptArea->Splitter(), FHost.PreferenceFile, TSettingsAction::Save);
     FSettings.Save(FHost.SettingsFile);
 }
 
 TReportWriterWindow::~TReportWriterWindow()
 {
     // The panes hold the document by reference: they go first.
-    delete FScroll;
+    delete FFind;
+    delete FCentre;
     delete FInspector;
 }
 
@@ -207,12 +230,14 @@ QWidget* TReportWriterWindow::MakeCommands()
     OnClick(preview, [this] { Preview(); });
     FUndo = bar->addAction(Icon("arrow-counterclockwise"), tr("Undo"));
     FUndo->setShortcut(QKeySequence::Undo);
-    OnClick(FUndo, [this] { FDocument->Undo(); });
+    OnClick(FUndo, [this] { Undo(); });
     FRedo = bar->addAction(Icon("arrow-clockwise"), tr("Redo"));
     FRedo->setShortcut(QKeySequence::Redo);
-    OnClick(FRedo, [this] { FDocument->Redo(); });
+    OnClick(FRedo, [this] { Redo(); });
     FDelete = bar->addAction(Icon("trash"), tr("Delete"));
     OnClick(FDelete, [this] { DeleteSelection(*FDocument); });
+    bar->addSeparator();
+    bar->addActions(MakeScriptCommands());
     bar->addSeparator();
 
     auto* zoomOut = bar->addAction(Icon("zoom-out"), tr("Zoom Out"));
@@ -415,6 +440,11 @@ void TReportWriterWindow::FillTabs()
     FFillingTabs = true;
     while (FTabs->count() > 0)
         FTabs->removeTab(0);
+    if (FSettings.ShowCodeTab) {
+        FTabs->addTab(Icon("code-slash"), tr("Script"));
+        if (!FDocument->Page())
+            FTabs->setCurrentIndex(0);
+    }
     for (TPage* page : FDocument->Pages()) {
         const int index = FTabs->addTab(page->Name);
         FTabs->setTabData(index, QVariant::fromValue<void*>(page));
@@ -427,8 +457,10 @@ void TReportWriterWindow::FillTabs()
 void TReportWriterWindow::FollowState()
 {
     FSave->setEnabled(FDocument->IsModified());
-    FUndo->setEnabled(FDocument->CanUndo());
-    FRedo->setEnabled(FDocument->CanRedo() && FDocument->Page());
+    const bool page = FDocument->Page() != nullptr;
+    const QTextDocument& script = *FScriptArea->Editor().document();
+    FUndo->setEnabled(page ? FDocument->CanUndo() : script.isUndoAvailable());
+    FRedo->setEnabled(page ? FDocument->CanRedo() : script.isRedoAvailable());
     const auto& selection = FDocument->Selection();
     FDelete->setEnabled(std::ranges::any_of(
         selection, [](const TComponent* component) { return component->Kind().Family != TFamily::Page; }));
@@ -451,18 +483,18 @@ bool TReportWriterWindow::Save()
     return saved;
 }
 
-void TReportWriterWindow::Preview()
+TPrepareResult TReportWriterWindow::ShowPreview(TDebugger* debugger)
 {
-    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList());
+    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList(), debugger);
     if (result.Outcome == TPrepareOutcome::Cancelled)
-        return;
+        return result;
     if (!result.Succeeded()) {
         InfoMessage(windowTitle(), tr("The report could not be prepared."), result.ErrorText(), {}, this);
-        return;
+        return result;
     }
     if (FHost.ShowPages) {
         FHost.ShowPages(std::move(result.Pages));
-        return;
+        return result;
     }
     TVXForm window(this);
     window.setObjectName(QStringLiteral("ReportWriterPreview"));
@@ -472,6 +504,7 @@ void TReportWriterWindow::Preview()
     pages->SetPages(std::move(result.Pages));
     window.SetContent(Grow(pages));
     window.ShowModal();
+    return result;
 }
 
 TSaveAnswer TReportWriterWindow::AskToSave()
@@ -484,6 +517,8 @@ TSaveAnswer TReportWriterWindow::AskToSave()
 
 bool TReportWriterWindow::QueryClose()
 {
+    if (FScriptArea->Session().IsRunning())
+        return false;
     return MayCloseDesign(
         *FDocument, [this] { return AskToSave(); }, [this] { return Save(); });
 }

@@ -11,12 +11,16 @@ class QFontComboBox;
 class QLabel;
 class QScrollArea;
 class QSplitter;
+class QStackedWidget;
 class QTabBar;
 
 namespace harbane::reports {
 
+class TDebugger;
 class TDesignerWorkspace;
+class TFindReplaceForm;
 class TObjectInspector;
+class TScriptArea;
 
 /// The window in which a user designs a report: the pages as tabs, the page being designed, and the object
 /// inspector beside it. It only assembles; what the commands do is the document's and the workspace's.
@@ -33,13 +37,22 @@ public:
 
     /// "Save": false when it did not work, which the user has been told.
     bool Save();
-    /// "Preview": the pages, or the engine's list of errors.
+    /// "Preview": the pages, or the engine's list of errors. A script that does not compile is shown at its error.
     void Preview();
+    TScriptArea& ScriptArea() { return *FScriptArea; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The script, its debugger and find and replace: frmReportWriterScript.cpp.
+    QWidget* MakeCentre();
+    QList<QAction*> MakeScriptCommands();
+    void ShowScriptOrPage();
+    void Undo();
+    void Redo();
+    TPrepareResult ShowPreview(TDebugger* debugger);
+
     QWidget* MakeCommands();
     QWidget* MakeFormatting();
     QWidget* MakeInsertion();
@@ -83,6 +96,10 @@ private:
     QAction* FUnderline = nullptr;
     QActionGroup* FInsertTools = nullptr;
     QAction* FSelectTool = nullptr;
+    QStackedWidget* FCentre = nullptr;
+    TScriptArea* FScriptArea = nullptr;
+    TFindReplaceForm* FFind = nullptr;
+    QAction* FFindNext = nullptr;
 };
 
 } // namespace harbane::reports

@@ -1,4 +1,6 @@
 #include "reports/engine/template/uTextViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
@@ -117,11 +119,7 @@ TEST(ReportWriterWindow, APreviewShowsTheEnginesErrorsAndLeavesTheDesignAlone)
     window.show();
     TDesignDocument& document = window.Document();
     document.SetProperty({&Named(document, "Field")}, "Text", "Page [Page#]");
-    {
-        TDesignEdit edit(document);
-        edit.Report().Script = "begin Field.Text := 'from the script'; Loose.Visible := False; end.";
-        edit.Commit();
-    }
+    window.ScriptArea().Editor().setPlainText("begin Field.Text := 'from the script'; Loose.Visible := False; end.");
     const QByteArray design = FileOf(document);
     const size_t steps = document.StepCount();
     const TPrepareResult direct = PreviewDesign(document, {});

@@ -68,7 +68,8 @@ TEST(Completion, FollowsNamesThroughTheClassesOfTheReport)
     const TCompletions member = CompletionsAt(report, u"field.Fo");
     EXPECT_EQ(member.Typed, "Fo");
     EXPECT_TRUE(texts(member).contains("Left: Real"));
-    EXPECT_TRUE(std::ranges::is_sorted(member.Items, {}, [](const TCompletion& item) { return item.Insert.toLower(); }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(member.Items, {}, [](const TCompletion& item) { return item.Insert.toLower(); }));
 
     // A name along the way that is no member leaves the class before it.
     EXPECT_EQ(texts(CompletionsAt(report, u"Field.Nonsense.")), texts(CompletionsAt(report, u"Field.")));
@@ -81,8 +82,7 @@ TEST(FindText, WholeWordsAndCaseAreHonoured)
     const QString text = "Name, name and Names";
     EXPECT_EQ(FindAllInText(text, {.Text = "name"}).size(), 3U);
     EXPECT_EQ(FindAllInText(text, {.Text = "name", .MatchCase = true}), (std::vector<TTextMatch>{{6, 4}}));
-    EXPECT_EQ(FindAllInText(text, {.Text = "Name", .WholeWords = true}),
-              (std::vector<TTextMatch>{{0, 4}, {6, 4}}));
+    EXPECT_EQ(FindAllInText(text, {.Text = "Name", .WholeWords = true}), (std::vector<TTextMatch>{{0, 4}, {6, 4}}));
     EXPECT_EQ(FindInText(text, 7, {.Text = "name"}), (TTextMatch{15, 4}));
     EXPECT_FALSE(FindInText(text, 0, {}));
 }

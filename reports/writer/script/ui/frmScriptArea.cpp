@@ -1,0 +1,290 @@
+#include "reports/writer/script/ui/frmScriptArea.h"
+
+#include "common/system/VXFiles.h"
+#include "common/ui/VXActions.h"
+#include "common/ui/VXIcons.h"
+#include "common/ui/VXLayout.h"
+#include "reports/engine/prepare/uReportScript.h"
+#include "reports/writer/script/ui/frmEvaluate.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
+#include "reports/writer/uDesignDocument.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace harbane::reports {
+
+TScriptArea::TScriptArea(TDesignDocument& document, TPreview preview, QWidget* parent)
+    : QWidget(parent),
+      FDocument(document),
+      FPreview(std::move(preview)),
+      FEditor(new TScriptEditor),
+      FSplitter(Named<QSplitter>("SplitterCode", Qt::Vertical)),
+      FCaret(PlainLabel()),
+      FWatches(Named<QTreeWidget>("WatchList"))
+{
+    setObjectName(QStringLiteral("ScriptArea"));
+    FCaret->setObjectName(QStringLiteral("CaretPlace"));
+    FEditor->SetReport(&FDocument.Report());
+
+    auto* below = new QWidget;
+    SetContent(below, Column{MakeWatches()}.Margins(0));
+    FSplitter->addWidget(FEditor);
+    FSplitter->addWidget(below);
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setSizes({400, 120});
+    below->setMinimumHeight(60);
+    SetContent(this, Column{MakeToolBar(), Grow(FSplitter)}.Margins(0).Spacing(0));
+
+    connect(FEditor, &QPlainTextEdit::textChanged, this, [this] {
+        if (!FLoading)
+            FDocument.SetScript(FEditor->toPlainText());
+    });
+    connect(FEditor, &QPlainTextEdit::cursorPositionChanged, this, &TScriptArea::FollowCaret);
+    connect(FEditor, &TScriptEditor::BreakpointClicked, this, [this](int line) { FSession.ToggleBreakpoint(line); });
+    connect(&FSession, &TScriptSession::StateChanged, this, &TScriptArea::FollowSession);
+    connect(&FDocument, &TDesignDocument::Changed, this, &TScriptArea::FollowDocument);
+    FollowDocument();
+    FollowCaret();
+    FollowSession();
+}
+
+TScriptArea::~TScriptArea() = default;
+
+QWidget* TScriptArea::MakeToolBar()
+{
+    auto* bar = Named<QToolBar>("Scripting");
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
+    const auto command = [&](const QString& icon, const QString& text, const QKeySequence& key,
+                             std::function<void()> action) {
+        QAction* item = bar->addAction(Icon(icon), text);
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WindowShortcut);
+        OnClick(item, std::move(action));
+        return item;
+    };
+    // F4, F5, F7, F8 and Ctrl+F7 are the page's keys too; they debug only while the script is shown.
+    const auto scriptShown = [this] { return FDocument.Page() == nullptr; };
+    FRun = command("play-fill", tr("Run Script"), Qt::Key_F9,
+                   [this] { Start([this](const TScriptSession::TRun& run) { FSession.Run(run); }); });
+    FRunToCursor = command("skip-end-fill", tr("Run To Cursor"), Qt::Key_F4, [this, scriptShown] {
+        if (scriptShown())
+            Start([this](const TScriptSession::TRun& run) { FSession.RunToLine(FEditor->CaretLine(), run); });
+    });
+    FStep = command("arrow-return-right", tr("Step Thru Script"), Qt::Key_F7, [this, scriptShown] {
+        if (scriptShown())
+            Start([this](const TScriptSession::TRun& run) { FSession.Step(run); });
+    });
+    // F8 steps as F7 does.
+    auto* stepAgain = new QAction(this);
+    stepAgain->setShortcut(Qt::Key_F8);
+    connect(stepAgain, &QAction::triggered, FStep, &QAction::trigger);
+    FStep->setProperty("alternate", QVariant::fromValue(stepAgain));
+    FStop = command("stop-fill", tr("Stop Script"), Qt::CTRL | Qt::Key_F2, [this] { FSession.Stop(); });
+    FEvaluate = command("calculator", tr("Evaluate"), Qt::CTRL | Qt::Key_F7, [this, scriptShown] {
+        if (scriptShown())
+            Evaluate();
+    });
+    FBreakpoint = command("record-circle", tr("Set BreakPoint"), Qt::Key_F5, [this, scriptShown] {
+        if (scriptShown())
+            FSession.ToggleBreakpoint(FEditor->CaretLine());
+    });
+    return bar;
+}
+
+QWidget* TScriptArea::MakeWatches()
+{
+    FWatches->setColumnCount(2);
+    FWatches->setHeaderLabels({tr("Watch"), tr("Value")});
+    FWatches->setRootIsDecorated(false);
+    FWatches->setAccessibleName(tr("Watch list"));
+    FWatches->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    FWatches->header()->resizeSection(0, 220);
+    FWatches->setFont(QFont(QStringLiteral("Open Sans"), 10));
+    FWatches->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    connect(FWatches, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0 && !FLoading)
+            UpdateWatches();
+        (void)item;
+    });
+
+    auto* add = Named<QToolButton>("AddWatch");
+    add->setIcon(Icon("plus-lg"));
+    add->setText(tr("Add Watch"));
+    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add->setAutoRaise(true);
+    auto* remove = Named<QToolButton>("DeleteWatch");
+    remove->setIcon(Icon("trash"));
+    remove->setText(tr("Delete Watch"));
+    remove->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    remove->setAutoRaise(true);
+    OnClick(add, [this] { AddWatch(); });
+    OnClick(remove, [this] { DeleteWatch(); });
+    auto* deleteKey = new QAction(FWatches);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, this, &TScriptArea::DeleteWatch);
+    FWatches->addAction(deleteKey);
+
+    auto* box = new QWidget;
+    SetContent(box,
+               Column{Row{FCaret, Stretch(), add, remove}.Margins({6, 0, 0, 0}), Grow(FWatches)}.Margins(0).Spacing(0));
+    return box;
+}
+
+QList<QAction*> TScriptArea::Commands() const
+{
+    return {FRun, FRunToCursor, FStep, FStep->property("alternate").value<QAction*>(), FStop, FEvaluate, FBreakpoint};
+}
+
+void TScriptArea::Start(const std::function<void(const TScriptSession::TRun&)>& command)
+{
+    if (!FSession.IsRunning() && !CheckScript())
+        return;
+    command([this](TDebugger& debugger) { ShowScriptError(FPreview(&debugger)); });
+}
+
+bool TScriptArea::ContinueIfPaused()
+{
+    if (FSession.State() != TScriptSession::TState::Paused)
+        return false;
+    FSession.Run({});
+    return true;
+}
+
+bool TScriptArea::CheckScript()
+{
+    FDocument.SetScript(FEditor->toPlainText());
+    try {
+        CompileScript(FDocument.Report());
+        return true;
+    } catch (const EScriptError& error) {
+        emit ShowScript();
+        FEditor->ShowError(error.Position(), error.Reason());
+    }
+    return false;
+}
+
+void TScriptArea::ShowScriptError(const TPrepareResult& result)
+{
+    const auto placed =
+        std::ranges::find_if(result.Errors, [](const TReportError& error) { return error.ScriptPosition.has_value(); });
+    if (result.Outcome != TPrepareOutcome::Failed || placed == result.Errors.end())
+        return;
+    emit ShowScript();
+    FEditor->ShowError(*placed->ScriptPosition, placed->Message);
+}
+
+QStringList TScriptArea::Watches() const
+{
+    QStringList expressions;
+    for (int row = 0; row < FWatches->topLevelItemCount(); ++row)
+        if (const QString text = FWatches->topLevelItem(row)->text(0).trimmed(); !text.isEmpty())
+            expressions.append(text);
+    return expressions;
+}
+
+void TScriptArea::SetWatches(const QStringList& expressions)
+{
+    FLoading = true;
+    FWatches->clear();
+    for (const QString& expression : expressions) {
+        auto* item = new QTreeWidgetItem(FWatches, {expression});
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    FLoading = false;
+    UpdateWatches();
+}
+
+void TScriptArea::SetScriptFont(const QString& name, int size)
+{
+    QFont font(name, size > 0 ? size : 10);
+    // A font that this computer lacks gives way to another of fixed width.
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    FEditor->setFont(font);
+}
+
+void TScriptArea::LoadScriptFile(const QString& fileName)
+{
+    FEditor->setPlainText(QString::fromUtf8(ReadFileBytes(fileName)));
+}
+
+void TScriptArea::SaveScriptFile(const QString& fileName) const
+{
+    WriteFileAtomically(fileName, FEditor->toPlainText().toUtf8(), TFileAccess::Ordinary);
+}
+
+void TScriptArea::FollowSession()
+{
+    const auto paused = FSession.PausedAt();
+    const bool running = FSession.IsRunning();
+    FEditor->SetBreakpoints(FSession.Breakpoints());
+    FEditor->SetPausedLine(paused ? std::optional(paused->Line) : std::nullopt);
+    // While a run is paused, the next command lets it go on.
+    FRun->setEnabled(!running || paused);
+    FRunToCursor->setEnabled(!running || paused);
+    FStep->setEnabled(!running || paused);
+    FStop->setEnabled(running);
+    if (paused) {
+        emit ShowScript();
+        FEditor->setFocus();
+    }
+    UpdateWatches();
+}
+
+void TScriptArea::FollowDocument()
+{
+    // Another report was loaded; an undo on a page leaves the script alone.
+    if (FDocument.Report().Script == FEditor->toPlainText())
+        return;
+    FLoading = true;
+    FEditor->Load(FDocument.Report().Script);
+    FLoading = false;
+}
+
+void TScriptArea::FollowCaret()
+{
+    FCaret->setText(tr("Line#: %1   Char#: %2").arg(FEditor->CaretLine()).arg(FEditor->CaretColumn()));
+}
+
+void TScriptArea::UpdateWatches()
+{
+    FLoading = true;
+    for (int row = 0; row < FWatches->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = FWatches->topLevelItem(row);
+        item->setText(1, FSession.WatchText(item->text(0).trimmed()));
+    }
+    FLoading = false;
+}
+
+void TScriptArea::AddWatch()
+{
+    const QString selected = FEditor->textCursor().selectedText().trimmed();
+    auto* item = new QTreeWidgetItem(FWatches, {selected});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    FWatches->setCurrentItem(item);
+    if (selected.isEmpty())
+        FWatches->editItem(item, 0);
+    else
+        UpdateWatches();
+}
+
+void TScriptArea::DeleteWatch()
+{
+    delete FWatches->currentItem();
+}
+
+void TScriptArea::Evaluate()
+{
+    const QString selected = FEditor->textCursor().selectedText().trimmed();
+    TEvaluateForm::Open(FSession, selected, this);
+}
+
+} // namespace harbane::reports
