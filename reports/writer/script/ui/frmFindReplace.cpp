@@ -56,7 +56,7 @@ void TFindReplaceForm::Open(bool replace)
     setWindowTitle(replace ? tr("Replace") : tr("Find"));
     for (QWidget* part : std::initializer_list<QWidget*>{FReplace, FReplaceCaption, FReplaceOne, FReplaceAll})
         part->setVisible(replace);
-    if (InScript() && FScript.hasFocus() && FScript.textCursor().hasSelection())
+    if (InScript() && FScript.textCursor().hasSelection())
         FFind->setText(FScript.textCursor().selectedText());
     FStatus->clear();
     adjustSize();

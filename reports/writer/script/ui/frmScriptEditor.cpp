@@ -268,6 +268,11 @@ void TScriptEditor::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
+    if (event->key() == Qt::Key_Escape) {
+        // Escape puts away the error message; it must not reach the window, which would close.
+        ClearError();
+        return;
+    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
         Complete();
         return;
