@@ -517,8 +517,11 @@ TSaveAnswer TReportWriterWindow::AskToSave()
 
 bool TReportWriterWindow::QueryClose()
 {
-    if (FScriptArea->Session().IsRunning())
+    if (FScriptArea->Session().IsRunning()) {
+        InfoMessage(windowTitle(), tr("The script is still running. Stop it before closing the report writer."), {}, {},
+                    this);
         return false;
+    }
     return MayCloseDesign(
         *FDocument, [this] { return AskToSave(); }, [this] { return Save(); });
 }

@@ -217,6 +217,7 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
         ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
         Trigger(window, "Zoom In");
         Trigger(window, "Show Grid");
+        window.ScriptArea().SetWatches({"total", "Heading.Text"});
         window.resize(790, 560);
         window.close();
         ASSERT_FALSE(window.isVisible());
@@ -228,6 +229,7 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_EQ(window.Workspace().Scale(), 1.25);
     EXPECT_FALSE(window.Workspace().Options().ShowGrid);
     EXPECT_TRUE(window.Workspace().Options().Layout.SnapToGrid);
+    EXPECT_EQ(window.ScriptArea().Watches(), QStringList({"total", "Heading.Text"}));
 }
 
 } // namespace

@@ -160,6 +160,37 @@ TEST_F(ScriptWindow, AnEndlessLoopEndsWithStopOrTheLimitAndTheUnsavedDesignStays
     EXPECT_TRUE(Window.isVisible());
 }
 
+TEST_F(ScriptWindow, AnErrorOfTheRunIsListedAndShownAtItsLine)
+{
+    Editor().setPlainText("var n: Integer;\nbegin\n  n := 0;\n  Heading.Text := IntToStr(10 div n);\nend.");
+    Window.Document().SetPage(Window.Document().Pages().front());
+    TUser user;
+    user.Answers("The report could not be prepared.", "OK");
+    Trigger(Window, "Preview");
+
+    EXPECT_EQ(Window.Document().Page(), nullptr);
+    EXPECT_EQ(Editor().CaretLine(), 4);
+    EXPECT_FALSE(Editor().ErrorShown().isEmpty());
+}
+
+TEST_F(ScriptWindow, TheWriterStaysOpenWhileTheScriptWaits)
+{
+    Editor().setPlainText("begin\n  Heading.Text := 'x';\nend.");
+    bool triedToClose = false;
+    AtEachPause([&](int) {
+        TUser user;
+        user.Answers("The script is still running. Stop it before closing the report writer.", "OK");
+        Window.close();
+        triedToClose = true;
+        EXPECT_TRUE(Window.isVisible());
+        Trigger(Window, "Stop Script");
+    });
+    Trigger(Window, "Step Thru Script");
+    EXPECT_TRUE(triedToClose);
+    EXPECT_FALSE(Window.ScriptArea().Session().IsRunning());
+    EXPECT_TRUE(Shown.empty()) << "a stopped run shows nothing";
+}
+
 TEST_F(ScriptWindow, UndoInTheScriptIsTheEditorsAndLeavesThePageAlone)
 {
     TDesignDocument& document = Window.Document();
