@@ -24,17 +24,6 @@ QString InspectorValue(const QWidget& window, const QString& property)
     return "(no row)";
 }
 
-/// A command of the window, whether its toolbar has room for it on the small test screen or not.
-void Trigger(const QWidget& window, const QString& text)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == text && action->isEnabled()) {
-            action->trigger();
-            return;
-        }
-    throw std::runtime_error("no command " + text.toStdString());
-}
-
 QPoint OnScreen(TDesignerWorkspace& workspace, const QPointF& paper)
 {
     return workspace.FromPaper(paper).toPoint();

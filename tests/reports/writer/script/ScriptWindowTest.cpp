@@ -17,16 +17,6 @@
 namespace harbane::reports::test {
 namespace {
 
-void Trigger(const QWidget& window, const QString& text)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == text && action->isEnabled()) {
-            action->trigger();
-            return;
-        }
-    throw std::runtime_error("no command " + text.toStdString());
-}
-
 TReportTemplate PlainFixture()
 {
     TReportTemplate report = DesignFixture();
