@@ -46,7 +46,7 @@ TScriptArea::TScriptArea(TDesignDocument& document, TPreview preview, QWidget* p
             FDocument.SetScript(FEditor->toPlainText());
     });
     connect(FEditor, &QPlainTextEdit::cursorPositionChanged, this, &TScriptArea::FollowCaret);
-    connect(FEditor, &TScriptEditor::BreakpointClicked, this, [this](int line) { FSession.ToggleBreakpoint(line); });
+    connect(FEditor, &TScriptEditor::BreakpointClicked, this, [this](int line) { ToggleBreakpoint(line); });
     connect(&FSession, &TScriptSession::StateChanged, this, &TScriptArea::FollowSession);
     connect(&FDocument, &TDesignDocument::Changed, this, &TScriptArea::FollowDocument);
     FollowDocument();
@@ -93,7 +93,7 @@ QWidget* TScriptArea::MakeToolBar()
     });
     FBreakpoint = command("record-circle", tr("Set BreakPoint"), Qt::Key_F5, [this, scriptShown] {
         if (scriptShown())
-            FSession.ToggleBreakpoint(FEditor->CaretLine());
+            ToggleBreakpoint(FEditor->CaretLine());
     });
     return bar;
 }
@@ -143,10 +143,19 @@ QList<QAction*> TScriptArea::Commands() const
     return {FRun, FRunToCursor, FStep, FStep->property("alternate").value<QAction*>(), FStop, FEvaluate, FBreakpoint};
 }
 
+void TScriptArea::ToggleBreakpoint(int line)
+{
+    FEditor->ToggleBreakpoint(line);
+    // A run that waits stops at the new ones too.
+    FSession.SetBreakpoints(FEditor->Breakpoints());
+}
+
 void TScriptArea::Start(const std::function<void(const TScriptSession::TRun&)>& command)
 {
     if (!FSession.IsRunning() && !CheckScript())
         return;
+    if (!FSession.IsRunning())
+        FSession.SetBreakpoints(FEditor->Breakpoints());
     command([this](TDebugger& debugger) { ShowScriptError(FPreview(&debugger)); });
 }
 
@@ -225,7 +234,6 @@ void TScriptArea::FollowSession()
 {
     const auto paused = FSession.PausedAt();
     const bool running = FSession.IsRunning();
-    FEditor->SetBreakpoints(FSession.Breakpoints());
     FEditor->SetPausedLine(paused ? std::optional(paused->Line) : std::nullopt);
     // While a run is paused, the next command lets it go on.
     FRun->setEnabled(!running || paused);

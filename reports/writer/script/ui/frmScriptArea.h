@@ -59,6 +59,7 @@ signals:
 private:
     QWidget* MakeToolBar();
     QWidget* MakeWatches();
+    void ToggleBreakpoint(int line);
     void Start(const std::function<void(const TScriptSession::TRun&)>& command);
     void FollowSession();
     void FollowDocument();

@@ -145,15 +145,32 @@ TScriptEditor::TScriptEditor(QWidget* parent)
 
 void TScriptEditor::Load(const QString& script)
 {
+    FBreakpoints.clear();
     setPlainText(script);
     document()->clearUndoRedoStacks();
     document()->setModified(false);
 }
 
-void TScriptEditor::SetBreakpoints(const QSet<int>& lines)
+void TScriptEditor::ToggleBreakpoint(int line)
 {
-    FBreakpoints = lines;
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    const auto set =
+        std::ranges::find(FBreakpoints, line, [](const QTextCursor& mark) { return mark.blockNumber() + 1; });
+    if (set != FBreakpoints.end())
+        std::erase_if(FBreakpoints, [line](const QTextCursor& mark) { return mark.blockNumber() + 1 == line; });
+    else
+        FBreakpoints.emplace_back(block);
     FollowMarks();
+}
+
+QSet<int> TScriptEditor::Breakpoints() const
+{
+    QSet<int> lines;
+    for (const QTextCursor& mark : FBreakpoints)
+        lines.insert(mark.blockNumber() + 1);
+    return lines;
 }
 
 void TScriptEditor::SetPausedLine(std::optional<int> line)
@@ -330,6 +347,7 @@ void TScriptEditor::PaintGutter(QPaintEvent* event)
     QTextBlock block = firstVisibleBlock();
     int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
     const int height = fontMetrics().height();
+    const QSet<int> breakpoints = Breakpoints();
     while (block.isValid() && top <= event->rect().bottom()) {
         const int line = block.blockNumber() + 1;
         if (block.isVisible()) {
@@ -337,7 +355,7 @@ void TScriptEditor::PaintGutter(QPaintEvent* event)
             painter.drawText(MarkWidth, top, FGutter->width() - MarkWidth - 4, height, Qt::AlignRight,
                              QString::number(line));
             const QRectF mark(3, top + (height - 10) / 2.0, 10, 10);
-            if (FBreakpoints.contains(line)) {
+            if (breakpoints.contains(line)) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(196, 43, 28));
                 painter.drawEllipse(mark);
@@ -375,7 +393,7 @@ void TScriptEditor::FollowMarks()
         mark.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(mark);
     };
-    for (const int breakpoint : FBreakpoints)
+    for (const int breakpoint : Breakpoints())
         line(breakpoint, QColor(250, 219, 216));
     if (FErrorAt) {
         line(FErrorAt->Line, QColor(253, 231, 233));

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTextCursor>
 
 #include <optional>
 
@@ -30,7 +31,9 @@ public:
     /// Replaces the text and forgets the undo list, as for another report.
     void Load(const QString& script);
 
-    void SetBreakpoints(const QSet<int>& lines);
+    /// Breakpoints stay with their lines when lines are added or removed above them.
+    void ToggleBreakpoint(int line);
+    QSet<int> Breakpoints() const;
     /// Marks the line and scrolls to it; none clears the mark.
     void SetPausedLine(std::optional<int> line);
     /// Puts the caret at the place and shows the reason beside it, until the text changes.
@@ -72,7 +75,7 @@ private:
     QStandardItemModel* FCompletions;
     QLabel* FError;
     const TReportTemplate* FReport = nullptr;
-    QSet<int> FBreakpoints;
+    std::vector<QTextCursor> FBreakpoints; ///< each at the start of its line, so that it moves with the line
     std::optional<int> FPausedLine;
     std::optional<TSourcePosition> FErrorAt;
     QString FTyped;

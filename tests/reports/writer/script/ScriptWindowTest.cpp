@@ -150,6 +150,26 @@ TEST_F(ScriptWindow, AnEndlessLoopEndsWithStopOrTheLimitAndTheUnsavedDesignStays
     EXPECT_TRUE(Window.isVisible());
 }
 
+TEST_F(ScriptWindow, ABreakpointSetInTheGutterMovesWithItsLine)
+{
+    Editor().setPlainText("begin\n  Heading.Text := 'a';\n  Heading.Text := 'b';\nend.");
+    const QRect line3 = Editor().cursorRect(QTextCursor(Editor().document()->findBlockByNumber(2)));
+    QWidget& gutter = *Editor().childAt(QPoint(4, line3.center().y()));
+    QTest::mouseClick(&gutter, Qt::LeftButton, {}, gutter.mapFrom(&Editor(), QPoint(4, line3.center().y())));
+    EXPECT_EQ(Editor().Breakpoints(), QSet<int>{3});
+
+    QTextCursor top(Editor().document());
+    top.insertText("// two lines\n// above\n");
+    EXPECT_EQ(Editor().Breakpoints(), QSet<int>{5});
+    std::vector<int> lines;
+    AtEachPause([&](int line) {
+        lines.push_back(line);
+        Trigger(Window, "Run Script");
+    });
+    Trigger(Window, "Run Script");
+    EXPECT_EQ(lines, std::vector<int>{5});
+}
+
 TEST_F(ScriptWindow, AnErrorOfTheRunIsListedAndShownAtItsLine)
 {
     Editor().setPlainText("var n: Integer;\nbegin\n  n := 0;\n  Heading.Text := IntToStr(10 div n);\nend.");
