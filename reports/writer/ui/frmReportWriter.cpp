@@ -89,6 +89,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
+        if (FScriptArea->Session().IsRunning()) {
+            FillTabs(); // the page stays while a script runs
+            return;
+        }
         if (!FTabs->tabData(index).value<void*>()) {
             FDocument->SetPage(nullptr); // the "Script" tab
             return;

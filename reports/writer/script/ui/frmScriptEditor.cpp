@@ -261,6 +261,21 @@ void TScriptEditor::InsertCompletion(const QModelIndex& index)
     setTextCursor(cursor);
 }
 
+bool TScriptEditor::event(QEvent* event)
+{
+    // The editing keys are the editor's, whatever the window binds to them for its pages.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (const auto standard : {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                    QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Delete})
+            if (key->matches(standard)) {
+                event->accept();
+                return true;
+            }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void TScriptEditor::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -188,6 +189,9 @@ TEST_F(ScriptWindow, TheWriterStaysOpenWhileTheScriptWaits)
     Editor().setPlainText("begin\n  Heading.Text := 'x';\nend.");
     bool triedToClose = false;
     AtEachPause([&](int) {
+        QTabBar& tabs = Find<QTabBar>(Window, "PageTabs");
+        tabs.setCurrentIndex(0);
+        EXPECT_EQ(Window.Document().Page(), nullptr) << "no page while the script waits";
         TUser user;
         user.Answers("The script is still running. Stop it before closing the report writer.", "OK");
         Window.close();
@@ -209,6 +213,9 @@ TEST_F(ScriptWindow, UndoInTheScriptIsTheEditorsAndLeavesThePageAlone)
     Trigger(Window, "Report Script");
     Editor().setPlainText("begin end.");
     QTest::keyClicks(&Editor(), "{ note }");
+    QTest::keyClick(&Editor(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Editor().textCursor().selectedText(), "{ note }begin end.") << "Select All is the editor's";
+    QTest::keyClick(&Editor(), Qt::Key_End);
 
     Trigger(Window, "Undo");
     EXPECT_EQ(Editor().toPlainText(), "begin end.");
