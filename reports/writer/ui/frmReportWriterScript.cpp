@@ -2,6 +2,7 @@
 
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
+#include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
@@ -16,7 +17,7 @@ namespace harbane::reports {
 QWidget* TReportWriterWindow::MakeCentre()
 {
     FScriptArea = new TScriptArea(*FDocument, [this](TDebugger* debugger) { return ShowPreview(debugger); });
-    FCentre = new QStackedWidget;
+    FCentre = Named<QStackedWidget>("Centre");
     FCentre->addWidget(FScroll);
     FCentre->addWidget(FScriptArea);
     addActions(FScriptArea->Commands());

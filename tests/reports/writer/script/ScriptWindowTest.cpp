@@ -1,3 +1,4 @@
+#include "common/system/VXFiles.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
@@ -169,6 +170,39 @@ TEST_F(ScriptWindow, ABreakpointSetInTheGutterMovesWithItsLine)
     });
     Trigger(Window, "Run Script");
     EXPECT_EQ(lines, std::vector<int>{5});
+}
+
+TEST(ScriptTab, LeadsTheTabsWhenSwitchedOnAndEveryTabFindsItsPage)
+{
+    const QString settings = TestFolder() + "writer.ini";
+    WriteFileAtomically(settings, "[ReportWriterMainForm]\nScale=1\nShowCodeTab=1\n", TFileAccess::OwnerOnly);
+    TReportWriterWindow window(FixtureWithSubreport(), {.SettingsFile = settings});
+    window.show();
+    auto& tabs = Find<QTabBar>(window, "PageTabs");
+    auto& centre = Find<QStackedWidget>(window, "Centre");
+    ASSERT_EQ(tabs.count(), 3);
+    EXPECT_EQ(tabs.tabText(0), "Script");
+    EXPECT_EQ(tabs.currentIndex(), 1);
+
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(window.Document().Page(), nullptr);
+    EXPECT_EQ(centre.currentWidget()->objectName(), "ScriptArea");
+    tabs.setCurrentIndex(2);
+    EXPECT_EQ(window.Document().Page()->Name, "Inner");
+    EXPECT_EQ(centre.currentWidget()->objectName(), "DesignArea");
+
+    Trigger(window, "Report Script");
+    EXPECT_EQ(tabs.currentIndex(), 0);
+}
+
+TEST_F(ScriptWindow, AClickOnTheTabThatIsStillSelectedGoesBackToItsPage)
+{
+    auto& tabs = Find<QTabBar>(Window, "PageTabs");
+    ASSERT_EQ(tabs.count(), 1) << "no Script tab";
+    EXPECT_EQ(Find<QStackedWidget>(Window, "Centre").currentWidget()->objectName(), "ScriptArea");
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+    EXPECT_EQ(Window.Document().Page(), Window.Document().Pages().front());
+    EXPECT_EQ(Find<QStackedWidget>(Window, "Centre").currentWidget()->objectName(), "DesignArea");
 }
 
 TEST_F(ScriptWindow, AnErrorOfTheRunIsListedAndShownAtItsLine)
