@@ -31,8 +31,7 @@ TScriptArea::TScriptArea(TDesignDocument& document, TPreview preview, QWidget* p
     FCaret->setObjectName(QStringLiteral("CaretPlace"));
     FEditor->SetReport(&FDocument.Report());
 
-    auto* below = new QWidget;
-    SetContent(below, Column{MakeWatches()}.Margins(0));
+    QWidget* below = MakeWatches();
     FSplitter->addWidget(FEditor);
     FSplitter->addWidget(below);
     FSplitter->setChildrenCollapsible(false);
@@ -82,10 +81,9 @@ QWidget* TScriptArea::MakeToolBar()
             Start([this](const TScriptSession::TRun& run) { FSession.Step(run); });
     });
     // F8 steps as F7 does.
-    auto* stepAgain = new QAction(this);
-    stepAgain->setShortcut(Qt::Key_F8);
-    connect(stepAgain, &QAction::triggered, FStep, &QAction::trigger);
-    FStep->setProperty("alternate", QVariant::fromValue(stepAgain));
+    FStepAgain = new QAction(this);
+    FStepAgain->setShortcut(Qt::Key_F8);
+    connect(FStepAgain, &QAction::triggered, FStep, &QAction::trigger);
     FStop = command("stop-fill", tr("Stop Script"), Qt::CTRL | Qt::Key_F2, [this] { FSession.Stop(); });
     FEvaluate = command("calculator", tr("Evaluate"), Qt::CTRL | Qt::Key_F7, [this, scriptShown] {
         if (scriptShown())
@@ -108,22 +106,21 @@ QWidget* TScriptArea::MakeWatches()
     FWatches->header()->resizeSection(0, 220);
     FWatches->setFont(QFont(QStringLiteral("Open Sans"), 10));
     FWatches->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    connect(FWatches, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+    connect(FWatches, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (column == 0 && !FLoading)
             UpdateWatches();
-        (void)item;
     });
 
-    auto* add = Named<QToolButton>("AddWatch");
-    add->setIcon(Icon("plus-lg"));
-    add->setText(tr("Add Watch"));
-    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    add->setAutoRaise(true);
-    auto* remove = Named<QToolButton>("DeleteWatch");
-    remove->setIcon(Icon("trash"));
-    remove->setText(tr("Delete Watch"));
-    remove->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    remove->setAutoRaise(true);
+    const auto button = [](const QString& name, const QString& icon, const QString& text) {
+        auto* made = Named<QToolButton>(name);
+        made->setIcon(Icon(icon));
+        made->setText(text);
+        made->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        made->setAutoRaise(true);
+        return made;
+    };
+    auto* add = button("AddWatch", "plus-lg", tr("Add Watch"));
+    auto* remove = button("DeleteWatch", "trash", tr("Delete Watch"));
     OnClick(add, [this] { AddWatch(); });
     OnClick(remove, [this] { DeleteWatch(); });
     auto* deleteKey = new QAction(FWatches);
@@ -140,7 +137,7 @@ QWidget* TScriptArea::MakeWatches()
 
 QList<QAction*> TScriptArea::Commands() const
 {
-    return {FRun, FRunToCursor, FStep, FStep->property("alternate").value<QAction*>(), FStop, FEvaluate, FBreakpoint};
+    return {FRun, FRunToCursor, FStep, FStepAgain, FStop, FEvaluate, FBreakpoint};
 }
 
 void TScriptArea::ToggleBreakpoint(int line)

@@ -79,6 +79,7 @@ private:
     QAction* FRun = nullptr;
     QAction* FRunToCursor = nullptr;
     QAction* FStep = nullptr;
+    QAction* FStepAgain = nullptr;
     QAction* FStop = nullptr;
     QAction* FEvaluate = nullptr;
     QAction* FBreakpoint = nullptr;
