@@ -59,6 +59,8 @@ QWidget* TScriptArea::MakeToolBar()
 {
     auto* bar = Named<QToolBar>("Scripting");
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small icons leave room for every caption beside a 1024-pixel screen's inspector.
+    bar->setIconSize({16, 16});
     bar->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
     const auto command = [&](const QString& icon, const QString& text, const QKeySequence& key,
                              std::function<void()> action) {
