@@ -7,8 +7,10 @@
 #include "tests/support/ui/TestWindows.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -96,6 +98,37 @@ TEST_F(ScriptWindow, ATypedScriptStopsAtABreakpointStepsAndShowsAWatchedValue)
     ASSERT_EQ(Shown.size(), 1U) << "the run ends in the preview";
     EXPECT_EQ(WatchValue(0), "") << "nothing is paused now";
     EXPECT_EQ(Named<TTextView>(Window.Document(), "Heading").Text, "Hello") << "the run changed a copy";
+}
+
+TEST_F(ScriptWindow, APieceOfScriptDroppedInRunsAndStopsWhereItWasDropped)
+{
+    Editor().setPlainText("begin\n\n  Heading.Text := Heading.Text + '!';\nend.");
+    // What the data tree drags: the text of a snippet.
+    QMimeData snippet;
+    snippet.setText("  Heading.Text := 'dropped';");
+    QWidget& viewport = *Editor().viewport();
+    const QPoint line2 = Editor().cursorRect(QTextCursor(Editor().document()->findBlockByNumber(1))).center();
+    QDragEnterEvent enter(line2, Qt::CopyAction, &snippet, Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &enter);
+    QDragMoveEvent move(line2, Qt::CopyAction, &snippet, Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &move);
+    QDropEvent drop(line2, Qt::CopyAction, &snippet, Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &drop);
+    ASSERT_EQ(Editor().toPlainText(),
+              "begin\n  Heading.Text := 'dropped';\n  Heading.Text := Heading.Text + '!';\nend.");
+    EXPECT_EQ(Window.focusWidget(), &Editor()) << "the editor takes the focus for more typing";
+
+    Window.ScriptArea().SetWatches({"Heading.Text"});
+    CaretToLine(2);
+    Trigger(Window, "Set BreakPoint");
+    QStringList values;
+    AtEachPause([&](int line) {
+        values.append(QString::number(line) + ": " + WatchValue(0));
+        Trigger(Window, values.size() == 1 ? "Step Thru Script" : "Run Script");
+    });
+    Trigger(Window, "Run Script");
+    EXPECT_EQ(values, (QStringList{"2: 'Hello'", "3: 'dropped'"}));
+    EXPECT_EQ(Shown.size(), 1U);
 }
 
 TEST_F(ScriptWindow, ASyntaxErrorIsShownAtItsPlaceAndNothingRuns)
