@@ -4,9 +4,11 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXFileDialogs.h"
+#include "reports/writer/script/uScriptHandlers.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
+#include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmReportWriter.h"
 
 #include <QScrollArea>
@@ -25,6 +27,17 @@ QWidget* TReportWriterWindow::MakeCentre()
     connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::ShowScriptOrPage);
     connect(&FScriptArea->Editor(), &QPlainTextEdit::undoAvailable, this, &TReportWriterWindow::FollowState);
     connect(&FScriptArea->Editor(), &QPlainTextEdit::redoAvailable, this, &TReportWriterWindow::FollowState);
+    connect(FInspector, &TObjectInspector::HandlerRequested, this, [this](const TProperty& event, QString handler) {
+        RunAction(this, [&] {
+            // Objects without a handler, or with different ones, get a new one of the first object's name.
+            if (!handler.isEmpty()) {
+                FScriptArea->GoToHandler(handler);
+            } else if (!FDocument->Selection().empty()) {
+                handler = HandlerName(*FDocument->Selection().front(), event);
+                FScriptArea->GoToHandler(handler, [&] { ApplyInspectorText(*FDocument, event, handler); });
+            }
+        });
+    });
     FFind = new TFindReplaceForm(*FDocument, FScriptArea->Editor(), this);
     FCentre->setCurrentWidget(FDocument->Page() ? static_cast<QWidget*>(FScroll) : FScriptArea);
     return FCentre;

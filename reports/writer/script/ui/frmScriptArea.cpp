@@ -5,6 +5,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "reports/engine/prepare/uReportScript.h"
+#include "reports/writer/script/uScriptHandlers.h"
 #include "reports/writer/script/ui/frmEvaluate.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignDocument.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -187,6 +189,36 @@ void TScriptArea::ShowScriptError(const TPrepareResult& result)
         return;
     emit ShowScript();
     FEditor->ShowError(*placed->ScriptPosition, placed->Message);
+}
+
+bool TScriptArea::GoToHandler(const QString& name, const std::function<void()>& placed)
+{
+    if (FEditor->toPlainText().trimmed().isEmpty())
+        FEditor->setPlainText(EmptyScript);
+    THandlerEdit edit;
+    try {
+        edit = HandlerEdit(FEditor->toPlainText(), name);
+    } catch (const EScriptError& error) {
+        emit ShowScript();
+        FEditor->ShowError(error.Position(), error.Reason());
+        return false;
+    }
+    if (edit.InsertAt >= 0) {
+        // Through the editor, so that its own Undo takes the handler away again.
+        QTextCursor cursor(FEditor->document());
+        cursor.setPosition(int(edit.InsertAt));
+        cursor.insertText(edit.Text);
+    }
+    if (placed)
+        placed();
+    emit ShowScript();
+    const QTextBlock body = FEditor->document()->findBlockByNumber(edit.Body.Line - 1);
+    QTextCursor caret(body);
+    caret.movePosition(QTextCursor::EndOfBlock);
+    FEditor->setTextCursor(caret);
+    FEditor->centerCursor();
+    FEditor->setFocus();
+    return true;
 }
 
 QStringList TScriptArea::Watches() const

@@ -44,6 +44,11 @@ public:
     /// Shows the first error of a run that names a place in the script.
     void ShowScriptError(const TPrepareResult& result);
 
+    /// Shows the handler's body, adding the handler before the main block when the script lacks it. False when the
+    /// script does not compile, which is then shown at its error. `placed` runs once the handler is sure to be there,
+    /// while the page is still shown.
+    bool GoToHandler(const QString& name, const std::function<void()>& placed = {});
+
     QStringList Watches() const;
     void SetWatches(const QStringList& expressions);
     void SetScriptFont(const QString& name, int size);

@@ -1,5 +1,7 @@
+#include "reports/engine/script/uScript.h"
 #include "reports/writer/script/uFindText.h"
 #include "reports/writer/script/uScriptCompletion.h"
+#include "reports/writer/script/uScriptHandlers.h"
 #include "reports/writer/script/uScriptHighlight.h"
 #include "tests/reports/writer/DesignFixture.h"
 
@@ -134,6 +136,23 @@ TEST(FindText, ReplacingIsOneStepAndSparesWhatMayNotChange)
     document.Undo();
     document.Undo();
     EXPECT_EQ(Named<TTextView>(document, "Heading").Text, "Hello hello");
+}
+
+TEST(ScriptHandlers, GoBeforeTheMainBlockOnceAndAreFoundAfterwards)
+{
+    const QString script = "var x: Integer;\nbegin\n  x := 1;\nend.";
+    const THandlerEdit added = HandlerEdit(script, "HeadingOnBeforePrint");
+    ASSERT_EQ(added.InsertAt, 16);
+    const QString with = QString(script).insert(added.InsertAt, added.Text);
+    EXPECT_TRUE(TScript::Compile(with).HasRoutine("HeadingOnBeforePrint"));
+    EXPECT_EQ(with.split(u'\n')[added.Body.Line - 1], "  ") << "the caret lands in the body";
+
+    const THandlerEdit found = HandlerEdit(with, "headingonbeforeprint");
+    EXPECT_EQ(found.InsertAt, -1);
+    EXPECT_EQ(found.Body.Line, added.Body.Line);
+    EXPECT_THROW(HandlerEdit("begin x := ; end.", "Any"), EScriptError);
+    EXPECT_EQ(HandlerName(*DesignFixture().Find(u"Heading"), *FindKind(u"Memo")->Find(u"OnBeforePrint")),
+              "HeadingOnBeforePrint");
 }
 
 TEST(ScriptText, EditingTheScriptMarksTheReportModifiedAndIsNoStep)

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -129,6 +130,52 @@ TEST_F(ScriptWindow, APieceOfScriptDroppedInRunsAndStopsWhereItWasDropped)
     Trigger(Window, "Run Script");
     EXPECT_EQ(values, (QStringList{"2: 'Hello'", "3: 'dropped'"}));
     EXPECT_EQ(Shown.size(), 1U);
+}
+
+TEST_F(ScriptWindow, AnEventOfTheInspectorMakesItsHandlerOnceAndItRuns)
+{
+    TDesignDocument& document = Window.Document();
+    document.SetPage(document.Pages().front());
+    document.Select({&Named(document, "Heading")});
+    auto& inspector = Find<QTableWidget>(Window, "ObjectInspector");
+    const auto doubleClickEvent = [&] {
+        for (int row = 0; row < inspector.rowCount(); ++row)
+            if (inspector.item(row, 0)->text() == "OnBeforePrint") {
+                inspector.scrollToItem(inspector.item(row, 1));
+                const QRect cell = inspector.visualItemRect(inspector.item(row, 1));
+                QTest::mouseClick(inspector.viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(inspector.viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        FAIL() << "no event row";
+    };
+
+    doubleClickEvent();
+    EXPECT_EQ(document.Page(), nullptr) << "the script is shown";
+    EXPECT_TRUE(
+        Editor().toPlainText().startsWith("procedure HeadingOnBeforePrint(Sender: TComponent);\nbegin\n  \nend;"));
+    EXPECT_EQ(Named(document, "Heading").OnBeforePrint, "HeadingOnBeforePrint");
+    const int body = Editor().CaretLine();
+    QTest::keyClicks(&Editor(), "Heading.Text := 'handled';");
+
+    document.SetPage(document.Pages().front());
+    document.Select({&Named(document, "Heading")});
+    doubleClickEvent();
+    EXPECT_EQ(Editor().toPlainText().count("procedure HeadingOnBeforePrint"), 1);
+    EXPECT_EQ(Editor().CaretLine(), body);
+
+    Trigger(Window, "Set BreakPoint");
+    std::vector<int> lines;
+    AtEachPause([&](int line) {
+        lines.push_back(line);
+        Trigger(Window, "Run Script");
+    });
+    Trigger(Window, "Run Script");
+    EXPECT_EQ(lines, std::vector<int>{body}) << "the handler runs when Heading prints";
+
+    Editor().undo();
+    Editor().undo();
+    EXPECT_FALSE(Editor().toPlainText().contains("HeadingOnBeforePrint")) << "the editor's Undo takes it away";
 }
 
 TEST_F(ScriptWindow, ASyntaxErrorIsShownAtItsPlaceAndNothingRuns)
