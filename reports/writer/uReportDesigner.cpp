@@ -43,9 +43,9 @@ bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAn
 
 TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets, TDebugger* debugger)
 {
-    // Preparation reads the template and changes only its own copy of what the script touches. Pictures are shared
-    // by the copy, not copied.
-    const TReportTemplate report = document.Report();
+    // Preparation reads the template and changes only its own copy of what the script touches. While the script
+    // waits at a breakpoint the user may edit the design, so the run reads a copy, which shares the pictures.
+    const TReportTemplate report = document.Report(); // NOLINT(performance-unnecessary-copy-initialization)
     return PrepareReport(report, dataSets, {.Debugger = debugger});
 }
 

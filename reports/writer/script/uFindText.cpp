@@ -3,6 +3,8 @@
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/uDesignDocument.h"
 
+#include <ranges>
+
 namespace harbane::reports {
 
 namespace {
@@ -65,9 +67,13 @@ std::optional<TObjectMatch> FindInObjects(const TDesignDocument& document, const
     const std::vector<TTextView*> objects = TextObjects(document);
     if (objects.empty())
         return std::nullopt;
-    auto first = after ? std::ranges::find(objects, after->Object) : objects.end();
-    size_t index = first == objects.end() ? 0 : size_t(first - objects.begin());
-    qsizetype from = first == objects.end() ? 0 : after->Match.Start + 1;
+    size_t index = 0;
+    qsizetype from = 0;
+    if (after)
+        if (const auto found = std::ranges::find(objects, after->Object); found != objects.end()) {
+            index = size_t(found - objects.begin());
+            from = after->Match.Start + 1;
+        }
     // Once round every object, and then the start of the one where the search began.
     for (size_t visited = 0; visited <= objects.size(); ++visited) {
         TTextView* object = objects[index];

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <ranges>
+
 namespace harbane::reports {
 
 TFindReplaceForm::TFindReplaceForm(TDesignDocument& document, TScriptEditor& script, QWidget* owner)

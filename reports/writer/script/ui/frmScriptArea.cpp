@@ -183,12 +183,14 @@ bool TScriptArea::CheckScript()
 
 void TScriptArea::ShowScriptError(const TPrepareResult& result)
 {
-    const auto placed =
-        std::ranges::find_if(result.Errors, [](const TReportError& error) { return error.ScriptPosition.has_value(); });
-    if (result.Outcome != TPrepareOutcome::Failed || placed == result.Errors.end())
+    if (result.Outcome != TPrepareOutcome::Failed)
         return;
-    emit ShowScript();
-    FEditor->ShowError(*placed->ScriptPosition, placed->Message);
+    for (const TReportError& error : result.Errors)
+        if (const auto position = error.ScriptPosition) {
+            emit ShowScript();
+            FEditor->ShowError(*position, error.Message);
+            return;
+        }
 }
 
 bool TScriptArea::GoToHandler(const QString& name, const std::function<void()>& placed)

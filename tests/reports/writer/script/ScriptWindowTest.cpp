@@ -8,7 +8,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -220,10 +219,7 @@ TEST_F(ScriptWindow, AnEndlessLoopEndsWithStopOrTheLimitAndTheUnsavedDesignStays
         EXPECT_THAT(TextOf(message), HasText("10,000,000"));
         Click(message, "OK");
     });
-    QElapsedTimer took;
-    took.start();
     Trigger(Window, "Run Script");
-    RecordProperty("LimitMilliseconds", int(took.elapsed()));
     EXPECT_EQ(Editor().CaretLine(), 4);
     EXPECT_FALSE(Editor().ErrorShown().isEmpty());
 
