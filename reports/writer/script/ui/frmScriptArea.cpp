@@ -10,6 +10,7 @@
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignDocument.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -72,6 +73,11 @@ QWidget* TScriptArea::MakeToolBar()
         OnClick(item, std::move(action));
         return item;
     };
+    // The engine knows one language, so the list of languages has nothing to choose and is not shown.
+    auto* languages = Named<QComboBox>("ScriptLanguage");
+    languages->addItem(ScriptLanguage);
+    languages->setAccessibleName(tr("Script Language:"));
+    bar->addWidget(languages)->setVisible(false);
     // F4, F5, F7, F8 and Ctrl+F7 are the page's keys too; they debug only while the script is shown.
     const auto scriptShown = [this] { return FDocument.Page() == nullptr; };
     FRun = command("play-fill", tr("Run Script"), Qt::Key_F9,
