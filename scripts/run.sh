@@ -74,6 +74,8 @@ xdpyinfo >/dev/null 2>&1 || no_display "the display $DISPLAY cannot be opened"
 # The folder holds the sample's passwords.
 [[ -d $sample ]] || install -d -m 700 "$sample"
 export APPDATA=$sample/settings TEMP=$sample/temp
+# The reader library's virtual reader, which scripts/put-finger.py feeds; a real reader beside it would mean two.
+export FP_VIRTUAL_IMAGE=${FP_VIRTUAL_IMAGE:-$sample/reader.socket}
 [[ -f $sample/login.txt ]] || make_sample
 
 if lpstat -v 2>/dev/null | grep -q .; then
@@ -93,6 +95,7 @@ Harbane Check-In is starting on the sample congregation.
   At the kiosk      enter the pass code $(sample_value 'Sample pass code'), then ${family:0:3} for the last name $family
   Leave the kiosk   with the password $(sample_value 'Kiosk password')
   Labels            $labels
+  Fingerprints      scripts/put-finger.py IMAGE puts a finger on the sample's virtual reader
 
 Your changes, also to these passwords, are kept in $sample. Delete it to start afresh.
 

@@ -109,7 +109,8 @@ TConnection::TSession::~TSession()
     QSqlDatabase::removeDatabase(name);
 }
 
-TConnection::TConnection(const TTOLMDBSettings& settings, std::chrono::milliseconds busyTimeout)
+TConnection::TConnection(const TTOLMDBSettings& settings, std::chrono::milliseconds busyTimeout,
+                         TMissingFile missingFile)
     : FMySQL(settings.RDBMS),
       FBusyTimeout(busyTimeout),
       FSession(FMySQL ? "QMYSQL" : "QSQLITE"),
@@ -118,18 +119,20 @@ TConnection::TConnection(const TTOLMDBSettings& settings, std::chrono::milliseco
     if (FMySQL)
         OpenMySQL(settings);
     else
-        OpenSQLite(settings.DBDatabase);
+        OpenSQLite(settings.DBDatabase, missingFile);
 }
 
-void TConnection::OpenSQLite(const QString& fileName)
+void TConnection::OpenSQLite(const QString& fileName, TMissingFile missingFile)
 {
     const QFileInfo file(fileName);
-    if (!file.isFile())
+    const bool create = missingFile == TMissingFile::Create;
+    if (!file.isFile() && !create)
         throw EDatabaseError(TDatabaseFailure::ConnectionLost,
                              QObject::tr("The database file %1 does not exist.").arg(fileName));
 
     // "mode=rw" keeps the driver from creating a file that has vanished since.
-    FSession.Database.setDatabaseName("file://" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") + "?mode=rw");
+    FSession.Database.setDatabaseName("file://" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/")
+                                      + (create ? "?mode=rwc" : "?mode=rw"));
     FSession.Database.setConnectOptions(QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(FBusyTimeout.count()));
     Open();
     // SQLite looks at the file only when it first needs to.
@@ -193,6 +196,12 @@ void TConnection::RunDirect(const QString& sql)
     CheckUsable();
     if (const QSqlError error = QSqlQuery(sql, FSession.Database).lastError(); error.isValid())
         Fail(error, sql);
+}
+
+QStringList TConnection::Tables() const
+{
+    CheckUsable();
+    return FSession.Database.tables(QSql::Tables);
 }
 
 void TConnection::CheckUsable() const

@@ -28,8 +28,11 @@ public:
         int InsertedID = 0;
     };
 
-    /// Throws EDatabaseError. A missing file is never created.
-    TConnection(const TTOLMDBSettings& settings, std::chrono::milliseconds busyTimeout);
+    enum class TMissingFile { Fail, Create };
+
+    /// Throws EDatabaseError. A missing SQLite file is created only when asked.
+    TConnection(const TTOLMDBSettings& settings, std::chrono::milliseconds busyTimeout,
+                TMissingFile missingFile = TMissingFile::Fail);
 
     bool IsOpen() const { return FSession.Database.isOpen(); }
     void Close();
@@ -37,6 +40,7 @@ public:
     TOutcome Run(const TBoundStatement& statement);
     /// For statements without values that are run once, or that MySQL cannot prepare.
     void RunDirect(const QString& sql);
+    QStringList Tables() const;
 
     /// The outermost transaction takes the write lock; those inside it are savepoints.
     void Begin();
@@ -54,7 +58,7 @@ private:
         QSqlDatabase Database;
     };
 
-    void OpenSQLite(const QString& fileName);
+    void OpenSQLite(const QString& fileName, TMissingFile missingFile);
     void OpenMySQL(const TTOLMDBSettings& settings);
     void Open();
     void CheckUsable() const;

@@ -2,7 +2,9 @@
 
 #include "common/data/VXConnection.h"
 #include "common/system/VXErrorSystem.h"
+#include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
+#include "common/system/VXSimpleLog.h"
 
 #include <QFileInfo>
 
@@ -10,7 +12,20 @@ namespace harbane {
 
 TVXData::TVXData(TConnectionPolicy policy) : FPolicy(policy) {}
 
-TVXData::~TVXData() = default;
+TVXData::~TVXData()
+{
+    if (!DropTempTablesOnClose || !Connected())
+        return;
+    try {
+        for (const QString& table : TableNames()) {
+            if (table.left(4).toUpper() == "TMP_")
+                FConnection->RunDirect("drop table `" + QString(table).replace('`', "``") + '`');
+        }
+    } catch (const EError& error) {
+        // A table that is left behind is in nobody's way, and the next sweep takes it.
+        LogException(error, this);
+    }
+}
 
 bool TVXData::StartDBConnection(TTOLMDBSettings& settings, TConnectionPrompts& prompts)
 {
@@ -150,10 +165,28 @@ bool TVXData::InTransaction() const
     return FConnection && FConnection->InTransaction();
 }
 
+QStringList TVXData::TableNames()
+{
+    return ConnectionFor("tables").Tables();
+}
+
+void TVXData::LogStatement(const QString& sql) const
+{
+    try {
+        CreatePrivateFolder(MakerSettingsFolder());
+        AddToSimpleLog("TOLMDBSQLLog.txt", sql, true);
+    } catch (const EError& error) {
+        // The log is for whoever looks into a fault; the statement itself is not held up by it.
+        LogException(error, this);
+    }
+}
+
 TConnection& TVXData::ConnectionFor(const QString& sql)
 {
     if (FMonitor)
         FMonitor(sql);
+    if (FLogSQL)
+        LogStatement(sql);
     if (!FConnection)
         throw EDatabaseError(TDatabaseFailure::ConnectionLost, tr("The database is not connected."));
     return *FConnection;

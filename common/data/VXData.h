@@ -31,6 +31,8 @@ struct TConnectionPolicy
     bool CheckExtension = true;
     /// Whether settings that worked are written back to their section.
     bool SaveSettings = true;
+    /// Whether CreateTable makes TEMPORARY tables, which the database drops with the connection.
+    bool TemporaryWorkTables = false;
 };
 
 /// The windows that connecting may need.
@@ -92,11 +94,21 @@ public:
 
     bool InTransaction() const;
 
+    const TConnectionPolicy& Policy() const { return FPolicy; }
+    /// The names of the database's tables.
+    QStringList TableNames();
+
+    /// Appends every statement to TOLMDBSQLLog.txt among the suite's settings, without the values bound to it.
+    void SetLogSQL(bool active) { FLogSQL = active; }
+    bool LogSQL() const { return FLogSQL; }
+
     /// Is told of every statement, commits included, before it runs; if it throws, the statement fails.
     void SetStatementMonitor(std::function<void(const QString& sql)> monitor) { FMonitor = std::move(monitor); }
 
     /// The file dialog starts in this file's folder.
     QString PreviousDBFilePath;
+    /// Whether the tables named "tmp_" and anything are dropped before the connection ends with this object.
+    bool DropTempTablesOnClose = false;
 
 signals:
     void AfterConnect();
@@ -107,6 +119,7 @@ private:
 
     bool HasDatabaseExtension(const QString& fileName) const;
     bool TryConnect(TTOLMDBSettings& settings, TConnectionPrompts& prompts);
+    void LogStatement(const QString& sql) const;
     /// Tells the monitor, and gives the connection to run the statement on.
     TConnection& ConnectionFor(const QString& sql);
 
@@ -114,6 +127,7 @@ private:
     TTOLMDBSettings FSettings;
     std::shared_ptr<TConnection> FConnection;
     std::function<void(const QString&)> FMonitor;
+    bool FLogSQL = false;
 };
 
 /// A scope whose statements take effect together when Commit() is reached, and otherwise not at all.

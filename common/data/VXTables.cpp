@@ -34,9 +34,30 @@ std::optional<QString> CreateTable(TVXData& data, QString tableName, const QStri
     const bool created = Succeeds(data, [&] {
         if (tableName.isEmpty())
             tableName = GetNextTempTableName(data);
-        data.ExecuteScript("create table " + Definition(tableName, fields));
+        const QString create = data.Policy().TemporaryWorkTables ? "create temporary table " : "create table ";
+        data.ExecuteScript(create + Definition(tableName, fields));
     });
     return created ? std::optional(tableName) : std::nullopt;
+}
+
+bool CreateGroupsTempTable(TVXData& data, const QString& tableName)
+{
+    const QString fields =
+        data.RDBMS() ? "family_id nvarchar(16),ind_id nvarchar(16)" : "family_id text(16),ind_id text(16)";
+    return Succeeds(data, [&] { data.ExecuteScript("create table " + Definition(tableName, fields)); });
+}
+
+void DropTable(TVXData& data, const QString& tableName)
+{
+    if (!tableName.isEmpty())
+        (void)Succeeds(data, [&] { data.ExecuteScript("drop table " + tableName); });
+}
+
+QVariant RunSQL(TVXData& data, const QString& sql)
+{
+    if (sql.isEmpty() || Succeeds(data, [&] { data.ExecuteScript(sql); }))
+        return {};
+    return -1;
 }
 
 bool CreateTemporaryTable(TVXData& data, const QString& tableName, const QString& fields)

@@ -50,6 +50,12 @@ QString TRecord::FieldAsString(const QString& name) const
     return ValueAsString(FieldAsVariant(name));
 }
 
+QChar TRecord::FieldAsChar(const QString& name) const
+{
+    const QString text = FieldAsString(name);
+    return text.isEmpty() ? QChar() : text[0];
+}
+
 int TRecord::FieldAsInteger(const QString& name) const
 {
     return FieldAsVariant(name).toInt();

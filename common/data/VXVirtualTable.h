@@ -39,6 +39,8 @@ public:
     bool IsNull(const QString& name) const { return FieldAsVariant(name).isNull(); }
 
     QString FieldAsString(const QString& name) const;
+    /// The first character; '\0' for an empty value.
+    QChar FieldAsChar(const QString& name) const;
     int FieldAsInteger(const QString& name) const;
     bool FieldAsBoolean(const QString& name) const;
     double FieldAsFloat(const QString& name) const;

@@ -124,6 +124,18 @@ qsizetype CountCharInString(QStringView text, QChar character)
     return text.count(character);
 }
 
+QString StripReservedChars(const QString& text, bool forFileName)
+{
+    const QStringView reserved = forFileName ? u"\"*/:<>?\\|" : u"\"'+/;<=>[\\]|";
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!reserved.contains(c))
+            result += c;
+    }
+    return result;
+}
+
 QString SafeCopy(const QString& text, qsizetype from, qsizetype count)
 {
     if (text.isEmpty() || count < 0)

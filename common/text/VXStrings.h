@@ -42,6 +42,10 @@ QString SingleQuoted(const QString& text);
 qsizetype CountCharInString(QStringView text, QChar character);
 /// Empty, not shorter, when the span runs past the end.
 QString SafeCopy(const QString& text, qsizetype from, qsizetype count);
+
+/// Without the characters that a file name may not hold, or with `forFileName` false, those that would change what
+/// a statement or a markup means. Characters beyond Latin-1 always stay.
+QString StripReservedChars(const QString& text, bool forFileName);
 /// 0 when there are fewer than `n`.
 qsizetype PosOfNthDelimiter(QStringView text, QStringView delimiter, int n);
 QString GetDelimitedToken(const QString& text, const QString& delimiter, int n);

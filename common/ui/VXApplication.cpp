@@ -3,14 +3,33 @@
 #include "common/system/VXErrorSystem.h"
 
 #include <QFont>
+#include <QFontDatabase>
 
 namespace harbane {
+namespace {
+
+const QString SystemFont = "Segoe UI";
+const QString SystemFontHere = "Open Sans";
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    QFont::insertSubstitution("Segoe UI", "Open Sans");
+    QFont::insertSubstitution(SystemFont, SystemFontHere);
     setStyle("Fusion");
-    setFont(QFont("Open Sans", 10));
+    setFont(QFont(SystemFontHere, 10));
+}
+
+void ApplySystemFont(QWidget& form)
+{
+    QFont font = form.font();
+    if (font.family().compare(SystemFont, Qt::CaseInsensitive) == 0 || !QFontDatabase::hasFamily(SystemFontHere))
+        return;
+    QFont::insertSubstitution(SystemFont, SystemFontHere);
+    font.setFamily(SystemFont);
+    if (font.pointSize() == 8)
+        font.setPointSize(9);
+    form.setFont(font);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

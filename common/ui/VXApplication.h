@@ -16,4 +16,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+/// Gives a library's window the suite's font, Segoe UI, for which Open Sans stands in, when its host uses another;
+/// a size of 8 becomes 9. Nothing changes where that font is missing.
+void ApplySystemFont(QWidget& form);
+
 } // namespace harbane

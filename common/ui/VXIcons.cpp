@@ -1,5 +1,6 @@
 #include "common/ui/VXIcons.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
@@ -26,22 +27,31 @@ public:
         square.moveCenter(rect.center());
 
         const auto* widget = dynamic_cast<const QWidget*>(painter->device());
-        const QColor color = ColorFor(mode, widget ? widget->palette() : QApplication::palette());
+        const QColor color =
+            ColorFor(mode, widget ? widget->palette() : QApplication::palette(), IsItemViewport(widget));
         painter->drawPixmap(square, Render(qRound(side * painter->device()->devicePixelRatio()), color));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return Render(std::min(size.width(), size.height()), ColorFor(mode, QApplication::palette()));
+        return Render(std::min(size.width(), size.height()), ColorFor(mode, QApplication::palette(), false));
     }
 
 private:
-    QColor ColorFor(QIcon::Mode mode, const QPalette& palette) const
+    /// The items of a list or a tree stand on the field's colour, not on a button's.
+    static bool IsItemViewport(const QWidget* widget)
+    {
+        const auto* view = widget ? qobject_cast<const QAbstractItemView*>(widget->parentWidget()) : nullptr;
+        return view && view->viewport() == widget;
+    }
+
+    QColor ColorFor(QIcon::Mode mode, const QPalette& palette, bool onField) const
     {
         QColor color = FColor;
-        if (!color.isValid())
-            color = palette.color(QPalette::Active,
-                                  mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::ButtonText);
+        if (!color.isValid()) {
+            const QPalette::ColorRole normal = onField ? QPalette::Text : QPalette::ButtonText;
+            color = palette.color(QPalette::Active, mode == QIcon::Selected ? QPalette::HighlightedText : normal);
+        }
         if (mode == QIcon::Disabled)
             color.setAlphaF(0.4F);
         return color;

@@ -178,7 +178,8 @@ void WriteClasses(TVXData& data, const TChurch& church, const TFamilies& familie
     rows.Finish();
 }
 
-/// Fixed lists of people and of families, and a private one. Their members are `Step` families apart.
+/// Fixed lists of people and of families, a private one, and one that a condition describes. Their members are `Step`
+/// families apart.
 void WriteGroups(TVXData& data, const TFamilies& families)
 {
     struct TGroup
@@ -187,23 +188,25 @@ void WriteGroups(TVXData& data, const TFamilies& families)
         QString Type;
         const char* Sharing;
         size_t Step;
+        const char* Condition = "";
     };
     constexpr size_t mostMembers = 40;
 
     TRowWriter members(data, "csgmember", "group_id, family_id, ind_id");
     qint64 lastID = 5500'0000'0000'0000;
-    for (const TGroup& group :
-         {TGroup{"Nursery Volunteers", "I", "PUBLIC", 3}, TGroup{"Picnic Hosts", "F", "PUBLIC", 5},
-          TGroup{"Pastoral Visits", "I", "PRIVATE", 7}}) {
+    for (const TGroup& group : {TGroup{"Nursery Volunteers", "I", "PUBLIC", 3},
+                                TGroup{"Picnic Hosts", "F", "PUBLIC", 5}, TGroup{"Pastoral Visits", "I", "PRIVATE", 7},
+                                TGroup{"Youth Over Twelve", "I", "PUBLIC", 0, "CSIND->AGE > 12"}}) {
         const QString id = SixteenDigits(++lastID);
         data.InsertRow("csgroup", {{"group_id", id},
                                    {"group_name", group.Name},
                                    {"group_type", group.Type},
                                    {"share_type", group.Sharing},
+                                   {"condition", group.Condition},
                                    {"udf1", "1"},
                                    {"loc_id", "000"},
                                    {"create_by", Author}});
-        for (size_t i = 0; i < families.size() && i < mostMembers * group.Step; i += group.Step)
+        for (size_t i = 0; group.Step > 0 && i < families.size() && i < mostMembers * group.Step; i += group.Step)
             members.Add({id, families[i].ID(), group.Type == "I" ? families[i].Head().ID() : ""});
     }
     members.Finish();

@@ -48,9 +48,10 @@ TVisitCondition ConditionOf(const TVisitFilter& filter, const TVisitColumns& col
 {
     QStringList clauses;
     TVisitCondition condition;
-    if (filter.RoomIDs) {
-        clauses.append(columns.Room + " in (:rooms)");
-        condition.Params.push_back({"rooms", QVariantList(filter.RoomIDs->begin(), filter.RoomIDs->end())});
+    if (!filter.UntickedRoomIDs.empty()) {
+        clauses.append("coalesce(" + columns.Room + ", 0) not in (:rooms)");
+        const auto& rooms = filter.UntickedRoomIDs;
+        condition.Params.push_back({"rooms", QVariantList(rooms.begin(), rooms.end())});
     }
     if (filter.EventIDs) {
         clauses.append(columns.Event + " in (:events)");

@@ -41,7 +41,9 @@ std::vector<TRoomChoice> LoadRoomList(TVXData& data);
 /// Which check-ins a report shows. Nothing stands for every room or every event, also those that are gone.
 struct TVisitFilter
 {
-    std::optional<std::vector<int>> RoomIDs;
+    /// The rooms whose children are left out. Those of the other rooms stay, and so do those of no room or of a room
+    /// that is gone, which nobody can untick.
+    std::vector<int> UntickedRoomIDs;
     std::optional<QStringList> EventIDs;
 };
 

@@ -128,6 +128,14 @@ void TReportCatalogue::UpdateReportInfo(int reportID, const QString& name, const
     Initialize();
 }
 
+void TReportCatalogue::UpdateReportData(int reportID, const QByteArray& reportTemplate, const QString& userID)
+{
+    FData.Execute("update csreportlist set reportdata = :pdata, editedby = :pby, dateedited = :pdate "
+                  "where reportid = :preportid",
+                  {{"pdata", reportTemplate}, {"pby", userID}, {"pdate", Now()}, {"preportid", reportID}});
+    Initialize();
+}
+
 void TReportCatalogue::DeleteReportData(int reportID)
 {
     FData.Execute("delete from csreportlist where reportid = :preportid", {{"preportid", reportID}});

@@ -57,6 +57,8 @@ public:
     /// report or its template is gone.
     int CloneSystemReport(int reportID, const QString& name, const QString& description, const QString& userID);
     void UpdateReportInfo(int reportID, const QString& name, const QString& description, const QString& userID);
+    /// Writes the template of a report that the database keeps, and reads the catalogue again.
+    void UpdateReportData(int reportID, const QByteArray& reportTemplate, const QString& userID);
     void DeleteReportData(int reportID);
 
     /// The template as it is stored. Throws EError when it cannot be read.

@@ -104,6 +104,11 @@ TPreparedPage AnonymizedPage(const TPreparedPage& page, const TPicture& placehol
     return anonymized;
 }
 
+QImage CropBitmap(const QImage& bitmap, int /*x*/, int /*y*/, int width, int height)
+{
+    return bitmap.copy(QRect(0, 0, width, height));
+}
+
 void LimitPreviewImageSize(const QString& fileName)
 {
     if (!QFile::exists(fileName))
@@ -115,7 +120,8 @@ void LimitPreviewImageSize(const QString& fileName)
         return;
     const QSize region = image.width() > image.height() ? PreviewImageRegion.transposed() : PreviewImageRegion;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !image.copy(QRect({0, 0}, region)).save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !CropBitmap(image, 0, 0, region.width(), region.height()).save(&file, "PNG")
+        || !file.commit())
         throw EFileError(QObject::tr("The picture %1 cannot be written: %2")
                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

@@ -25,6 +25,10 @@ QString AnonymizeText(const QString& text);
 /// becomes `placeholder`, and charts are gone. Texts that the report writes itself, such as page numbers, stay.
 TPreparedPage AnonymizedPage(const TPreparedPage& page, const TPicture& placeholder);
 
+/// The top left `width` × `height` pixels of the picture. The region at (x, y) stays where it is, so whatever the
+/// start, what is kept is the top left part.
+QImage CropBitmap(const QImage& bitmap, int x, int y, int width, int height);
+
 /// Keeps only the top left region of a page picture that is larger than the limit, in the same file as PNG.
 /// Throws EFileError when it cannot be written back.
 void LimitPreviewImageSize(const QString& fileName);

@@ -4,7 +4,9 @@
 #include "common/labels/ciChurchData.h"
 #include "common/labels/ciDataDictionaryData.h"
 #include "common/labels/ciSqlFile.h"
+#include "common/system/VXErrorSystem.h"
 #include "common/system/VXErrors.h"
+#include "common/text/VXStrings.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/manager/uAuthorizedReports.h"
 #include "reports/manager/uLabelReports.h"
@@ -27,12 +29,33 @@ TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TRe
     }
 }
 
+bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReportTemplate& report, const QString& userID)
+{
+    try {
+        const checkin::TReportInfo* info = catalogue.GetReportInfo(reportID);
+        if (!info)
+            return false;
+        if (info->IsInFile()) {
+            const QString path = catalogue.Reports().PathOf(info->ReportFile);
+            if (path.isEmpty())
+                return false;
+            report.SaveToFile(path);
+            return true;
+        }
+        if (!info->IsInDatabase())
+            return false;
+        catalogue.UpdateReportData(reportID, report.ToBytes(), userID);
+        return true;
+    } catch (const std::exception& error) {
+        LogException(error);
+        return false;
+    }
+}
+
 QString ReportFileName(const QString& reportName)
 {
-    QString name;
-    for (const QChar c : reportName)
-        if (c.unicode() >= 32 && !QStringLiteral("<>:\"/\\|?*").contains(c))
-            name += c;
+    QString name = StripReservedChars(reportName, true);
+    name.removeIf([](QChar c) { return c.unicode() < 32; });
     // Leading dots would hide the file or name a folder above; trailing dots and blanks are not kept by every system.
     while (name.startsWith('.') || name.startsWith(' '))
         name.remove(0, 1);

@@ -14,6 +14,12 @@ namespace harbane::reports {
 /// reason, so that no other report is ever shown in its place.
 TReportTemplate LoadReport(const TReportCatalogue& catalogue, const checkin::TReportInfo& report);
 
+/// Writes a template that the report writer has designed back to where the catalogue keeps it: over the installed
+/// file of a standard report, or into the row of a user's report. False when the report is gone or the write
+/// failed; nothing is thrown, so that the writer can keep the user's changes open.
+bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReportTemplate& report,
+                        const QString& userID);
+
 /// A report's name as the name of a file: without the characters that a file name cannot hold, or that would lead
 /// to another folder, and "Harbane Report" when nothing is left.
 QString ReportFileName(const QString& reportName);

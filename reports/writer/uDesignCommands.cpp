@@ -214,9 +214,6 @@ void SelectAll(TDesignDocument& document)
 
 namespace harbane::reports {
 
-namespace {
-
-/// The page that a sub-report prints, and what prints that page.
 TSubreportView* SubreportOf(const TReportTemplate& report, const TPage& page)
 {
     for (TComponent* component : report.Descendants())
@@ -225,6 +222,8 @@ TSubreportView* SubreportOf(const TReportTemplate& report, const TPage& page)
             return subreport;
     return nullptr;
 }
+
+namespace {
 
 void CollectInnerPages(const TReportTemplate& report, const TComponent& container, std::vector<TComponent*>& pages)
 {

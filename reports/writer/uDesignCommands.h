@@ -47,6 +47,10 @@ void SelectAll(TDesignDocument& document);
 
 namespace harbane::reports {
 
+class TSubreportView;
+/// What prints the page as a sub-report; null for a page of the report's own.
+TSubreportView* SubreportOf(const TReportTemplate& report, const TPage& page);
+
 /// Adds a report page, or a dot-matrix page to a dot-matrix report, with a free name; as one step.
 TPage& NewPage(TDesignDocument& document);
 /// Whether the page may go: the last report page that no sub-report prints stays.

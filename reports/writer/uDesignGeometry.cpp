@@ -32,6 +32,16 @@ qreal TDesignLayout::Snap(qreal value) const
     return SnapToGrid && Grid > 0 ? std::round(value / Grid) * Grid : value;
 }
 
+std::optional<qreal> TDesignLayout::GuidePull(bool vertical, std::initializer_list<qreal> edges) const
+{
+    std::optional<qreal> pull;
+    for (const qreal guide : vertical ? VerticalGuides : HorizontalGuides)
+        for (const qreal edge : edges)
+            if (std::abs(guide - edge) <= GuideReach && (!pull || std::abs(guide - edge) < std::abs(*pull)))
+                pull = guide - edge;
+    return pull;
+}
+
 QPointF OriginOf(const TComponent& container)
 {
     if (const auto* page = dynamic_cast<const TReportPage*>(&container))

@@ -3,6 +3,9 @@
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uPages.h"
 
+#include <optional>
+#include <vector>
+
 namespace harbane::reports {
 
 /// How the workspace lays out a page: the strip above each band that shows its caption, the gap between bands and
@@ -15,8 +18,16 @@ struct TDesignLayout
     qreal Grid = UnitsPerMillimetre;
     bool SnapToGrid = true;
 
+    /// On the paper: guides across the page (at a height) and down it (at a width), which edges come near enough to
+    /// catch.
+    std::vector<qreal> HorizontalGuides;
+    std::vector<qreal> VerticalGuides;
+    qreal GuideReach = 4;
+
     /// To the nearest line of the grid when snapping is on.
     qreal Snap(qreal value) const;
+    /// How far the nearest guide within reach of any of the edges lies from it.
+    std::optional<qreal> GuidePull(bool vertical, std::initializer_list<qreal> edges) const;
 };
 
 /// Where the component lies on the paper of its page, for painting and for the mouse. A band spans the page's

@@ -21,6 +21,7 @@ public:
         TDesignLayout Layout;
         bool ShowGrid = true;
         bool ShowBandCaptions = true;
+        bool ShowGuides = true;
         QColor Workspace = Qt::white; ///< of a page that has no paper, such as the data page
     };
 

@@ -100,6 +100,80 @@ void TDesignerSettings::Save(const QString& fileName) const
     });
 }
 
+qreal UnitSize(TDesignerUnits units)
+{
+    switch (units) {
+    case TDesignerUnits::Centimetres:
+        return 10 * UnitsPerMillimetre;
+    case TDesignerUnits::Inches:
+        return UnitsPerInch;
+    case TDesignerUnits::Pixels:
+        break;
+    case TDesignerUnits::Characters:
+        return UnitsPerInch / 10;
+    }
+    return 1;
+}
+
+QString UnitsName(TDesignerUnits units)
+{
+    switch (units) {
+    case TDesignerUnits::Centimetres:
+        return QObject::tr("Centimeters");
+    case TDesignerUnits::Inches:
+        return QObject::tr("Inches");
+    case TDesignerUnits::Pixels:
+        return QObject::tr("Pixels");
+    case TDesignerUnits::Characters:
+        break;
+    }
+    return QObject::tr("Characters");
+}
+
+TDesignerUnits NextUnits(TDesignerUnits units)
+{
+    switch (units) {
+    case TDesignerUnits::Centimetres:
+        return TDesignerUnits::Inches;
+    case TDesignerUnits::Inches:
+        return TDesignerUnits::Pixels;
+    case TDesignerUnits::Pixels:
+    case TDesignerUnits::Characters:
+        break;
+    }
+    return TDesignerUnits::Centimetres;
+}
+
+qreal DefaultBandHeightOf(TDesignerUnits units)
+{
+    switch (units) {
+    case TDesignerUnits::Centimetres:
+        return 6 * UnitsPerMillimetre;
+    case TDesignerUnits::Inches:
+        return 0.3 * UnitsPerInch;
+    case TDesignerUnits::Pixels:
+        return 20;
+    case TDesignerUnits::Characters:
+        break;
+    }
+    return UnitsPerInch / 6;
+}
+
+QSizeF DefaultObjectSizeOf(TDesignerUnits units)
+{
+    switch (units) {
+    case TDesignerUnits::Centimetres:
+        return {25 * UnitsPerMillimetre, 5 * UnitsPerMillimetre};
+    case TDesignerUnits::Inches:
+        return {UnitsPerInch, 0.2 * UnitsPerInch};
+    case TDesignerUnits::Pixels:
+        return {80, 16};
+    case TDesignerUnits::Characters:
+        break;
+    }
+    return {UnitsPerInch, UnitsPerInch / 6};
+}
+
 qreal TDesignerSettings::GridUnits() const
 {
     switch (Units) {

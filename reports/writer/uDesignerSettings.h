@@ -9,6 +9,17 @@ namespace harbane::reports {
 /// The units in which the report writer measures.
 enum class TDesignerUnits { Centimetres, Inches, Pixels, Characters };
 
+/// How many report units (1/96 inch) one of the units is: a character cell is a tenth of an inch wide.
+qreal UnitSize(TDesignerUnits units);
+/// "Centimeters", "Inches", "Pixels" or "Characters", as the status bar shows them.
+QString UnitsName(TDesignerUnits units);
+/// Centimetres, inches, pixels, and centimetres again, as a double click on the status bar goes round.
+TDesignerUnits NextUnits(TDesignerUnits units);
+/// The height of a new band, and the size of a new object whose kind gives none, in the units: 0.6 cm, 0.3 inch,
+/// 20 pixels or a line; 2.5 × 0.5 cm, 1 × 0.2 inch, 80 × 16 pixels or 10 × 1 characters.
+qreal DefaultBandHeightOf(TDesignerUnits units);
+QSizeF DefaultObjectSizeOf(TDesignerUnits units);
+
 /// What the report writer keeps from one use to the next, in section "ReportWriterMainForm" of its settings file.
 struct TDesignerSettings
 {

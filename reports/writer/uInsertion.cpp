@@ -4,15 +4,9 @@
 
 namespace harbane::reports {
 
-namespace {
-
-// 0.6 cm: the height of a new band.
-constexpr qreal DefaultBandHeight = 6 * UnitsPerMillimetre;
-
-} // namespace
-
 TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRectF& bounds,
-                         const TSampleFormat& sample, const TDesignLayout& layout)
+                         const TSampleFormat& sample, const TDesignLayout& layout,
+                         const std::function<void(TComponent&)>& prepare)
 {
     TPage* page = document.Page();
     if (!page)
@@ -26,6 +20,8 @@ TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRe
     object->Name = report.UniqueName(kind.Name);
     if (auto* text = dynamic_cast<TCustomTextView*>(object.get()))
         sample.ApplySample(*text);
+    if (prepare)
+        prepare(*object);
     QRectF placed = bounds.normalized();
     if (placed.width() <= 0 || placed.height() <= 0)
         placed.setSize(kind.DefaultSize.isEmpty() ? DefaultObjectSize : kind.DefaultSize);
@@ -57,7 +53,8 @@ bool MayInsertBand(const TReportPage& page, TBandType type)
     return std::ranges::none_of(bands, [type](const TBand* band) { return band->Type() == type; });
 }
 
-TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout& layout)
+TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout& layout,
+                  const TBandPlacement& placement)
 {
     auto* page = dynamic_cast<TReportPage*>(document.Page());
     if (!page || !MayInsertBand(*page, type))
@@ -65,12 +62,24 @@ TBand* InsertBand(TDesignDocument& document, TBandType type, const TDesignLayout
     TDesignEdit edit(document);
     auto band = std::make_unique<TBand>(type);
     band->Name = edit.Report().UniqueName(band->Kind().Name);
-    band->Height = DefaultBandHeight;
+    if (placement.Vertical) {
+        band->Vertical = true;
+        band->Left = placement.Size;
+        band->Width = placement.Size;
+    }
+    band->Height = placement.Size;
     qreal bottom = 0;
     for (const TBand* other : page->ChildrenOf<TBand>())
         if (!other->Vertical)
             bottom = std::max(bottom, other->Top + other->Height);
-    band->Top = layout.FreeBands ? layout.Snap(bottom + layout.BandCaption + 4) : 1e4;
+    band->Top = layout.FreeBands ? std::round(layout.Snap(bottom + layout.BandCaption + 4) * 1e8) / 1e8 : 1e4;
+    if (TBand* parent = placement.ChildOf) {
+        // Between the band and the child it had; stacking puts it right below.
+        edit.Touch(*parent);
+        band->Child = std::exchange(parent->Child, band->Name);
+        band->Top =
+            layout.FreeBands ? parent->Top + parent->Height + layout.BandCaption + 4 : parent->Top + parent->Height / 2;
+    }
     TBand& added = static_cast<TBand&>(page->Insert(std::move(band)));
     ArrangeBands(*page, layout);
     edit.Commit();

@@ -131,6 +131,12 @@ QRectF TObjectDrag::Moved(const TTaken& taken, const QPointF& delta) const
     const QPointF snapped(FLayout.Snap(leadStart.x() + delta.x()) - leadStart.x(),
                           FLayout.Snap(leadStart.y() + delta.y()) - leadStart.y());
     QPointF shift = snapped;
+    // Then a guide near an edge of the first object catches it.
+    const QRectF landed = FTaken.front().Bounds.translated(snapped);
+    if (const auto pull = FLayout.GuidePull(true, {landed.left(), landed.right()}))
+        shift.rx() += *pull;
+    if (const auto pull = FLayout.GuidePull(false, {landed.top(), landed.bottom()}))
+        shift.ry() += *pull;
     if (const auto* band = dynamic_cast<const TBand*>(taken.Component))
         shift = band->Vertical ? QPointF(snapped.x(), 0) : QPointF(0, snapped.y());
     return taken.Bounds.translated(shift);
@@ -142,8 +148,14 @@ QRectF TObjectDrag::Sized(const TTaken& taken, const QPointF& delta) const
     if (taken.Component->Restrictions.DontSize)
         return bounds;
     const QPointF origin = taken.Component->Parent() ? OriginOf(*taken.Component->Parent()) : QPointF();
-    const auto snapX = [&](qreal x) { return FLayout.Snap(x - origin.x()) + origin.x(); };
-    const auto snapY = [&](qreal y) { return FLayout.Snap(y - origin.y()) + origin.y(); };
+    const auto snapX = [&](qreal x) {
+        const qreal snapped = FLayout.Snap(x - origin.x()) + origin.x();
+        return snapped + FLayout.GuidePull(true, {snapped}).value_or(0);
+    };
+    const auto snapY = [&](qreal y) {
+        const qreal snapped = FLayout.Snap(y - origin.y()) + origin.y();
+        return snapped + FLayout.GuidePull(false, {snapped}).value_or(0);
+    };
     const bool left = FGrip == TGrip::Left || FGrip == TGrip::TopLeft || FGrip == TGrip::BottomLeft;
     const bool right = FGrip == TGrip::Right || FGrip == TGrip::TopRight || FGrip == TGrip::BottomRight;
     const bool top = FGrip == TGrip::Top || FGrip == TGrip::TopLeft || FGrip == TGrip::TopRight;

@@ -7,6 +7,41 @@
 
 namespace harbane::reports {
 
+/// What a user may not do in the report writer; the values are bit numbers.
+enum class TDesignerRestriction {
+    DontInsertObject = 0,
+    DontDeletePage = 1,
+    DontCreatePage = 2,
+    DontChangePageOptions = 3,
+    DontCreateReport = 4,
+    DontLoadReport = 5,
+    DontSaveReport = 6,
+    DontPreviewReport = 7,
+    DontEditVariables = 8,
+    DontChangeReportOptions = 9,
+    DontEditReportData = 10,
+    DontShowRecentFiles = 11,
+    DontEditReportScript = 12,
+    DontEditInternalDatasets = 13,
+};
+
+/// A set of restrictions, stored as the bits of their numbers.
+struct TDesignerRestrictions
+{
+    unsigned Bits = 0;
+
+    static TDesignerRestrictions Of(std::initializer_list<TDesignerRestriction> restrictions)
+    {
+        TDesignerRestrictions set;
+        for (TDesignerRestriction restriction : restrictions)
+            set.Bits |= 1U << unsigned(restriction);
+        return set;
+    }
+    bool Has(TDesignerRestriction restriction) const { return (Bits >> unsigned(restriction)) & 1U; }
+    /// Whether the operation that the restriction names is allowed.
+    bool CheckOp(TDesignerRestriction restriction) const { return !Has(restriction); }
+};
+
 /// What the program that opens the report writer gives it. The writer knows nothing of where reports are kept: the
 /// report library fills these in.
 struct TDesignerHost
@@ -28,6 +63,18 @@ struct TDesignerHost
     QString SettingsFile;
     QString FormSizeFile;
     QString PreferenceFile;
+
+    /// What the user may not do. The report library forbids editing the report's data.
+    TDesignerRestrictions Restrictions;
+    /// Whether the user holds the developer token, which shows the developer's commands.
+    bool DeveloperToken = false;
+    /// Where the installed templates lie, which "New..." offers; and the module whose reports are designed.
+    QString ProgramFolder;
+    QString ModuleType;
+    /// The extension of template files, without its point.
+    QString TemplatesExt = QStringLiteral("fr3");
+    /// Shows a topic of the help; without it, there is no help to show.
+    std::function<void(const QString& topic)> ShowHelp;
 };
 
 /// The answer to "Do you want to save the report changes?".
@@ -55,6 +102,13 @@ TReportTemplate NewDesign(qreal bandCaption);
 /// Opens a template file in the document, with a new undo list. A file that cannot be read, or is no template, throws
 /// EFileError or EFormatError with the reason, and leaves an empty report with the pages "Data" and "Page1".
 void OpenDesign(TDesignDocument& document, const QString& fileName);
+
+/// Adds a file to the front of the list that the writer keeps: the most recent last, each name once, at most 8.
+void AddRecentFile(QStringList& recent, const QString& fileName);
+
+/// The installed templates that "New..." offers: the files of the folder that end in a point and the extension,
+/// with their paths, by name.
+QStringList TemplateList(const QString& folder, const QString& extension);
 
 /// "Harbane Report Writer - NAME".
 QString DesignerCaption(const TDesignerHost& host);

@@ -1,5 +1,7 @@
+#include "common/data/VXSQLite.h"
 #include "common/data/VXTables.h"
 #include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
 #include "tests/support/TestDatabase.h"
 
 namespace harbane::test {
@@ -117,6 +119,90 @@ TEST_P(Statements, WorkTablesGetNamesOfTheirOwn)
     EXPECT_TRUE(CreateTemporaryTable(Data, "scratch", "id integer"));
     Data.Connect();
     EXPECT_THROW(Count("scratch"), EDatabaseError);
+}
+
+TEST_P(Statements, LibraryWorkTablesAreTemporaryAndItsSweepTakesOnlyTmpTables)
+{
+    const int sequenced = Count("cssequencer");
+    auto library = std::make_unique<TVXData>(TConnectionPolicy{.TemporaryWorkTables = true});
+    library->Connect(Database.Settings());
+    const auto first = CreateTable(*library, "", "id integer");
+    const auto second = CreateTable(*library, "", "id integer");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(Count("cssequencer"), sequenced + 2);
+    library->Execute("insert into " + *first + " (id) values (1)");
+    EXPECT_THROW(Count(*first), EDatabaseError) << "no other connection sees a temporary table";
+
+    for (const char* table : {"tmp_12", "TMP_OLD", "temp_1"})
+        Data.ExecuteScript(QString("create table %1 (id integer)").arg(table));
+    library->DropTempTablesOnClose = true;
+    library.reset();
+
+    for (const char* table : {"tmp_12", "TMP_OLD"})
+        EXPECT_THROW(Count(table), EDatabaseError) << table;
+    EXPECT_EQ(Count("temp_1"), 0);
+}
+
+TEST_P(Statements, GroupTablesDropsAndRawStatementsNeverThrow)
+{
+    ASSERT_TRUE(CreateGroupsTempTable(Data, "tmp_groups"));
+    Data.Execute("insert into tmp_groups (family_id, ind_id) values ('F1', 'I1')");
+    EXPECT_FALSE(CreateGroupsTempTable(Data, "tmp_groups"));
+
+    EXPECT_EQ(RunSQL(Data, "delete from tmp_groups"), QVariant());
+    EXPECT_EQ(Count("tmp_groups"), 0);
+    EXPECT_EQ(RunSQL(Data, "delete from nosuchtable"), -1);
+    EXPECT_FALSE(RunSQL(Data, "").isValid());
+
+    DropTable(Data, "tmp_groups");
+    DropTable(Data, "tmp_groups");
+    DropTable(Data, "");
+    EXPECT_THROW(Count("tmp_groups"), EDatabaseError);
+}
+
+TEST_P(Statements, SqlLogHasTheStatementsButNoValue)
+{
+    const QString log = MakerSettingsFolder() + "TOLMDBSQLLog.txt";
+    Data.Execute("insert into things (name) values (:name)", {{"name", "O'Secret"}});
+    EXPECT_FALSE(QFile::exists(log)) << "off until it is switched on";
+
+    Data.SetLogSQL(true);
+    Data.Execute("insert into things (name) values (:name)", {{"name", "Another Secret"}});
+    Data.SetLogSQL(false);
+    Data.Execute("delete from things");
+
+    const QString text = QString::fromLatin1(ReadFileBytes(log));
+    EXPECT_THAT(text, AllOf(HasText(": insert into things (name) values (:name)"), Not(HasText("Secret")),
+                            Not(HasText("delete"))));
+}
+
+TEST(OwnSQLiteFile, IsMadeWithItsTablesOnceAndFailsWithoutThrowing)
+{
+    TVXSQLite store;
+    store.SetDatabase(TestFolder() + "snippets.db");
+    store.CreateScript = "create table snippets (name text, code text, saved datetime); "
+                         "insert into snippets (name) values ('first')";
+    ASSERT_TRUE(store.Connect());
+    store.Execute("insert into snippets (name, code, saved) values ('x', :code, :saved)",
+                  {{"code", "A'B"}, {"saved", QDateTime(QDate(2020, 5, 1), QTime(14, 30))}});
+    ASSERT_TRUE(store.Connect()) << "the file exists now, and the script must not run again";
+    const auto rows = store.Query("select * from snippets order by name");
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(rows[1].FieldAsChar("code"), 'A');
+    EXPECT_EQ(rows[0].FieldAsChar("code"), QChar()) << "an empty value";
+    EXPECT_EQ(rows[1].FieldAsDateTime("saved"), QDateTime(QDate(2020, 5, 1), QTime(14, 30)));
+
+    TVXSQLite broken;
+    broken.SetDatabase(TestFolder() + "broken.db");
+    broken.CreateScript = "create table a (id integer); this is no sql";
+    EXPECT_FALSE(broken.Connect());
+    EXPECT_FALSE(broken.Connected());
+    EXPECT_FALSE(QFile::exists(broken.Database())) << "a half-made file would never get its tables";
+    EXPECT_THROW(broken.Query("select 1"), EDatabaseError);
+
+    broken.SetDatabase(TestFolder() + "no/such/folder/file.db");
+    EXPECT_FALSE(broken.Connect());
 }
 
 /// Notes what the user is shown, and picks the given files one after the other.

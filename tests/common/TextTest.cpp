@@ -94,6 +94,14 @@ TEST(Lists, TokensCountFromOneAndNoneFollowsTheLastDelimiter)
     EXPECT_TRUE(SplitIdList("").isEmpty());
 }
 
+TEST(Lists, ReservedCharactersGoByPurposeAndLettersBeyondLatin1Stay)
+{
+    EXPECT_EQ(StripReservedChars(R"(a/b:c?"d)", true), "abcd");
+    EXPECT_EQ(StripReservedChars(R"(a/b:c?"d)", false), "ab:c?d");
+    EXPECT_EQ(StripReservedChars("O'Neil [x] = 1+1; *|\\<>", false), "ONeil x  11 *");
+    EXPECT_EQ(StripReservedChars("Zoë's 日本 *", true), "Zoë's 日本 ");
+}
+
 TEST(RecordIds, HaveSixteenDigitsAtAnyHourAndNeverRepeat)
 {
     SetNow("2224-01-01 00:00:01");

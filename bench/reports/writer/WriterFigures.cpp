@@ -1,6 +1,9 @@
 #include "bench/support/Figure.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,6 +63,9 @@ std::unique_ptr<TReportWriterWindow> OpenWindow(TReportTemplate report)
 {
     auto window = std::make_unique<TReportWriterWindow>(std::move(report), TDesignerHost{});
     window->resize(1920, 1080);
+    QAction* inspector = window->Commands()["InspectorTBCmd"];
+    if (!inspector->isChecked())
+        inspector->trigger();
     window->show();
     QApplication::processEvents();
     return window;

@@ -1,5 +1,6 @@
 #include "checkin/app/ui/ciLoader.h"
 
+#include "checkin/checkin/fingerprints/ui/frmAssignFingerPrints.h"
 #include "checkin/people/actioncodes/ui/ciActionCodeDialogs.h"
 #include "checkin/people/profile/ui/frmIndividualProfile.h"
 #include "checkin/people/search/ui/frmSearchDlg.h"
@@ -19,6 +20,23 @@ TLoader::TLoader()
     CheckInFrameServices.EditActionCodeList = [this](const QString& name, const QString& indID,
                                                      const QList<TActionCode>& selected, QWidget* owner) {
         return checkin::EditActionCodeList(ActionCodeSystem, SecuritySystem, name, indID, selected, owner);
+    };
+    CheckInFrameServices.ShowAssignFingerprints = [this](const QString& indID, QWidget* owner) {
+        return checkin::ShowAssignFingerprints(Fingerprints, indID, owner);
+    };
+    CheckInFrameServices.UnlinkFingerprints = [this](const QString& indID) { Fingerprints.DeleteFingerprints(indID); };
+
+    Fingerprints.Progress = {
+        .Show =
+            [this](const QString& caption, const QString& text, int rows) {
+                WaitSystem.ShowWait({.Caption = caption,
+                                     .TextLine1 = text,
+                                     .TextLine2 = QObject::tr("Please wait."),
+                                     .BarStyle = rows > 0 ? TWaitBarStyle::Normal : TWaitBarStyle::Marquee,
+                                     .ProgressMax = rows});
+            },
+        .Step = [this](int done) { WaitSystem.SetProgressPos(done); },
+        .Hide = [this] { WaitSystem.Hide(); },
     };
 }
 

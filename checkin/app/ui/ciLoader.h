@@ -1,6 +1,8 @@
 #pragma once
 
 #include "checkin/checkin/engine/ciCheckIn.h"
+#include "checkin/checkin/fingerprints/ciFingerprintSystem.h"
+#include "checkin/checkin/fingerprints/ui/ciReaderWait.h"
 #include "checkin/checkin/kiosk/ciKioskImages.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
 #include "checkin/checkin/labels/ciReportListLoader.h"
@@ -60,7 +62,10 @@ struct TLoader
     TBadgeTicketData Labels{Data, AppConfig, ClaimTicketSettings, ReportLoader};
     TCheckInMessageSystem MessageSystem;
     TAlertMonitor AlertMonitor{Data};
-    TCheckInServices CheckInServices{.Labels = &Labels, .ETickets = &MessageSystem, .Alerts = &AlertMonitor};
+    TReaderWait ReaderWait;
+    TFingerprintSystem Fingerprints{Data, [this] { ReaderWait.Pump(); }};
+    TCheckInServices CheckInServices{
+        .Labels = &Labels, .ETickets = &MessageSystem, .Alerts = &AlertMonitor, .Fingerprints = &Fingerprints};
     TCheckInSystem CheckInSystem{
         {Data, AppConfig, Hub, IndividualSystem, EventInformation, Rooms, ClaimTicketSettings, CheckInServices}};
     TScannedDataHandler ScannedDataHandler{CheckInSystem};

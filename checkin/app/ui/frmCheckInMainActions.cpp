@@ -83,13 +83,18 @@ std::unique_ptr<QDialog> StaffDesk(TLoader& loader, QWidget* owner)
     const auto addVisitor = [&loader](QWidget* desk) {
         AddNewVisitor(loader.ProfileContext(), desk, TActiveFormType::aftCheckInStaff);
     };
-    return std::make_unique<TFormStaffCheckIn>(TStaffDeskServices{.Engine = loader.CheckInSystem,
-                                                                  .Scanner = loader.ScannedDataHandler,
-                                                                  .Grids = loader.GridSources(),
-                                                                  .Rights = loader.SecuritySystem,
-                                                                  .Profiles = loader.ProfileLoader,
-                                                                  .AddNewVisitor = addVisitor},
-                                               owner);
+    TFingerprintSystem& fingerprints = loader.Fingerprints;
+    return std::make_unique<TFormStaffCheckIn>(
+        TStaffDeskServices{.Engine = loader.CheckInSystem,
+                           .Scanner = loader.ScannedDataHandler,
+                           .Grids = loader.GridSources(),
+                           .Rights = loader.SecuritySystem,
+                           .Profiles = loader.ProfileLoader,
+                           .AddNewVisitor = addVisitor,
+                           // The first capture opens it.
+                           .FingerprintReader =
+                               fingerprints.GetFingerprintDevices() ? fingerprints.Device().Description : QString()},
+        owner);
 }
 
 std::unique_ptr<QDialog> SpeedDesk(TLoader& loader, QWidget* owner)
@@ -197,7 +202,13 @@ void TFormCheckInMain::ShowOptions(TOptionsPageIndex page)
             {.Data = FLoader.Data,
              .Config = FLoader.AppConfig,
              .MayManageRooms = rights.bManageRooms,
-             .ShowRoomManagement = [this](QWidget* owner) { ShowRoomManagement(ScheduleServices(FLoader), owner); }},
+             .ShowRoomManagement = [this](QWidget* owner) { ShowRoomManagement(ScheduleServices(FLoader), owner); },
+             .FindFingerprintReader = [this]() -> std::optional<QString> {
+                 TFingerprintSystem& fingerprints = FLoader.Fingerprints;
+                 if (!fingerprints.GetFingerprintDevices())
+                     return std::nullopt;
+                 return fingerprints.Device().Description;
+             }},
             page))
         FLoader.AppConfig.SetupAppConfig();
 }

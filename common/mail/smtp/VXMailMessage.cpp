@@ -1,7 +1,11 @@
 #include "common/mail/smtp/VXMailMessage.h"
 
 #include "common/system/VXClock.h"
+#include "common/system/VXFiles.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <memory>
@@ -30,12 +34,30 @@ QStringList SplitAddresses(const QString& list)
     return addresses;
 }
 
+/// A line break in a header's text would start a header of its own.
+QString OneLine(QString text)
+{
+    text.replace("\r\n", " ");
+    for (QChar& character : text) {
+        if (character.category() == QChar::Other_Control)
+            character = ' ';
+    }
+    return text;
+}
+
+std::optional<QString> AddressFault(const QString& address)
+{
+    static const QRegularExpression form(
+        R"(^[^@\s<>(),;:"\[\]\\]+@[^@\s<>(),;:"\[\]\\.]+(\.[^@\s<>(),;:"\[\]\\.]+)*$)");
+    if (!IsSafeMailAddress(address) || !form.match(address).hasMatch())
+        return QObject::tr("The address \"%1\" is not valid.").arg(OneLine(address));
+    return std::nullopt;
+}
+
 void AddAddresses(GMimeMessage* message, GMimeAddressType type, const QString& list, const QString& name = {})
 {
-    for (const QString& address : SplitAddresses(list)) {
-        if (IsSafeMailAddress(address))
-            g_mime_message_add_mailbox(message, type, qUtf8Printable(name.simplified()), qUtf8Printable(address));
-    }
+    for (const QString& address : SplitAddresses(list))
+        g_mime_message_add_mailbox(message, type, qUtf8Printable(OneLine(name).trimmed()), qUtf8Printable(address));
 }
 
 void AddText(GMimeMultipart* container, const char* subtype, const QString& text)
@@ -59,6 +81,26 @@ GMimeMultipart* AddContainer(GMimeMultipart* parent, const char* subtype)
     return container;
 }
 
+/// The file's bytes as they are, in Base64, with the type that its extension suggests.
+void AddFile(GMimeMultipart* container, const QString& path, bool isInline)
+{
+    const QByteArray bytes = ReadFileBytes(path);
+    const QString name = OneLine(QFileInfo(path).fileName());
+    const QStringList type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().split('/');
+    const auto stream = Owned(g_mime_stream_mem_new_with_buffer(bytes.constData(), bytes.size()));
+    const auto content = Owned(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    const auto part = Owned(g_mime_part_new_with_type(qUtf8Printable(type.value(0)), qUtf8Printable(type.value(1))));
+    g_mime_part_set_content(part.get(), content.get());
+    g_mime_part_set_content_encoding(part.get(), GMIME_CONTENT_ENCODING_BASE64);
+    g_mime_object_set_disposition(GMIME_OBJECT(part.get()), isInline ? "inline" : "attachment");
+    g_mime_part_set_filename(part.get(), qUtf8Printable(name));
+    if (isInline) {
+        g_mime_part_set_content_id(part.get(), qUtf8Printable(name));
+        g_mime_part_set_content_description(part.get(), qUtf8Printable(name));
+    }
+    g_mime_multipart_add(container, GMIME_OBJECT(part.get()));
+}
+
 void SetBody(GMimeMessage* message, const TMessageValues& values)
 {
     const auto mixed = Owned(g_mime_multipart_new_with_subtype("mixed"));
@@ -67,7 +109,18 @@ void SetBody(GMimeMessage* message, const TMessageValues& values)
     GMimeMultipart* alternatives = AddContainer(related, "alternative");
     AddText(alternatives, "plain", values.BodyText);
     AddText(alternatives, "html", values.BodyHTML);
+    for (const QString& path : values.InlineFiles)
+        AddFile(related, path, true);
+    for (const QString& path : values.Attachments)
+        AddFile(mixed.get(), path, false);
     g_mime_message_set_mime_part(message, GMIME_OBJECT(mixed.get()));
+}
+
+/// As most mail programs write it.
+QString PriorityText(int priority)
+{
+    static const QStringList names{"1 (Highest)", "2 (High)", "3 (Normal)", "4 (Low)", "5 (Lowest)"};
+    return names.value(std::clamp(priority, 0, 4));
 }
 
 QByteArray Written(GMimeMessage* message)
@@ -96,8 +149,19 @@ bool IsSafeMailAddress(const QString& address)
     });
 }
 
+void CheckMailAddresses(const TMailSender& sender, const TMessageValues& values)
+{
+    if (sender.Address.isEmpty())
+        throw EMailAddressError(QObject::tr("The sender's address is missing."));
+    for (const QString& address : QStringList{sender.Address} + values.Recipients()) {
+        if (const auto fault = AddressFault(address))
+            throw EMailAddressError(*fault);
+    }
+}
+
 QByteArray BuildMimeMessage(const TMailSender& sender, const TMessageValues& values)
 {
+    CheckMailAddresses(sender, values);
     static std::once_flag initialized;
     std::call_once(initialized, g_mime_init);
 
@@ -108,13 +172,14 @@ QByteArray BuildMimeMessage(const TMailSender& sender, const TMessageValues& val
     AddAddresses(message, GMIME_ADDRESS_TYPE_REPLY_TO, sender.Address);
     AddAddresses(message, GMIME_ADDRESS_TYPE_TO, values.TOAddress);
     AddAddresses(message, GMIME_ADDRESS_TYPE_CC, values.CCAddress);
-    g_mime_message_set_subject(message, qUtf8Printable(values.Subject.simplified()), "utf-8");
+    g_mime_message_set_subject(message, qUtf8Printable(OneLine(values.Subject)), "utf-8");
 
     const QString domain = sender.Address.section('@', -1).simplified();
     const std::pair<const char*, QString> headers[] = {
         {"Date", Now().toString(Qt::RFC2822Date)},
-        {"Message-Id", '<' + QUuid::createUuid().toString(QUuid::Id128) + '@' + domain + '>'},
-        {"X-Mailer", sender.MailAgent}};
+        {"Message-ID", '<' + QUuid::createUuid().toString(QUuid::Id128) + '@' + domain + '>'},
+        {"X-Mailer", sender.MailAgent},
+        {"X-Priority", PriorityText(values.MsgPriority)}};
     for (const auto& [name, value] : headers)
         g_mime_object_set_header(GMIME_OBJECT(message), name, qUtf8Printable(value), "utf-8");
 

@@ -82,14 +82,19 @@ QList<TSaslMechanism> Mechanisms(const QByteArray& user, const QByteArray& passw
 
 } // namespace
 
+QList<TSaslMechanism> OfferedSaslMechanisms(const QStringList& offered, const QString& user, const QString& password)
+{
+    QList<TSaslMechanism> mechanisms = Mechanisms(user.toUtf8(), password.toUtf8());
+    mechanisms.removeIf(
+        [&](const TSaslMechanism& mechanism) { return !offered.contains(mechanism.Name, Qt::CaseInsensitive); });
+    return mechanisms;
+}
+
 std::optional<TSaslMechanism> ChooseSaslMechanism(const QStringList& offered, const QString& user,
                                                   const QString& password)
 {
-    for (const TSaslMechanism& mechanism : Mechanisms(user.toUtf8(), password.toUtf8())) {
-        if (offered.contains(mechanism.Name, Qt::CaseInsensitive))
-            return mechanism;
-    }
-    return std::nullopt;
+    const QList<TSaslMechanism> mechanisms = OfferedSaslMechanisms(offered, user, password);
+    return mechanisms.isEmpty() ? std::nullopt : std::optional(mechanisms.first());
 }
 
 } // namespace harbane

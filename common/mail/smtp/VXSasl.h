@@ -16,6 +16,9 @@ struct TSaslMechanism
     std::function<QByteArray(int step, const QByteArray& challenge)> Answer;
 };
 
+/// Those that the server offers, the one that we prefer first.
+QList<TSaslMechanism> OfferedSaslMechanisms(const QStringList& offered, const QString& user, const QString& password);
+
 /// The one that we prefer among those that the server offers.
 std::optional<TSaslMechanism> ChooseSaslMechanism(const QStringList& offered, const QString& user,
                                                   const QString& password);

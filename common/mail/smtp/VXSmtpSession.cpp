@@ -77,17 +77,36 @@ void TSmtpSession::StartTls()
 
 void TSmtpSession::Authenticate()
 {
-    const auto mechanism =
-        ChooseSaslMechanism(Extension("AUTH").value_or(QStringList()), FServer.Username, FServer.Password);
-    if (!mechanism)
+    const QList<TSaslMechanism> mechanisms =
+        OfferedSaslMechanisms(Extension("AUTH").value_or(QStringList()), FServer.Username, FServer.Password);
+    if (mechanisms.isEmpty())
         throw ESmtpRefusal(QObject::tr("%1 offers no way of logging in that is known here.").arg(FServer.Host));
 
-    TReply reply = Ask("AUTH " + mechanism->Name.toLatin1());
-    for (int step = 0; reply.Code == Challenge && step < MostChallenges; ++step)
-        reply = Ask(mechanism->Answer(step, QByteArray::fromBase64(reply.Lines.first().toLatin1())).toBase64());
+    // A server may offer a mechanism that it cannot use for this account; then the next one is tried.
+    int code = 0;
+    for (const TSaslMechanism& mechanism : mechanisms) {
+        code = TryMechanism(mechanism);
+        if (code == LoggedIn)
+            return;
+    }
     // The server's own words could repeat what it was sent.
-    if (reply.Code != LoggedIn)
-        throw ESmtpRefusal(QObject::tr("%1 refused the user name or password (%2).").arg(FServer.Host).arg(reply.Code));
+    throw ESmtpRefusal(QObject::tr("%1 refused the user name or password (%2).").arg(FServer.Host).arg(code));
+}
+
+int TSmtpSession::TryMechanism(const TSaslMechanism& mechanism)
+{
+    TReply reply = Ask("AUTH " + mechanism.Name.toLatin1());
+    for (int step = 0; reply.Code == Challenge && step < MostChallenges; ++step) {
+        QByteArray answer;
+        try {
+            answer = mechanism.Answer(step, QByteArray::fromBase64(reply.Lines.first().toLatin1())).toBase64();
+        } catch (const EError&) {
+            // A challenge that we cannot answer: the exchange is called off, as the protocol has it.
+            answer = "*";
+        }
+        reply = Ask(answer);
+    }
+    return reply.Code;
 }
 
 std::optional<QStringList> TSmtpSession::Extension(const QString& keyword) const
@@ -102,11 +121,20 @@ std::optional<QStringList> TSmtpSession::Extension(const QString& keyword) const
 
 QStringList TSmtpSession::Send(const TMailSender& sender, const TMessageValues& values)
 {
-    if (!IsSafeMailAddress(sender.Address))
-        throw ESmtpRefusal(QObject::tr("The sender's address is missing or not valid."));
-    Require(Okay, Ask("MAIL FROM:<" + sender.Address.toUtf8() + '>'));
+    const QByteArray message = BuildMimeMessage(sender, values);
+    return SendMime(sender.Address, values.Recipients(), message);
+}
 
-    const QStringList recipients = values.Recipients();
+QStringList TSmtpSession::SendMime(const QString& sender, const QStringList& recipients, const QByteArray& message)
+{
+    if (!IsSafeMailAddress(sender))
+        throw ESmtpRefusal(QObject::tr("The sender's address is missing or not valid."));
+    const bool international = std::ranges::any_of(QStringList{sender} + recipients, [](const QString& address) {
+        return std::ranges::any_of(address, [](QChar character) { return character.unicode() > 127; });
+    });
+    Require(Okay,
+            Ask("MAIL FROM:<" + sender.toUtf8() + '>' + (international && Extension("SMTPUTF8") ? " SMTPUTF8" : "")));
+
     QStringList refused;
     for (const QString& address : recipients) {
         if (!IsSafeMailAddress(address) || !Ask("RCPT TO:<" + address.toUtf8() + '>').IsSuccess())
@@ -118,7 +146,7 @@ QStringList TSmtpSession::Send(const TMailSender& sender, const TMessageValues& 
     }
 
     Require(SendData, Ask("DATA"));
-    Require(Okay, Ask(DotStuffed(BuildMimeMessage(sender, values))));
+    Require(Okay, Ask(DotStuffed(message)));
     return refused;
 }
 

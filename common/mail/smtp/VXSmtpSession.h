@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/mail/smtp/VXMailMessage.h"
+#include "common/mail/smtp/VXSasl.h"
 #include "common/net/VXHTTP.h"
 
 #include <QSslSocket>
@@ -45,8 +46,11 @@ public:
     explicit TSmtpSession(TSmtpServer server);
     ~TSmtpSession();
 
-    /// Returns the recipients that were refused; the others have the message. Throws ESmtpRefusal when nobody has.
+    /// Returns the recipients that were refused; the others have the message. Throws ESmtpRefusal when nobody has,
+    /// and the errors of BuildMimeMessage before a word is sent.
     QStringList Send(const TMailSender& sender, const TMessageValues& values);
+    /// The same for a message that is built already.
+    QStringList SendMime(const QString& sender, const QStringList& recipients, const QByteArray& message);
 
 private:
     struct TReply
@@ -60,6 +64,8 @@ private:
     void Greet();
     void StartTls();
     void Authenticate();
+    /// The server's last answer to it.
+    int TryMechanism(const TSaslMechanism& mechanism);
     /// The words after `keyword` in the server's list of what it can do; nothing when it is not in the list.
     std::optional<QStringList> Extension(const QString& keyword) const;
 

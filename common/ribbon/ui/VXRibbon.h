@@ -3,12 +3,18 @@
 #include <QTabWidget>
 
 class QBoxLayout;
+class QMenu;
+class QScrollArea;
 class QToolButton;
 
 namespace harbane {
 
 // A band of commands at the top of a window: tabs, which hold captioned groups of buttons. The commands are actions,
-// and their buttons take the actions' object names. No button takes the focus from the user's work.
+// and their buttons take the actions' object names. No button takes the focus from the user's work, and a tab that
+// is wider than the window scrolls sideways, so that every item can still be reached.
+
+/// Set on a command whose button only opens its menu, such as "Rotate".
+inline constexpr const char* MenuOnlyProperty = "ribbonMenuOnly";
 
 class TRibbonGroup : public QWidget
 {
@@ -20,12 +26,24 @@ public:
     /// An icon with the caption below it. A command that has a menu gets an arrow that opens it.
     /// Its shortcut works whichever tab is shown.
     QToolButton* AddLargeButton(QAction* command);
+    /// A small icon with the caption beside it; three small items stand one above the other.
+    QToolButton* AddSmallButton(QAction* command);
+    /// Icons without captions side by side, as one small item: a button group.
+    QWidget* AddButtonRow(std::initializer_list<QAction*> commands);
+    /// A box or another control as one small item, with its caption before it when one is given.
+    void AddSmallWidget(QWidget* widget, const QString& caption = {});
+    /// Any other control, such as a block of small buttons and boxes.
+    void AddWidget(QWidget* widget);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QToolButton* MakeButton(QAction* command);
+    void AddSmall(QWidget* item);
+
     QBoxLayout* FButtons;
+    QBoxLayout* FSmallColumn = nullptr;
 };
 
 class TRibbonTab : public QWidget
@@ -49,6 +67,28 @@ public:
     explicit TRibbon(QWidget* parent = nullptr);
 
     TRibbonTab* AddTab(const QString& caption);
+    TRibbonTab* Tab(int index) const;
+
+    /// The button before the tabs that opens the window's menu, such as "File".
+    QToolButton* SetApplicationMenu(const QString& caption, QMenu* menu);
+    /// The question mark after the tabs.
+    QToolButton* SetHelpCommand(QAction* command);
+
+    /// The quick-access bar beside the help button starts empty; a right click on a ribbon button adds it there
+    /// or takes it away again.
+    QList<QAction*> QuickAccess() const;
+    void AddToQuickAccess(QAction* command);
+    void RemoveFromQuickAccess(QAction* command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TRibbonGroup;
+    void Adopt(QToolButton* button);
+
+    QWidget* FCorner = nullptr;
+    QBoxLayout* FQuickAccess = nullptr;
 };
 
 } // namespace harbane

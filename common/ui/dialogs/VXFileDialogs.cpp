@@ -13,6 +13,11 @@ std::optional<QString> OpenFileDialog(const QString& title, const QString& filte
     return fileName.isEmpty() ? std::nullopt : std::optional(fileName);
 }
 
+QStringList OpenFilesDialog(const QString& title, const QString& filter, const QString& folder, QWidget* owner)
+{
+    return QFileDialog::getOpenFileNames(OwnerOrActiveWindow(owner), title, folder, filter);
+}
+
 std::optional<QString> SaveFileDialog(const QString& title, const QString& filters, const QString& folder,
                                       const QString& defaultSuffix, QWidget* owner)
 {

@@ -96,11 +96,17 @@ void TThemeStyle::ApplyTo(QWidget* window)
 
 int TThemeStyle::SavedSkinIndex() const
 {
-    // A section without the key has always meant the first theme; a value that is no number means none.
+    // Check-In has always taken a section without the key for the first theme; a value that is no number means none.
     const TIniFile file(FOptions.SettingsFile);
-    if (!file.SectionExists(StyleSection))
-        return -1;
-    return file.ValueExists(StyleSection, SkinIndexKey) ? file.ReadInteger(StyleSection, SkinIndexKey, -1) : 0;
+    int index = -1;
+    if (file.SectionExists(StyleSection)) {
+        index = file.ValueExists(StyleSection, SkinIndexKey) ? file.ReadInteger(StyleSection, SkinIndexKey, -1)
+                                                             : FOptions.IndexWithoutKey;
+    }
+    if (index != -1 || FOptions.SkinNameKey.isEmpty())
+        return index;
+    const QString skinName = file.ReadString(FOptions.SkinNameSection, FOptions.SkinNameKey, {});
+    return skinName.isEmpty() ? FOptions.DefaultIndex : FOptions.GetSkinIndexFromName(skinName);
 }
 
 bool TThemeStyle::eventFilter(QObject* watched, QEvent* event)

@@ -41,6 +41,23 @@ int TThemeOptions::GetSkinIndexFromName(const QString& skinName) const
     return DefaultIndex;
 }
 
+TThemeOptions CheckInThemeOptionsForLibrary(const QString& checkInSettingsFile)
+{
+    return {.Themes = ThemesWithNativeStyle(),
+            .DefaultIndex = 7,
+            .AccentPercent = 30,
+            .SettingsFile = checkInSettingsFile,
+            .IndexWithoutKey = -1};
+}
+
+TThemeOptions MembershipThemeOptions(const QString& membershipSettingsFile)
+{
+    TThemeOptions options = CheckInThemeOptionsForLibrary(membershipSettingsFile);
+    options.SkinNameSection = "FOLKBOOK";
+    options.SkinNameKey = "SkinTheme";
+    return options;
+}
+
 TThemeColors::TThemeColors(const TTheme& theme, int accentPercent)
     : ThemePrimaryColor(theme.PrimaryColor),
       ThemeTextColor(theme.TextColor),

@@ -29,12 +29,22 @@ struct TThemeOptions
     int DefaultIndex = 2;
     int AccentPercent = 10; ///< how much darker the accent is than the primary colour
     QString SettingsFile;   ///< holds [STYLE] SKININDEX
+    /// What a [STYLE] section without SKININDEX stands for; -1 is no choice.
+    int IndexWithoutKey = 0;
+    /// Where the membership program keeps a skin's name, which counts when there is no index; empty when nowhere.
+    QString SkinNameSection;
+    QString SkinNameKey;
 
     /// `index` when the table has such a row, else the default.
     int ValidIndex(int index) const;
     /// The theme of that skin name, in any letter case, else the default.
     int GetSkinIndexFromName(const QString& skinName) const;
 };
+
+/// The report library's windows follow the theme that Check-In's settings file names.
+TThemeOptions CheckInThemeOptionsForLibrary(const QString& checkInSettingsFile);
+/// The libraries that look like the membership program take its theme, by index or by a skin's name.
+TThemeOptions MembershipThemeOptions(const QString& membershipSettingsFile);
 
 /// The colours that windows take from the theme.
 struct TThemeColors

@@ -113,7 +113,8 @@ TFormBaseOptions::TFormBaseOptions(const TOptionContext& context, const TReportC
                }
                    .Margins(0));
 
-    OnSignal(FReportList, &QListWidget::currentRowChanged, this, [this](int) { ShowSelected(); });
+    // A click makes the row current before it selects it, so only the selection says which report is chosen.
+    OnSignal(FReportList, &QListWidget::itemSelectionChanged, this, [this] { ShowSelected(); });
     OnSignal(FReportList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit PreviewRequested(); });
     OnClick(makeDefault, [this] { SetDefaultReport(); });
     LoadReports();

@@ -7,6 +7,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXLed.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/pages/uPageSelection.h"
 #include "reports/engine/prepare/ui/uPrepareWindows.h"
 #include "reports/manager/uReportPreviewImage.h"
@@ -17,6 +18,7 @@
 #include "reports/manager/ui/frmReportInfo.h"
 #include "reports/manager/ui/frmReportTypeKey.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
+#include "reports/writer/ui/frmReportWriter.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -83,8 +85,6 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     QAction* editInfo = editMenu->addAction(tr("Edit Report Name and Description"));
     editLayout->setObjectName("mnuEditReportLayout");
     editInfo->setObjectName("mnuEditReportInfo");
-    // The report writer is not part of this library yet.
-    editLayout->setEnabled(false);
     FEdit->setMenu(editMenu);
     FEdit->setPopupMode(QToolButton::InstantPopup);
 
@@ -104,6 +104,11 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
 
     BuildStatusBar(*FStatusBar);
     SetContent(Column{FToolBar, Grow(FSplitter), FStatusBar}.Margins(6));
+    const auto splitterState = [this](TSettingsAction action) {
+        SplitterState(*FSplitter, FLoader.FormsINI(), action);
+    };
+    OnSignal(this, &TVXForm::FirstShown, this, [=] { splitterState(TSettingsAction::Load); });
+    OnSignal(this, &QDialog::finished, this, [=] { splitterState(TSettingsAction::Save); });
     SetDefaultSize(LargeWindowSize);
     SetFormSizeINI(FLoader.FormsINI());
     SetSaveFormSize(true);
@@ -113,6 +118,12 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     OnClick(FPrint, [this] { PrintPreview(); });
     OnClick(FCopy, [this] { CopyReport(); });
     OnClick(editInfo, [this] { EditReportInfo(); });
+    OnClick(editLayout, [this] {
+        if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
+            return;
+        if (const TReportInfo* report = SelectedReport())
+            DesignReport(report->ReportID);
+    });
     OnClick(FDelete, [this] { DeleteReport(); });
     OnClick(FKey, [this] { ShowReportKey(); });
 }
@@ -352,8 +363,62 @@ void TFormReportManager::CopyReport()
             InfoMessage(tr("Copy Report"), tr("The report could not be copied."), QString::fromUtf8(error.what()), {},
                         this);
         });
-    if (copy != 0)
-        ReloadChildForm(copy);
+    if (copy == 0)
+        return;
+    ReloadChildForm(copy);
+    // The copy is the user's own, so it may always be designed.
+    DesignReport(copy);
+}
+
+void TFormReportManager::DesignReport(int reportID)
+{
+    const TReportInfo* report = FLoader.Catalogue.GetReportInfo(reportID);
+    if (!report)
+        return;
+    if (!MayEdit(*report))
+        return;
+    std::optional<TReportTemplate> reportTemplate;
+    RunAction(
+        this, [&] { reportTemplate = LoadReport(FLoader.Catalogue, *report); },
+        [this](const std::exception& error) { ShowCommandError(tr("Edit Report"), error); });
+    if (!reportTemplate)
+        return;
+
+    TDesignerHost host;
+    host.ReportName = report->ReportName;
+    host.OnSaveReport = [this, reportID](const TReportTemplate& designed, bool) {
+        return SaveDesignedReport(FLoader.Catalogue, reportID, designed, FLoader.Config.UserID);
+    };
+    host.DataSets = [this, reportID] {
+        const TReportInfo* designed = FLoader.Catalogue.GetReportInfo(reportID);
+        return designed && FOptionForm ? FOptionForm->CreateDataSets(*designed) : TDataSetList();
+    };
+    host.ShowPages = [this, name = report->ReportName](TPreparedPages pages) {
+        TFormPrintPreview(std::move(pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
+    };
+    host.SettingsFile = host.FormSizeFile = FLoader.Config.HBWinAppData + "raradiraruz.ini";
+    host.PreferenceFile = FLoader.UserPrefINI();
+    host.Restrictions = TDesignerRestrictions::Of(
+        {TDesignerRestriction::DontEditReportData, TDesignerRestriction::DontEditInternalDatasets});
+    host.DeveloperToken = CheckDeveloperToken();
+    host.ProgramFolder = QCoreApplication::applicationDirPath();
+    host.ModuleType = SelectedCategory() ? SelectedCategory()->Module : QString();
+    {
+        TReportWriterWindow writer(std::move(*reportTemplate), std::move(host), this);
+        writer.ShowModal();
+    }
+    ReloadChildForm(reportID);
+}
+
+bool TFormReportManager::MayEdit(const TReportInfo& report)
+{
+    if (IsOwnReport(report, FLoader.Config.UserID) || FLoader.Rights.CanEditOtherUsersReports())
+        return true;
+    TaskMessage(tr("Cannot Edit Report"),
+                tr("Your user security rights do not allow you to edit reports created by other users."),
+                tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
+                TTaskDialogIcon::tiInformation, this);
+    return false;
 }
 
 void TFormReportManager::EditReportInfo()
@@ -363,13 +428,8 @@ void TFormReportManager::EditReportInfo()
     const TReportInfo* report = SelectedReport();
     if (!report)
         return;
-    if (!IsOwnReport(*report, FLoader.Config.UserID) && !FLoader.Rights.CanEditOtherUsersReports()) {
-        TaskMessage(tr("Cannot Edit Report"),
-                    tr("Your user security rights do not allow you to edit reports created by other users."),
-                    tr("You must first create a copy of this report, then you can edit your new copy."), tr("OK"),
-                    TTaskDialogIcon::tiInformation, this);
+    if (!MayEdit(*report))
         return;
-    }
     const auto details = PromptForReportDetails(1, report->ReportName, report->ReportDescription, this);
     if (!details)
         return;

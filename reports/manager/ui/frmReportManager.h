@@ -44,6 +44,8 @@ private:
     const checkin::TReportInfo* SelectedReport();
     /// False, after "User Security", when the user lacks the right.
     bool Allowed(bool right);
+    /// False, after "Cannot Edit Report", for another user's report that the user may not change.
+    bool MayEdit(const checkin::TReportInfo& report);
 
     /// The selected report's pages, or nothing when the user stopped it. Throws EError.
     std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report);
@@ -53,6 +55,8 @@ private:
     /// Writes the selected report's sample picture: 1 when it was written, else -1.
     int CreateReportThumbnail();
     void CopyReport();
+    /// Opens the report writer on the report, when the user may change it; the writer saves into the catalogue.
+    void DesignReport(int reportID);
     void EditReportInfo();
     void DeleteReport();
     void ShowReportKey();

@@ -99,11 +99,9 @@ void TFormVisitOptions::LoadEvents()
 TVisitFilter TFormVisitOptions::Filter() const
 {
     TVisitFilter filter;
-    if (const auto rooms = CheckedIDs(*FRooms)) {
-        filter.RoomIDs.emplace();
-        for (const QVariant& id : *rooms)
-            filter.RoomIDs->push_back(id.toInt());
-    }
+    for (int row = 0; row < FRooms->count(); ++row)
+        if (FRooms->item(row)->checkState() != Qt::Checked)
+            filter.UntickedRoomIDs.push_back(FRooms->item(row)->data(IDRole).toInt());
     // Only "All Events" with every event ticked means every event, even one that is no longer on the lists.
     const auto events = CheckedIDs(*FEvents);
     if (events || FEventCategories->currentIndex() != AllEvents) {
@@ -121,7 +119,7 @@ TDataSetList TFormVisitOptions::CreateDataSets(const checkin::TReportInfo& repor
     if (filter.EventIDs && filter.EventIDs->isEmpty())
         throw EError(tr("Please select at least one event!"));
     // A church without rooms is not asked to choose one.
-    if (filter.RoomIDs && filter.RoomIDs->empty())
+    if (FRooms->count() > 0 && std::ssize(filter.UntickedRoomIDs) == FRooms->count())
         throw EError(tr("Please select at least one room!"));
     if (FDates)
         return CheckOutDataSets(FContext.Data, FContext.Config, report.Option, filter, FDates->Range().Start,

@@ -3,6 +3,7 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/ui/VXActions.h"
+#include "common/ui/VXApplication.h"
 #include "common/ui/database/VXConnectionDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/manager/ui/frmReportManager.h"
@@ -10,13 +11,15 @@
 namespace harbane::reports {
 namespace {
 
-/// The library asks for another file only while the user wants to pick one, and writes no setting back.
+/// The library asks for another file only while the user wants to pick one, writes no setting back, and its work
+/// tables end with its connection.
 TConnectionPolicy LibraryPolicy()
 {
     return {.AppType = TAppType::appHB,
             .BusyTimeout = std::chrono::milliseconds(2000),
             .CheckExtension = false,
-            .SaveSettings = false};
+            .SaveSettings = false,
+            .TemporaryWorkTables = true};
 }
 
 } // namespace
@@ -26,6 +29,7 @@ TPrintholdLoader::TPrintholdLoader(const QString& userID)
 {
     Config.SetupAppConfig();
     Config.UserID = userID;
+    Style.LoadCurrentAppTheme();
 }
 
 bool TPrintholdLoader::Initialize(QWidget* owner)
@@ -66,6 +70,8 @@ void RunReportManager(const QString& extraParameter, const QString& userID, cons
         if (!loader.Initialize(nullptr))
             return;
         TFormReportManager manager(loader, extraParameter, selection);
+        ApplySystemFont(manager);
+        loader.Style.ApplyTo(&manager);
         manager.Run();
     });
 }

@@ -3,7 +3,9 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/data/VXData.h"
 #include "common/settings/TOLMDB.h"
+#include "common/ui/controls/VXPopHint.h"
 #include "common/ui/dialogs/VXWait.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "reports/manager/uReportCatalogue.h"
 #include "reports/manager/uReportRights.h"
 
@@ -32,6 +34,9 @@ struct TPrintholdLoader
     TReportCatalogue Catalogue;
     TReportRights Rights;
     TWaitSystem WaitSystem;
+    TVXPopHintSystem PopHints;
+    /// The windows take the theme of the Check-In station that opened them, and leave the host's alone.
+    TThemeStyle Style{CheckInThemeOptionsForLibrary(Config.CIUserPrefINI), TThemeScope::OwnWindows};
 };
 
 /// Shows the report manager with the categories of `selection`, or all of them, and returns when it closes.

@@ -1,16 +1,19 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 
 #include "common/ui/VXActions.h"
+#include "reports/engine/template/uTextViews.h"
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmTextEditor.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QWheelEvent>
 
 namespace harbane::reports {
@@ -67,6 +70,7 @@ TDesignerWorkspace::TDesignerWorkspace(TDesignDocument& document, QWidget* paren
     connect(&document, &TDesignDocument::Changed, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::PageChanged, this, &TDesignerWorkspace::Follow);
     connect(&document, &TDesignDocument::SelectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&document, &TDesignDocument::SelectionChanged, this, [this] { emit PositionChanged(SelectionArea()); });
     connect(&document, &TDesignDocument::Moving, this, &TDesignerWorkspace::FollowMove);
     Follow();
 }
@@ -92,13 +96,97 @@ void TDesignerWorkspace::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void TDesignerWorkspace::StartInsertion(const TKind* kind)
+void TDesignerWorkspace::StartInsertion(const TKind* kind, std::function<void(TComponent&)> prepare)
 {
     FInsertion = kind;
+    FPrepare = kind ? std::move(prepare) : nullptr;
     if (kind)
         setCursor(Qt::CrossCursor);
     else
+        SetTool(FTool);
+}
+
+void TDesignerWorkspace::SetTool(TDesignTool tool)
+{
+    FTool = tool;
+    EndInPlace(true);
+    switch (tool) {
+    case TDesignTool::Hand:
+        setCursor(Qt::OpenHandCursor);
+        break;
+    case TDesignTool::Zoom:
+        setCursor(Qt::CrossCursor);
+        break;
+    case TDesignTool::Text:
+        setCursor(Qt::IBeamCursor);
+        break;
+    case TDesignTool::Select:
         unsetCursor();
+        break;
+    }
+}
+
+void TDesignerWorkspace::CopySelection(bool cut)
+{
+    const QByteArray bytes = reports::CopySelection(FDocument);
+    if (bytes.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    data->setData(ReportObjectsMimeType, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+    if (cut)
+        DeleteSelection(FDocument);
+}
+
+void TDesignerWorkspace::PasteObjects()
+{
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        data && data->hasFormat(ReportObjectsMimeType))
+        Paste(FDocument, data->data(ReportObjectsMimeType), FOptions.Layout);
+}
+
+bool TDesignerWorkspace::ClipboardHasObjects()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(ReportObjectsMimeType);
+}
+
+void TDesignerWorkspace::AddGuide(bool vertical, qreal position)
+{
+    auto* page = dynamic_cast<TReportPage*>(FDocument.Page());
+    FGuidePreview.reset();
+    update();
+    if (!page)
+        return;
+    TDesignEdit edit(FDocument);
+    edit.Touch(*page);
+    TGuide guide;
+    guide.Vertical = vertical;
+    // Snapped down to the grid, as a guide is dropped where the mouse let go.
+    const qreal grid = FOptions.Layout.Grid;
+    guide.Position =
+        FOptions.Layout.SnapToGrid && grid > 0 ? std::floor(position / grid) * grid : std::round(position * 1e8) / 1e8;
+    page->Guides.push_back(guide);
+    edit.Commit();
+}
+
+TDesignLayout TDesignerWorkspace::DragLayout() const
+{
+    TDesignLayout layout = FOptions.Layout;
+    const auto* page = dynamic_cast<const TReportPage*>(FDocument.Page());
+    if (!page || !FOptions.ShowGuides)
+        return layout;
+    for (const TGuide& guide : page->Guides)
+        (guide.Vertical ? layout.VerticalGuides : layout.HorizontalGuides).push_back(guide.Position);
+    // A few pixels on the screen, whatever the zoom.
+    layout.GuideReach = 5 / FScale;
+    return layout;
+}
+
+void TDesignerWorkspace::ShowGuidePreview(std::optional<std::pair<bool, qreal>> guide)
+{
+    FGuidePreview = guide;
+    update();
 }
 
 void TDesignerWorkspace::SetOptions(const TDesignPainter::TOptions& options)
@@ -166,6 +254,22 @@ void TDesignerWorkspace::paintEvent(QPaintEvent* event)
     painter.scale(FScale, FScale);
     const QRectF exposed(ToPaper(event->rect().topLeft()), ToPaper(event->rect().bottomRight() + QPoint(1, 1)));
     FPainter.PaintPage(painter, *page, FOptions, exposed);
+    const QSizeF paper = PaperSize(page);
+    const auto guideLine = [&](bool vertical, qreal position) {
+        if (vertical)
+            painter.drawLine(QLineF(position, 0, position, paper.height()));
+        else
+            painter.drawLine(QLineF(0, position, paper.width(), position));
+    };
+    if (const auto* reportPage = dynamic_cast<const TReportPage*>(page); reportPage && FOptions.ShowGuides) {
+        painter.setPen(QPen(QColor(0, 160, 200), 0));
+        for (const TGuide& guide : reportPage->Guides)
+            guideLine(guide.Vertical, guide.Position);
+    }
+    if (FGuidePreview) {
+        painter.setPen(QPen(QColor(0, 160, 200), 0, Qt::DashLine));
+        guideLine(FGuidePreview->first, FGuidePreview->second);
+    }
     FPainter.PaintSelection(painter, FDocument.Selection(), GripPixels / FScale);
     FPaintedSelection = SelectionArea();
     if (FRubberBand) {
@@ -196,17 +300,36 @@ void TDesignerWorkspace::ShowCursorFor(const QPointF& paper)
 
 void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !FDocument.Page())
+    if (!FDocument.Page())
+        return;
+    const QPointF paper = ToPaper(event->position());
+    if (!FInsertion && FTool == TDesignTool::Zoom) {
+        // A click enlarges by a quarter, a right click or Shift makes smaller again.
+        const bool smaller = event->button() == Qt::RightButton || event->modifiers() & Qt::ShiftModifier;
+        SetScale(std::max(0.25, FScale + (smaller ? -0.25 : 0.25)));
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
         return;
     setFocus();
-    const QPointF paper = ToPaper(event->position());
+    if (!FInsertion && FTool == TDesignTool::Hand) {
+        FPanFrom = event->globalPosition().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (!FInsertion && FTool == TDesignTool::Text) {
+        TComponent* hit = ComponentAt(*FDocument.Page(), paper, FOptions.Layout);
+        if (dynamic_cast<TCustomTextView*>(hit))
+            RunAction(this, [&] { EditInPlace(*hit); });
+        return;
+    }
     RunAction(this, [&] {
         if (FInsertion) {
             FRubberBand = QRectF(paper, paper);
             return;
         }
         if (const auto grip = SelectedGripAt(paper)) {
-            FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, FOptions.Layout);
+            FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, DragLayout());
             return;
         }
         ClickSelect(FDocument, paper, event->modifiers() & Qt::ShiftModifier, FOptions.Layout);
@@ -214,14 +337,20 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
         if (hit->Kind().Family == TFamily::Page)
             FRubberBand = QRectF(paper, paper);
         else if (FDocument.IsSelected(*hit))
-            FDrag = std::make_unique<TObjectDrag>(FDocument, TGrip::Move, paper, FOptions.Layout);
+            FDrag = std::make_unique<TObjectDrag>(FDocument, TGrip::Move, paper, DragLayout());
     });
 }
 
 void TDesignerWorkspace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF paper = ToPaper(event->position());
-    if (FDrag) {
+    // The rulers mark what the mouse moves or spans, else where it is.
+    emit PositionChanged(FDrag ? SelectionArea() : FRubberBand ? FRubberBand->normalized() : QRectF(paper, QSizeF()));
+    if (FPanFrom) {
+        const QPoint now = event->globalPosition().toPoint();
+        emit Pan(*FPanFrom - now);
+        FPanFrom = now;
+    } else if (FDrag) {
         RunAction(this, [&] { FDrag->MoveTo(paper); });
     } else if (FRubberBand) {
         FRubberBand->setBottomRight(paper);
@@ -235,6 +364,11 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (FPanFrom) {
+        FPanFrom.reset();
+        setCursor(Qt::OpenHandCursor);
+        return;
+    }
     RunAction(this, [&] {
         if (FDrag) {
             const auto drag = std::move(FDrag);
@@ -245,10 +379,14 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
         } else if (FRubberBand && FInsertion) {
             const QRectF band = std::exchange(FRubberBand, std::nullopt)->normalized();
             const TKind* kind = std::exchange(FInsertion, nullptr);
-            unsetCursor();
+            const auto prepare = std::exchange(FPrepare, nullptr);
+            SetTool(FTool);
             const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
-            InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout);
+            TComponent* added =
+                InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout, prepare);
             emit InsertionEnded();
+            if (added)
+                emit Inserted(*added);
         } else if (FRubberBand) {
             const QRectF band = *std::exchange(FRubberBand, std::nullopt);
             if (band.normalized().width() > 0 || band.normalized().height() > 0)
@@ -260,7 +398,7 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
 
 void TDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !FDocument.Page() || FInsertion)
+    if (event->button() != Qt::LeftButton || !FDocument.Page() || FInsertion || FTool != TDesignTool::Select)
         return;
     RunAction(this, [&] {
         TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->position()), FOptions.Layout);
@@ -293,21 +431,12 @@ void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
     const bool cut = event->matches(QKeySequence::Cut)
                      || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
     if (copy) {
-        const QByteArray bytes = CopySelection(FDocument);
-        if (!bytes.isEmpty()) {
-            auto* data = new QMimeData;
-            data->setData(ReportObjectsMimeType, bytes);
-            QGuiApplication::clipboard()->setMimeData(data);
-            if (cut)
-                DeleteSelection(FDocument);
-        }
+        CopySelection(cut);
         return;
     }
     if (event->matches(QKeySequence::Paste)
         || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
-        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-            data && data->hasFormat(ReportObjectsMimeType))
-            Paste(FDocument, data->data(ReportObjectsMimeType), FOptions.Layout);
+        PasteObjects();
         return;
     }
     const bool resize = event->modifiers() & Qt::ShiftModifier;
@@ -329,6 +458,69 @@ void TDesignerWorkspace::KeyCommand(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void TDesignerWorkspace::EditInPlace(TComponent& text)
+{
+    EndInPlace(true);
+    const TProperty* property = text.Kind().Find(u"Text");
+    if (!dynamic_cast<TCustomTextView*>(&text) || !property || text.Restrictions.DontModify)
+        return;
+    FDocument.Select({&text});
+    FInPlaceObject = &text;
+    FInPlace = new QPlainTextEdit(this);
+    FInPlace->setObjectName(QStringLiteral("InPlaceText"));
+    FInPlace->setPlainText(property->Read(text).toString());
+    const QRectF paper = PaperBounds(text);
+    FInPlace->setGeometry(QRectF(FromPaper(paper.topLeft()), FromPaper(paper.bottomRight()))
+                              .toAlignedRect()
+                              .adjusted(0, 0, 0, std::max(0, 48 - qRound(paper.height() * FScale))));
+    FInPlace->installEventFilter(this);
+    FInPlace->show();
+    FInPlace->setFocus();
+}
+
+void TDesignerWorkspace::EndInPlace(bool keep)
+{
+    if (!FInPlace)
+        return;
+    QPlainTextEdit* editor = std::exchange(FInPlace, nullptr);
+    TComponent* object = std::exchange(FInPlaceObject, nullptr);
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+    const TProperty* property = object ? object->Kind().Find(u"Text") : nullptr;
+    if (keep && property && property->Read(*object).toString() != editor->toPlainText())
+        FDocument.SetProperty({object}, QStringLiteral("Text"), editor->toPlainText());
+    setFocus();
+}
+
+void TDesignerWorkspace::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!FDocument.Page() || FInsertion || FTool != TDesignTool::Select)
+        return;
+    RunAction(this, [&] {
+        TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->pos()), FOptions.Layout);
+        if (hit && !FDocument.IsSelected(*hit))
+            FDocument.Select({hit});
+    });
+    emit MenuRequested(event->globalPos());
+}
+
+bool TDesignerWorkspace::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc drops what was typed in place; leaving the box or Ctrl+Enter keeps it, as one step.
+    if (watched == FInPlace && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Return && key->modifiers() & Qt::ControlModifier)) {
+            RunAction(this, [&] { EndInPlace(key->key() != Qt::Key_Escape); });
+            return true;
+        }
+    } else if (watched == FInPlace && event->type() == QEvent::FocusOut) {
+        QMetaObject::invokeMethod(
+            this, [this] { RunAction(this, [this] { EndInPlace(true); }); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace harbane::reports

@@ -8,7 +8,12 @@
 
 #include <optional>
 
+class QPlainTextEdit;
+
 namespace harbane::reports {
+
+/// What a press on the page does: select and move, scroll the page, zoom, or edit a text where it stands.
+enum class TDesignTool { Select, Hand, Zoom, Text };
 
 /// The page being designed: it paints the page with the engine's painter and lets the mouse and the keyboard
 /// select, move and size what lies on it. All it changes goes through the document.
@@ -21,7 +26,14 @@ public:
 
 signals:
     void InsertionEnded();
+    void Inserted(TComponent& object);
     void ScaleChanged(qreal scale);
+    /// The hand tool drags the page by this many pixels.
+    void Pan(const QPoint& delta);
+    /// A right click, at a point of the screen, once what lies there is selected.
+    void MenuRequested(const QPoint& at);
+    /// Where the mouse or the selection lies on the paper, for the rulers.
+    void PositionChanged(const QRectF& paper);
 
 public:
     /// 1 shows a report unit as a pixel; kept between 0.25 and 20.
@@ -32,8 +44,20 @@ public:
     void SetOptions(const TDesignPainter::TOptions& options);
 
     /// The next press places an object of the kind: a click gives it the kind's size, a drag the dragged one. Null
-    /// goes back to selecting.
-    void StartInsertion(const TKind* kind);
+    /// goes back to selecting. `prepare` finishes the new object before it is placed, such as a shape's outline.
+    void StartInsertion(const TKind* kind, std::function<void(TComponent&)> prepare = {});
+    TDesignTool Tool() const { return FTool; }
+    void SetTool(TDesignTool tool);
+
+    /// The writer's clipboard: objects copied or cut here go to the system's clipboard in a format of their own.
+    void CopySelection(bool cut);
+    void PasteObjects();
+    static bool ClipboardHasObjects();
+
+    /// A guide of the report page shown, at a position on the paper; snapped to the grid when objects snap to it.
+    void AddGuide(bool vertical, qreal position);
+    /// Shows where a guide being dragged from a ruler would go; nothing for none.
+    void ShowGuidePreview(std::optional<std::pair<bool, qreal>> guide);
     bool IsInserting() const { return FInsertion != nullptr; }
     /// The look that inserted texts take.
     TSampleFormat& Sample() { return FSample; }
@@ -52,6 +76,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Follow();
@@ -70,7 +96,18 @@ private:
     std::optional<QRectF> FRubberBand; ///< on the paper, from the press to the mouse
     QRectF FPaintedSelection;          ///< on the paper, where the selection was painted last
     const TKind* FInsertion = nullptr;
+    std::function<void(TComponent&)> FPrepare;
     TSampleFormat FSample;
+    TDesignTool FTool = TDesignTool::Select;
+    std::optional<QPoint> FPanFrom; ///< global, while the hand drags
+    std::optional<std::pair<bool, qreal>> FGuidePreview;
+    QPlainTextEdit* FInPlace = nullptr;
+    TComponent* FInPlaceObject = nullptr;
+
+    /// The layout of a drag: the page's guides catch the edges.
+    TDesignLayout DragLayout() const;
+    void EditInPlace(TComponent& text);
+    void EndInPlace(bool keep);
 };
 
 } // namespace harbane::reports

@@ -1,39 +1,41 @@
 #include "reports/writer/ui/frmReportWriter.h"
 
+#include "common/ribbon/ui/VXColorPicker.h"
+#include "common/ribbon/ui/VXRibbon.h"
+#include "common/system/keymap/VXActiveKeymap.h"
 #include "common/ui/VXActions.h"
-#include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXSplitterState.h"
+#include "reports/engine/template/uDotMatrix.h"
+#include "reports/engine/template/uViews.h"
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
-#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignCommands.h"
-#include "reports/writer/uInsertion.h"
+#include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmObjectInspector.h"
+#include "reports/writer/ui/frmTextEditor.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 
-#include <QActionGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QToolBar>
-#include <QToolButton>
+#include <QTimer>
 
 namespace harbane::reports {
-
-namespace {
-
-constexpr std::array ZoomSteps{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
-
-} // namespace
 
 TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost host, QWidget* owner)
     : TVXForm(owner), FHost(std::move(host)), FDocument(std::make_unique<TDesignDocument>(std::move(report)))
@@ -42,34 +44,48 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     setWindowTitle(DesignerCaption(FHost));
     SetDefaultSize({1304, 736});
     setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     FWorkspace = new TDesignerWorkspace(*FDocument);
     FInspector = new TObjectInspector(*FDocument);
+    FInspector->setMinimumWidth(100);
     FScroll = new QScrollArea;
     FScroll->setObjectName(QStringLiteral("DesignArea"));
     FScroll->setWidget(FWorkspace);
     FScroll->setWidgetResizable(false);
     FScroll->setBackgroundRole(QPalette::Mid);
-    FTabs = new QTabBar;
-    FTabs->setObjectName(QStringLiteral("PageTabs"));
+    FTopRuler = new TDesignerRuler(Qt::Horizontal, *FWorkspace);
+    FLeftRuler = new TDesignerRuler(Qt::Vertical, *FWorkspace);
+    FDesignArea = new QWidget;
+    auto* design = new QGridLayout(FDesignArea);
+    design->setContentsMargins(0, 0, 0, 0);
+    design->setSpacing(0);
+    design->addWidget(FTopRuler, 0, 1);
+    design->addWidget(FLeftRuler, 1, 0);
+    design->addWidget(FScroll, 1, 1);
+    FScriptArea = MakeScriptArea();
+    FCentre = Named<QStackedWidget>(QStringLiteral("Centre"));
+    FCentre->addWidget(FDesignArea);
+    FCentre->addWidget(FScriptArea);
+
+    FTabs = Named<QTabBar>(QStringLiteral("PageTabs"));
     FTabs->setExpanding(false);
     FTabs->setMovable(true);
+    FTabs->setDocumentMode(true);
     FTabs->setContextMenuPolicy(Qt::CustomContextMenu);
-    FStatus = PlainLabel();
-    FStatus->setObjectName(QStringLiteral("Status"));
 
-    auto* splitter = FSplitter = new QSplitter;
-    splitter->setObjectName(QStringLiteral("splitterObjectInspector"));
-    splitter->addWidget(FInspector);
-    splitter->addWidget(MakeCentre());
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 900});
-    FInspector->setMinimumWidth(100);
+    FSplitter = Named<QSplitter>(QStringLiteral("splitterObjectInspector"));
+    FSplitter->addWidget(FInspector);
+    FSplitter->addWidget(FCentre);
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({200, 1100});
 
-    SetContent(Column{Row{MakeCommands(), MakeFormatting(), Stretch()}, Row{MakeInsertion(), Stretch()}, FTabs,
-                      Grow(splitter), FStatus}
-                   .Margins(4));
+    MakeCommands();
+    BindScriptCommands();
+    FRibbon = MakeRibbon();
+    SetContent(Column{FRibbon, FTabs, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
+
     connect(this, &TVXForm::FirstShown, this, [this] {
         RestorePlaces();
         FWorkspace->setFocus();
@@ -77,135 +93,94 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(this, &QDialog::finished, this, [this] { RunAction(this, [this] { SaveSettings(); }); });
     SetCloseQuery([this] { return QueryClose(); });
 
-    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
-    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowState);
-    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowState);
-    connect(FDocument.get(), &TDesignDocument::SelectionChanged, this, &TReportWriterWindow::FollowSelection);
-    connect(FDocument.get(), &TDesignDocument::Changed, this, &TReportWriterWindow::FollowSelection);
-    connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this,
-            [this](qreal scale) { FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100))); });
-    connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] { FSelectTool->setChecked(true); });
-    connect(FDocument.get(), &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
-    connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
+    TDesignDocument* document = FDocument.get();
+    connect(document, &TDesignDocument::Changed, this, &TReportWriterWindow::FillTabs);
+    connect(document, &TDesignDocument::PageChanged, this, &TReportWriterWindow::FillTabs);
+    for (const auto signal :
+         {&TDesignDocument::Changed, &TDesignDocument::SelectionChanged, &TDesignDocument::PageChanged})
+        connect(document, signal, this, [this] {
+            FollowState();
+            FollowSelection();
+        });
+    connect(document, &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
+    connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this, [this](qreal scale) {
+        FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100)));
+        FFillingFormat = true;
+        FZoomBar->setValue(qRound(scale * 100));
+        FFillingFormat = false;
+    });
+    connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this,
+            [this] { (*FCommands)["SelectToolCmd"]->setChecked(FWorkspace->Tool() == TDesignTool::Select); });
+    connect(FWorkspace, &TDesignerWorkspace::MenuRequested, this, &TReportWriterWindow::ObjectMenu);
+    connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent& object) {
+        // A sub-report's editor is its page, which has a tab of its own.
+        if (FSettings.EditAfterInsert && !dynamic_cast<TSubreportView*>(&object))
+            RunAction(this, [&] { EditObject(*FDocument, object, this); });
+    });
+    connect(FWorkspace, &TDesignerWorkspace::Pan, this, [this](const QPoint& delta) {
+        FScroll->horizontalScrollBar()->setValue(FScroll->horizontalScrollBar()->value() + delta.x());
+        FScroll->verticalScrollBar()->setValue(FScroll->verticalScrollBar()->value() + delta.y());
+    });
+    // The rulers start where the paper's corner is, wherever the page has been scrolled.
+    const auto followScroll = [this] {
+        const QPoint corner = FWorkspace->mapTo(FScroll, QPoint());
+        FTopRuler->SetOffset(corner.x());
+        FLeftRuler->SetOffset(corner.y());
+    };
+    connect(FScroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(FScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this, followScroll);
+    FWorkspace->installEventFilter(this);
+
+    // A click on the tab that looks chosen while the script is shown brings its page back too.
+    connect(FTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == FTabs->currentIndex() && FScriptShown && FTabs->tabData(index).value<void*>())
+            emit FTabs->currentChanged(index);
+    });
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
-        if (FScriptArea->Session().IsRunning()) {
+        if (ScriptRuns()) {
             FillTabs(); // the page stays while a script runs
             return;
         }
-        if (!FTabs->tabData(index).value<void*>()) {
-            FDocument->SetPage(nullptr); // the "Script" tab
+        auto* page = static_cast<TPage*>(FTabs->tabData(index).value<void*>());
+        if (!page) {
+            ShowScript();
             return;
         }
-        const auto pages = FDocument->Pages();
-        const auto found = std::ranges::find(pages, FTabs->tabData(index).value<void*>());
-        if (found != pages.end())
-            FDocument->SetPage(*found);
+        FScriptShown = false;
+        FCentre->setCurrentWidget(FDesignArea);
+        // Each page comes back scrolled as it was left.
+        if (FDocument->Page())
+            FScrollPositions[FDocument->Page()] = {FScroll->horizontalScrollBar()->value(),
+                                                   FScroll->verticalScrollBar()->value()};
+        FDocument->SetPage(page);
+        const QPoint scrolled = FScrollPositions.value(page);
+        FScroll->horizontalScrollBar()->setValue(scrolled.x());
+        FScroll->verticalScrollBar()->setValue(scrolled.y());
+        FollowState();
     });
+    connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
+    FTabs->installEventFilter(this);
+
+    // Paste follows the system's clipboard, and the status bar the lock keys.
+    auto* keymap = new TActiveKeymap;
+    keymap->setParent(this);
+    auto* ticks = new QTimer(this);
+    connect(ticks, &QTimer::timeout, this, [this, keymap] {
+        FCommands->SetEnabled("PasteCmd",
+                              FScriptShown || (FDocument->Page() && TDesignerWorkspace::ClipboardHasObjects()));
+        FKeys->setText(
+            QStringLiteral("%1  INS").arg(keymap->CapsLock() ? QStringLiteral("CAPS") : QString()).trimmed());
+    });
+    ticks->start(1000);
+
     FSettings = TDesignerSettings::Load(FHost.SettingsFile);
     ApplySettings();
-    connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
-    // While the script is shown, a click on the tab that is still selected goes back to its page.
-    connect(FTabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index == FTabs->currentIndex() && !FDocument->Page())
-            if (auto* page = static_cast<TPage*>(FTabs->tabData(index).value<void*>()))
-                FDocument->SetPage(page);
-    });
-    FTabs->installEventFilter(this);
     FillTabs();
     FollowState();
     FollowSelection();
-}
-
-bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A dragged tab has moved when the mouse lets go: the whole drag is one step. Tabs know their pages by identity,
-    // so any tab can be dragged.
-    if (watched == FTabs && event->type() == QEvent::MouseButtonRelease) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                // The "Script" tab stays first; a page dropped onto it goes first among the pages.
-                const int scriptTabs = FSettings.ShowCodeTab ? 1 : 0;
-                const int to = std::max(FTabs->currentIndex() - scriptTabs, 0);
-                const auto pages = FDocument->Pages();
-                auto* dragged = static_cast<TPage*>(FTabs->tabData(FTabs->currentIndex()).value<void*>());
-                const auto from = std::ranges::find(pages, dragged);
-                if (to >= int(pages.size()) || from == pages.end() || *from == pages[size_t(to)]) {
-                    FillTabs();
-                    return;
-                }
-                RunAction(this, [&] { MovePage(*FDocument, *dragged, *pages[size_t(to)]); });
-            },
-            Qt::QueuedConnection);
-    }
-    return TVXForm::eventFilter(watched, event);
-}
-
-void TReportWriterWindow::PageMenu(const QPoint& at)
-{
-    const int index = FTabs->tabAt(at);
-    if (index >= 0)
-        FTabs->setCurrentIndex(index);
-    TPage* page = FDocument->Page();
-    QMenu menu(this);
-    OnClick(menu.addAction(tr("New Page")), [this] { NewPage(*FDocument); });
-    QAction* rename = menu.addAction(tr("Edit Page Name"));
-    rename->setEnabled(page != nullptr);
-    OnClick(rename, [this, page] { EditPageName(*page); });
-    QAction* remove = menu.addAction(tr("Delete Page"));
-    remove->setEnabled(page && MayDeletePage(*FDocument, *page));
-    OnClick(remove, [this, page] { DeletePage(*FDocument, *page); });
-    menu.exec(FTabs->mapToGlobal(at));
-}
-
-void TReportWriterWindow::EditPageName(TPage& page)
-{
-    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page.Name, tr("OK"), tr("Cancel"),
-                                               {}, TTaskDialogIcon::tiBlank, this);
-    if (answer.Button != FirstButton)
-        return;
-    const QString name = PageNameOf(answer.InputText.trimmed());
-    if (name != answer.InputText.trimmed())
-        TaskMessage(tr("Invalid Page Name"), tr("The page name cannot contain blank spaces."), {}, {},
-                    TTaskDialogIcon::tiError, this);
-    RenamePage(*FDocument, page, name);
-}
-
-void TReportWriterWindow::ApplySettings()
-{
-    TDesignPainter::TOptions options = FWorkspace->Options();
-    options.Layout = FSettings.Layout(options.Layout.BandCaption);
-    options.ShowGrid = FSettings.ShowGrid;
-    options.ShowBandCaptions = FSettings.ShowBandCaptions;
-    FWorkspace->SetOptions(options);
-    FShowGrid->setChecked(FSettings.ShowGrid);
-    FSnap->setChecked(FSettings.GridAlign);
-    Zoom(FSettings.Scale);
-    FScriptArea->SetWatches(FSettings.WatchList);
-    FScriptArea->SetScriptFont(FSettings.ScriptFontName, FSettings.ScriptFontSize);
-}
-
-void TReportWriterWindow::RestorePlaces()
-{
-    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
-                          TSettingsAction::Load);
-    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
-    SplitterState(FScriptArea->Splitter(), FHost.PreferenceFile, TSettingsAction::Load);
-}
-
-void TReportWriterWindow::SaveSettings()
-{
-    FSettings.Scale = FWorkspace->Scale();
-    FSettings.ShowGrid = FShowGrid->isChecked();
-    FSettings.GridAlign = FSnap->isChecked();
-    FSettings.WatchList = FScriptArea->Watches();
-    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
-                          TSettingsAction::Save);
-    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
-    SplitterState(FScriptArea->Splitter(), FHost.PreferenceFile, TSettingsAction::Save);
-    FSettings.Save(FHost.SettingsFile);
 }
 
 TReportWriterWindow::~TReportWriterWindow()
@@ -216,228 +191,68 @@ TReportWriterWindow::~TReportWriterWindow()
     delete FInspector;
 }
 
-QWidget* TReportWriterWindow::MakeCommands()
+bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* bar = new QToolBar;
-    bar->setObjectName(QStringLiteral("Commands"));
-    QAction* newReport = bar->addAction(Icon("file-earmark"), tr("New Report"));
-    OnClick(newReport, [this] { NewReport(); });
-    QAction* open = bar->addAction(Icon("folder2-open"), tr("Open..."));
-    open->setShortcut(QKeySequence::Open);
-    OnClick(open, [this] { Open(); });
-    FSave = bar->addAction(Icon("save"), tr("Save"));
-    FSave->setShortcut(QKeySequence::Save);
-    OnClick(FSave, [this] { Save(); });
-    // Only the command that matters most has room for its name; the others show theirs as a tip.
-    qobject_cast<QToolButton*>(bar->widgetForAction(FSave))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addSeparator();
-    QAction* preview = bar->addAction(Icon("eye"), tr("Preview"));
-    OnClick(preview, [this] { Preview(); });
-    FUndo = bar->addAction(Icon("arrow-counterclockwise"), tr("Undo"));
-    FUndo->setShortcut(QKeySequence::Undo);
-    OnClick(FUndo, [this] { Undo(); });
-    FRedo = bar->addAction(Icon("arrow-clockwise"), tr("Redo"));
-    FRedo->setShortcut(QKeySequence::Redo);
-    OnClick(FRedo, [this] { Redo(); });
-    FDelete = bar->addAction(Icon("trash"), tr("Delete"));
-    OnClick(FDelete, [this] { DeleteSelection(*FDocument); });
-    bar->addSeparator();
-    bar->addActions(MakeScriptCommands());
-    bar->addSeparator();
-
-    auto* zoomOut = bar->addAction(Icon("zoom-out"), tr("Zoom Out"));
-    OnClick(zoomOut, [this] {
-        const auto smaller = std::ranges::find_if(ZoomSteps | std::views::reverse,
-                                                  [this](qreal step) { return step < FWorkspace->Scale() - 0.001; });
-        Zoom(smaller == (ZoomSteps | std::views::reverse).end() ? ZoomSteps.front() : *smaller);
-    });
-    FZoomText = PlainLabel("100%");
-    FZoomText->setObjectName(QStringLiteral("ZoomText"));
-    bar->addWidget(FZoomText);
-    auto* zoomIn = bar->addAction(Icon("zoom-in"), tr("Zoom In"));
-    OnClick(zoomIn, [this] {
-        const auto larger =
-            std::ranges::find_if(ZoomSteps, [this](qreal step) { return step > FWorkspace->Scale() + 0.001; });
-        Zoom(larger == ZoomSteps.end() ? ZoomSteps.back() : *larger);
-    });
-
-    return bar;
-}
-
-QWidget* TReportWriterWindow::MakeFormatting()
-{
-    auto* bar = new QToolBar;
-    bar->setObjectName(QStringLiteral("Formatting"));
-    FFontName = new QFontComboBox;
-    FFontName->setObjectName(QStringLiteral("FontName"));
-    FFontName->setAccessibleName(tr("Font"));
-    FFontName->setMaximumWidth(180);
-    bar->addWidget(FFontName);
-    FFontSize = new QComboBox;
-    FFontSize->setObjectName(QStringLiteral("FontSize"));
-    FFontSize->setAccessibleName(tr("Font Size"));
-    FFontSize->setEditable(true);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        FFontSize->addItem(QString::number(size));
-    bar->addWidget(FFontSize);
-    OnSignal(FFontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
-        if (!FFillingFormat)
-            Format(TFormatCommand::FontName, {.Text = font.family()});
-    });
-    OnSignal(FFontSize, &QComboBox::textActivated, this, [this](const QString& size) {
-        if (!FFillingFormat)
-            Format(TFormatCommand::FontSize, {.Text = size});
-    });
-
-    const auto toggle = [&](const QString& icon, const QString& text, TFormatCommand command) {
-        QAction* action = bar->addAction(Icon(icon), text);
-        action->setCheckable(true);
-        OnClick(action, [this, action, command] { Format(command, {.Down = action->isChecked()}); });
-        return action;
-    };
-    FBold = toggle("type-bold", tr("Bold"), TFormatCommand::Bold);
-    FBold->setShortcut(QKeySequence::Bold);
-    FItalic = toggle("type-italic", tr("Italic"), TFormatCommand::Italic);
-    FItalic->setShortcut(QKeySequence::Italic);
-    FUnderline = toggle("type-underline", tr("Underline"), TFormatCommand::Underline);
-    FUnderline->setShortcut(QKeySequence::Underline);
-    bar->addSeparator();
-    const auto command = [&](const QString& icon, const QString& text, TFormatCommand number) {
-        QAction* action = bar->addAction(Icon(icon), text);
-        OnClick(action, [this, number] { Format(number, {}); });
-    };
-    command("text-left", tr("Align Left"), TFormatCommand::AlignLeft);
-    command("text-center", tr("Center"), TFormatCommand::AlignCenter);
-    command("text-right", tr("Align Right"), TFormatCommand::AlignRight);
-    bar->addSeparator();
-    command("border-all", tr("All Frame Lines"), TFormatCommand::FrameAll);
-    command("border", tr("No Frame"), TFormatCommand::FrameClear);
-    return bar;
-}
-
-QWidget* TReportWriterWindow::MakeInsertion()
-{
-    auto* bar = new QToolBar;
-    bar->setObjectName(QStringLiteral("Insertion"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FInsertTools = new QActionGroup(bar);
-    FSelectTool = bar->addAction(Icon("cursor"), tr("Selection"));
-    FSelectTool->setCheckable(true);
-    FSelectTool->setChecked(true);
-    FInsertTools->addAction(FSelectTool);
-    OnClick(FSelectTool, [this] { FWorkspace->StartInsertion(nullptr); });
-    const auto object = [&](const QString& icon, const QString& text, const QString& kind) {
-        QAction* action = bar->addAction(Icon(icon), text);
-        action->setCheckable(true);
-        FInsertTools->addAction(action);
-        OnClick(action, [this, kind] { FWorkspace->StartInsertion(FindKind(kind)); });
-    };
-    object("textarea-t", tr("Text Field"), "Memo");
-    object("input-cursor-text", tr("System Text"), "SystemText");
-    object("image", tr("Picture"), "Picture");
-    object("upc", tr("Barcode"), "Barcode");
-    object("square", tr("Shapes"), "Shape");
-
-    auto* bands = new QMenu(bar);
-    for (int type = 0; type < BandTypeCount; ++type) {
-        const TKind& kind = TBand(TBandType(type)).Kind();
-        QAction* item = bands->addAction(kind.Caption);
-        OnClick(item, [this, type] { InsertBand(*FDocument, TBandType(type), FWorkspace->Options().Layout); });
+    // A dragged tab has moved when the mouse lets go: the whole drag is one step. Tabs know their pages by identity,
+    // so any tab can be dragged, and the script's tab stays first.
+    if (watched == FTabs && event->type() == QEvent::MouseButtonRelease) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                int to = FTabs->currentIndex();
+                auto* dragged = static_cast<TPage*>(FTabs->tabData(to).value<void*>());
+                const auto pages = FDocument->Pages();
+                const auto from = std::ranges::find(pages, dragged);
+                const int scriptTabs = FSettings.ShowCodeTab ? 1 : 0;
+                to -= scriptTabs;
+                if (!dragged || to < 0 || to >= int(pages.size()) || from == pages.end()
+                    || *from == pages[size_t(to)]) {
+                    FillTabs();
+                    return;
+                }
+                RunAction(this, [&] { MovePage(*FDocument, *dragged, *pages[size_t(to)]); });
+            },
+            Qt::QueuedConnection);
     }
-    connect(bands, &QMenu::aboutToShow, this, [this, bands] {
-        const auto* page = dynamic_cast<const TReportPage*>(FDocument->Page());
-        const auto items = bands->actions();
-        for (int type = 0; type < items.size(); ++type)
-            items[type]->setEnabled(page && MayInsertBand(*page, TBandType(type)));
-    });
-    auto* insertBand = new QToolButton;
-    insertBand->setObjectName(QStringLiteral("InsertBand"));
-    insertBand->setText(tr("Insert Band"));
-    insertBand->setIcon(Icon("view-stacked"));
-    insertBand->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    insertBand->setPopupMode(QToolButton::InstantPopup);
-    insertBand->setMenu(bands);
-    bar->addWidget(insertBand);
-
-    auto* arrange = new QMenu(bar);
-    const auto item = [&](const QString& text, std::function<void(TDesignDocument&)> command) {
-        OnClick(arrange->addAction(text), [this, command = std::move(command)] { command(*FDocument); });
-    };
-    using enum TObjectAlignment;
-    for (const auto& [text, alignment] : std::initializer_list<std::pair<QString, TObjectAlignment>>{
-             {tr("Align Left Edges"), Lefts},
-             {tr("Align Right Edges"), Rights},
-             {tr("Align Top Edges"), Tops},
-             {tr("Align Bottom Edges"), Bottoms},
-             {tr("Align Middles"), HorizontalCentres},
-             {tr("Align Centers"), VerticalCentres},
-             {tr("Center Horizontally"), CentreInBandHorizontally},
-             {tr("Center Vertically"), CentreInBandVertically},
-             {tr("Space Horizontally"), SpaceHorizontally},
-             {tr("Space Vertically"), SpaceVertically},
-             {tr("Same Width"), SameWidth},
-             {tr("Same Height"), SameHeight}})
-        item(text, [alignment](TDesignDocument& document) { AlignObjects(document, alignment); });
-    arrange->addSeparator();
-    item(tr("Group"), GroupSelection);
-    item(tr("Ungroup"), UngroupSelection);
-    item(tr("Bring to Front"), BringToFront);
-    item(tr("Send to Back"), SendToBack);
-    arrange->addSeparator();
-    item(tr("Select All"), SelectAll);
-    arrange->actions().back()->setShortcut(QKeySequence::SelectAll);
-    addActions(arrange->actions());
-    auto* arrangeButton = new QToolButton;
-    arrangeButton->setObjectName(QStringLiteral("Arrange"));
-    arrangeButton->setText(tr("Arrange"));
-    arrangeButton->setIcon(Icon("distribute-vertical"));
-    arrangeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    arrangeButton->setPopupMode(QToolButton::InstantPopup);
-    arrangeButton->setMenu(arrange);
-    bar->addWidget(arrangeButton);
-    bar->addSeparator();
-    auto* grid = FShowGrid = bar->addAction(Icon("grid-3x3"), tr("Show Grid"));
-    grid->setCheckable(true);
-    grid->setChecked(FWorkspace->Options().ShowGrid);
-    OnClick(grid, [this, grid] {
-        auto options = FWorkspace->Options();
-        options.ShowGrid = grid->isChecked();
-        FWorkspace->SetOptions(options);
-    });
-    auto* snap = FSnap = bar->addAction(Icon("magnet"), tr("Align to Grid"));
-    snap->setCheckable(true);
-    snap->setChecked(FWorkspace->Options().Layout.SnapToGrid);
-    OnClick(snap, [this, snap] {
-        auto options = FWorkspace->Options();
-        options.Layout.SnapToGrid = snap->isChecked();
-        FWorkspace->SetOptions(options);
-    });
-    for (QAction* each : {grid, snap})
-        qobject_cast<QToolButton*>(bar->widgetForAction(each))->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return bar;
+    if (watched == FUnitsPanel && event->type() == QEvent::MouseButtonDblClick) {
+        // Not on a dot-matrix page, whose units are characters.
+        if (dynamic_cast<const TReportPage*>(FDocument->Page()) && FUnits != TDesignerUnits::Characters) {
+            FSettings.Units = NextUnits(FUnits);
+            SetUnits(FSettings.Units);
+        }
+        return true;
+    }
+    if (watched == FWorkspace && event->type() == QEvent::Resize) {
+        const QPoint corner = FWorkspace->mapTo(FScroll, QPoint());
+        FTopRuler->SetOffset(corner.x());
+        FLeftRuler->SetOffset(corner.y());
+    }
+    return TVXForm::eventFilter(watched, event);
 }
 
-void TReportWriterWindow::Format(TFormatCommand command, const TFormatValue& value)
+void TReportWriterWindow::keyPressEvent(QKeyEvent* event)
 {
-    ApplyFormat(*FDocument, command, value, FWorkspace->Sample(), FWorkspace->Options().Layout);
-    FollowSelection();
+    // Enter in the font size box or on the zoom bar applies what it shows.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (FZoomBar->hasFocus()) {
+            Zoom(FZoomBar->value() / 100.0);
+            return;
+        }
+    }
+    TVXForm::keyPressEvent(event);
 }
 
-void TReportWriterWindow::FollowSelection()
+void TReportWriterWindow::ShowScript()
 {
-    // Shows the font of the one selected object; with none or several the boxes are empty.
-    FFillingFormat = true;
-    const auto& selection = FDocument->Selection();
-    const bool one = selection.size() == 1 && selection.front()->Kind().Find(u"Font.Name");
-    const TFont font = one ? selection.front()->EffectiveFont() : TFont();
-    FFontName->setCurrentIndex(one ? FFontName->findText(font.Name) : -1);
-    // A font that this computer lacks is still the object's.
-    FFontName->setEditText(one ? font.Name : QString());
-    FFontSize->setEditText(one ? QString::number(font.Size) : QString());
-    FBold->setChecked(one && font.Bold);
-    FItalic->setChecked(one && font.Italic);
-    FUnderline->setChecked(one && font.Underline);
-    FFillingFormat = false;
+    FScriptShown = true;
+    FCentre->setCurrentWidget(FScriptArea);
+    FDocument->SetPage(nullptr);
+    if (FSettings.ShowCodeTab) {
+        FFillingTabs = true;
+        FTabs->setCurrentIndex(0);
+        FFillingTabs = false;
+    }
+    FollowState();
 }
 
 void TReportWriterWindow::FillTabs()
@@ -446,32 +261,140 @@ void TReportWriterWindow::FillTabs()
     while (FTabs->count() > 0)
         FTabs->removeTab(0);
     if (FSettings.ShowCodeTab) {
-        FTabs->addTab(Icon("code-slash"), tr("Script"));
-        if (!FDocument->Page())
-            FTabs->setCurrentIndex(0);
+        const int index = FTabs->addTab(tr("Script"));
+        FTabs->setTabData(index, QVariant::fromValue<void*>(nullptr));
+        if (FScriptShown)
+            FTabs->setCurrentIndex(index);
     }
     for (TPage* page : FDocument->Pages()) {
-        const int index = FTabs->addTab(page->Name);
+        // A sub-report's page is named after what prints it.
+        const TSubreportView* printer = SubreportOf(FDocument->Report(), *page);
+        const int index = FTabs->addTab(printer ? printer->Name : page->Name);
         FTabs->setTabData(index, QVariant::fromValue<void*>(page));
         if (page == FDocument->Page())
             FTabs->setCurrentIndex(index);
     }
+    if (!FScriptShown && !FDocument->Page())
+        FTabs->setCurrentIndex(-1);
     FFillingTabs = false;
+    if (FDocument->Page()) {
+        FScriptShown = false;
+        FCentre->setCurrentWidget(FDesignArea);
+        // Each kind of page has its own units.
+        SetUnits(dynamic_cast<const TDotMatrixPage*>(FDocument->Page()) ? TDesignerUnits::Characters
+                 : dynamic_cast<const TReportPage*>(FDocument->Page())  ? FSettings.Units
+                                                                        : TDesignerUnits::Pixels);
+    }
 }
 
-void TReportWriterWindow::FollowState()
+void TReportWriterWindow::PageMenu(const QPoint& at)
 {
-    FSave->setEnabled(FDocument->IsModified());
-    const bool page = FDocument->Page() != nullptr;
-    const QTextDocument& script = *FScriptArea->Editor().document();
-    FUndo->setEnabled(page ? FDocument->CanUndo() : script.isUndoAvailable());
-    FRedo->setEnabled(page ? FDocument->CanRedo() : script.isRedoAvailable());
-    const auto& selection = FDocument->Selection();
-    FDelete->setEnabled(std::ranges::any_of(
-        selection, [](const TComponent* component) { return component->Kind().Family != TFamily::Page; }));
-    FStatus->setText(selection.size() == 1 ? selection.front()->Name + ": " + selection.front()->Kind().Caption
-                     : selection.empty()   ? QString()
-                                           : tr("%n object(s) selected", nullptr, int(selection.size())));
+    const int index = FTabs->tabAt(at);
+    if (index >= 0)
+        FTabs->setCurrentIndex(index);
+    QMenu menu(this);
+    for (const char* name : {"NewPageCmd", "EditPageNameCMD", "DeletePageCmd", "PageSettingsCmd"})
+        menu.addAction((*FCommands)[name]);
+    menu.exec(FTabs->mapToGlobal(at));
+}
+
+void TReportWriterWindow::EditPageName()
+{
+    TPage* page = FDocument->Page();
+    if (!page || !dynamic_cast<TReportPage*>(page) || SubreportOf(FDocument->Report(), *page))
+        return;
+    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page->Name, tr("OK"), tr("Cancel"),
+                                               {}, TTaskDialogIcon::tiBlank, this);
+    if (answer.Button != FirstButton)
+        return;
+    RenamePage(*FDocument, *page, PageNameOf(answer.InputText.trimmed()));
+}
+
+void TReportWriterWindow::SetSwitch(const QString& command, bool on)
+{
+    TDesignPainter::TOptions options = FWorkspace->Options();
+    if (command == "ShowGridCmd") {
+        FSettings.ShowGrid = options.ShowGrid = on;
+    } else if (command == "AlignToGridCmd") {
+        FSettings.GridAlign = options.Layout.SnapToGrid = on;
+    } else if (command == "ShowGuidesCmd") {
+        FSettings.ShowGuides = options.ShowGuides = on;
+    } else if (command == "ShowRulersCmd") {
+        FSettings.ShowRulers = on;
+        FTopRuler->setVisible(on);
+        FLeftRuler->setVisible(on);
+    } else if (command == "InspectorTBCmd") {
+        FSettings.ShowObjectInspector = on;
+        FInspector->setVisible(on);
+        // The inspector edits the script's handlers, so the script's tab comes along.
+        if (on && !FSettings.ShowCodeTab)
+            SetSwitch(QStringLiteral("ReportScriptCmd"), true);
+    } else if (command == "ReportScriptCmd") {
+        if (!on && FSettings.ShowObjectInspector) {
+            MessageDialog(windowTitle(),
+                          tr("You cannot disable the script editor when the object inspector window is enabled."), {},
+                          TTaskDialogIcon::tiQuestion, TMessageButton::OK, this);
+            (*FCommands)[command]->setChecked(true);
+            return;
+        }
+        FSettings.ShowCodeTab = on;
+        if (!on && FScriptShown) {
+            FScriptShown = false;
+            const auto pages = FDocument->Pages();
+            FDocument->SetPage(pages.empty() ? nullptr : pages.front());
+        }
+        FillTabs();
+    }
+    (*FCommands)[command]->setChecked(on);
+    FWorkspace->SetOptions(options);
+}
+
+void TReportWriterWindow::ApplySettings()
+{
+    TDesignPainter::TOptions options = FWorkspace->Options();
+    options.Layout = FSettings.Layout(options.Layout.BandCaption);
+    options.ShowGrid = FSettings.ShowGrid;
+    options.ShowBandCaptions = FSettings.ShowBandCaptions;
+    options.ShowGuides = FSettings.ShowGuides;
+    FWorkspace->SetOptions(options);
+    TWriterCommands& commands = *FCommands;
+    commands["ShowGridCmd"]->setChecked(FSettings.ShowGrid);
+    commands["AlignToGridCmd"]->setChecked(FSettings.GridAlign);
+    commands["ShowGuidesCmd"]->setChecked(FSettings.ShowGuides);
+    commands["ShowRulersCmd"]->setChecked(FSettings.ShowRulers);
+    FTopRuler->setVisible(FSettings.ShowRulers);
+    FLeftRuler->setVisible(FSettings.ShowRulers);
+    commands["ReportScriptCmd"]->setChecked(FSettings.ShowCodeTab);
+    commands["InspectorTBCmd"]->setChecked(FSettings.ShowObjectInspector);
+    FInspector->setVisible(FSettings.ShowObjectInspector);
+    if (FSettings.ShowObjectInspector)
+        FSettings.ShowCodeTab = true;
+    commands["ClassReferenceCmd"]->setChecked(FSettings.ShowClassReference);
+    commands["ScriptSnippetsCmd"]->setChecked(FSettings.ShowCodeSnippets);
+    if (FSettings.WorkspaceColor.isValid()) {
+        QPalette around = FWorkspace->palette();
+        around.setColor(QPalette::Mid, FSettings.WorkspaceColor);
+        FWorkspace->setPalette(around);
+    }
+    SetUnits(FSettings.Units);
+    Zoom(FSettings.Scale);
+    ApplyScriptSettings();
+}
+
+void TReportWriterWindow::SetUnits(TDesignerUnits units)
+{
+    FUnits = units;
+    FUnitsPanel->setText(UnitsName(units));
+    FTopRuler->SetUnits(units);
+    FLeftRuler->SetUnits(units);
+    // The grid is the one of the units; a dialog's or the data page's has its own.
+    TDesignPainter::TOptions options = FWorkspace->Options();
+    TDesignerSettings grid = FSettings;
+    grid.Units = units;
+    options.Layout.Grid = units == TDesignerUnits::Pixels && !dynamic_cast<const TReportPage*>(FDocument->Page())
+                              ? FSettings.Grids[3]
+                              : grid.GridUnits();
+    FWorkspace->SetOptions(options);
 }
 
 void TReportWriterWindow::Zoom(qreal scale)
@@ -479,12 +402,74 @@ void TReportWriterWindow::Zoom(qreal scale)
     FWorkspace->SetScale(scale);
 }
 
+void TReportWriterWindow::FitPage(bool wholePage)
+{
+    const auto* page = dynamic_cast<const TReportPage*>(FDocument->Page());
+    if (!page)
+        return;
+    const QSizeF paper = page->Paper.PageSize();
+    const QSize room = FScroll->viewport()->size();
+    const qreal percent = wholePage
+                              ? std::min((room.height() - 20) / paper.height(), (room.width() - 20) / paper.width())
+                              : (room.width() - 40) / paper.width();
+    Zoom(qRound(percent * 100) / 100.0);
+    FScroll->setFocus();
+}
+
+void TReportWriterWindow::RestorePlaces()
+{
+    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
+                          TSettingsAction::Load);
+    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Load);
+}
+
+void TReportWriterWindow::SaveSettings()
+{
+    LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
+                          TSettingsAction::Save);
+    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Save);
+    // A black workspace keeps nothing: it is how stored settings that went wrong are told apart.
+    if (FSettings.WorkspaceColor.isValid() && FSettings.WorkspaceColor.rgb() == QColor(Qt::black).rgb())
+        return;
+    FSettings.Scale = FWorkspace->Scale();
+    KeepScriptSettings();
+    FSettings.Save(FHost.SettingsFile);
+}
+
 bool TReportWriterWindow::Save()
 {
+    return SaveTo(false);
+}
+
+bool TReportWriterWindow::SaveAs()
+{
+    return SaveTo(true);
+}
+
+bool TReportWriterWindow::SaveTo(bool saveAs)
+{
+    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontSaveReport))
+        return false;
+    // Without a host that keeps the report, a new one or "Save As..." asks for a file first.
+    if (!FHost.OnSaveReport && (saveAs || FHost.FileName.isEmpty())) {
+        const QString start = FHost.FileName.isEmpty() ? QString() : QFileInfo(FHost.FileName).absolutePath();
+        const auto fileName = SaveFileDialog(tr("Save Report"), tr("Reports (*.%1)").arg(FHost.TemplatesExt), start,
+                                             FHost.TemplatesExt, this);
+        if (!fileName)
+            return false;
+        FHost.FileName = *fileName;
+        FHost.ReportName = QFileInfo(FHost.FileName).completeBaseName();
+    }
     bool saved = false;
-    const bool ran = RunAction(this, [this, &saved] { saved = SaveDesign(*FDocument, FHost, false); });
+    const bool ran = RunAction(this, [&] { saved = SaveDesign(*FDocument, FHost, saveAs); });
     if (ran && !saved)
         InfoMessage(windowTitle(), tr("The report could not be saved. Your changes are still open."), {}, {}, this);
+    if (saved) {
+        AddRecentFile(FSettings.RecentFiles, FHost.FileName);
+        setWindowTitle(DesignerCaption(FHost));
+    }
     return saved;
 }
 
@@ -522,21 +507,27 @@ TSaveAnswer TReportWriterWindow::AskToSave()
 
 bool TReportWriterWindow::QueryClose()
 {
-    if (FScriptArea->Session().IsRunning()) {
+    // With saving forbidden there is nothing to ask.
+    if (ScriptRuns()) {
         InfoMessage(windowTitle(), tr("The script is still running. Stop it before closing the report writer."), {}, {},
                     this);
         return false;
     }
+    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontSaveReport))
+        return true;
     return MayCloseDesign(
         *FDocument, [this] { return AskToSave(); }, [this] { return Save(); });
 }
 
 void TReportWriterWindow::NewReport()
 {
+    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontCreateReport))
+        return;
     // A save that failed or was cancelled keeps the report that is open.
     if (!MayCloseDesign(
             *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
         return;
+    (*FCommands)["SelectToolCmd"]->trigger();
     FDocument->Load(NewDesign(FWorkspace->Options().Layout.BandCaption));
     FHost.FileName.clear();
     setWindowTitle(DesignerCaption(FHost));
@@ -544,7 +535,9 @@ void TReportWriterWindow::NewReport()
 
 void TReportWriterWindow::Open()
 {
-    const auto fileName = OpenFileDialog(tr("Open Report"), tr("Reports (*.fr3)"), {}, this);
+    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontLoadReport))
+        return;
+    const auto fileName = OpenFileDialog(tr("Open Report"), tr("Reports (*.%1)").arg(FHost.TemplatesExt), {}, this);
     if (!fileName
         || !MayCloseDesign(
             *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
@@ -556,6 +549,7 @@ void TReportWriterWindow::Open()
     OpenDesign(*FDocument, *fileName);
     FHost.FileName = *fileName;
     FHost.ReportName = QFileInfo(*fileName).completeBaseName();
+    AddRecentFile(FSettings.RecentFiles, *fileName);
     setWindowTitle(DesignerCaption(FHost));
 }
 

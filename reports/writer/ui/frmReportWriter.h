@@ -4,26 +4,40 @@
 #include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uFormatting.h"
 #include "reports/writer/uReportDesigner.h"
+#include "reports/writer/uRibbonState.h"
+
+#include <QHash>
 
 class QActionGroup;
 class QComboBox;
 class QFontComboBox;
 class QLabel;
+class QMenu;
 class QScrollArea;
+class QSlider;
 class QSplitter;
 class QStackedWidget;
 class QTabBar;
 
+namespace harbane {
+class TColorPickerController;
+class TRibbon;
+} // namespace harbane
+
 namespace harbane::reports {
 
 class TDebugger;
+class TDesignerRuler;
 class TDesignerWorkspace;
 class TFindReplaceForm;
 class TObjectInspector;
 class TScriptArea;
+class TWriterCommands;
 
-/// The window in which a user designs a report: the pages as tabs, the page being designed, and the object
-/// inspector beside it. It only assembles; what the commands do is the document's and the workspace's.
+/// The window in which a user designs a report: the ribbon, the pages as tabs, the page being designed between its
+/// rulers, and the object inspector beside it. It only assembles; what the commands do is the document's, the
+/// workspace's and the logic's, and each command is one entry of `Commands()`, where the writer's panes and dialogs
+/// hook in.
 class TReportWriterWindow : public TVXForm
 {
     Q_OBJECT
@@ -34,72 +48,107 @@ public:
 
     TDesignDocument& Document() { return *FDocument; }
     TDesignerWorkspace& Workspace() { return *FWorkspace; }
+    TWriterCommands& Commands() { return *FCommands; }
+    const TDesignerHost& Host() const { return FHost; }
+    const TDesignerSettings& Settings() const { return FSettings; }
 
-    /// "Save": false when it did not work, which the user has been told.
+    /// "Save": false when it did not work or was cancelled, which the user has been told.
     bool Save();
-    /// "Preview": the pages, or the engine's list of errors. A script that does not compile is shown at its error.
+    bool SaveAs();
+    /// "Preview": the pages, or the engine's list of errors. The script runs under the debugger, and one that does not
+    /// compile is shown at its error; a run that waits at a breakpoint goes on instead.
     void Preview();
+    /// Shows the script in place of a page (Ctrl+E).
+    void ShowScript();
     TScriptArea& ScriptArea() { return *FScriptArea; }
+
+    void SetUnits(TDesignerUnits units);
+    TDesignerUnits Units() const { return FUnits; }
+    /// 1 is 100 %; 0 becomes 1 and more than 20 becomes 20.
+    void Zoom(qreal scale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The script, its debugger and find and replace: frmReportWriterScript.cpp.
-    QWidget* MakeCentre();
-    QList<QAction*> MakeScriptCommands();
-    void ShowScriptOrPage();
-    void Undo();
-    void Redo();
+    // The ribbon and the commands, in frmWriterRibbon.cpp.
+    void MakeCommands();
+    TRibbon* MakeRibbon();
+    void MakeHomeTab(TRibbon& ribbon);
+    void MakeInsertTab(TRibbon& ribbon);
+    void MakeFormatTab(TRibbon& ribbon);
+    void MakeViewTab(TRibbon& ribbon);
+    QMenu* MakeBandMenu();
+    /// The menu of a right click on the page.
+    void ObjectMenu(const QPoint& at);
+    QWidget* MakeStatusBar();
+    void FollowState();
+    void FollowSelection();
+    void Format(TFormatCommand command, const TFormatValue& value = {});
+    void ColorCommand(TFormatCommand command, const QColor& color);
+    void ChooseColor(TFormatCommand command);
+    void ShowPane(const QString& command, bool shown);
+    void SetSwitch(const QString& command, bool on);
+
+    // The script, its debugger, and find and replace, in frmReportWriterScript.cpp.
+    TScriptArea* MakeScriptArea();
+    void BindScriptCommands();
+    bool ScriptRuns() const;
+    QSplitter& ScriptSplitter();
+    void ApplyScriptSettings();
+    void KeepScriptSettings();
+    /// Lays the design out, under the debugger when there is one, and shows the pages or the errors.
     TPrepareResult ShowPreview(TDebugger* debugger);
 
-    QWidget* MakeCommands();
-    QWidget* MakeFormatting();
-    QWidget* MakeInsertion();
-    void Format(TFormatCommand command, const TFormatValue& value);
-    void FollowSelection();
+    // Pages and files, in frmReportWriter.cpp.
     void FillTabs();
     void PageMenu(const QPoint& at);
-    void EditPageName(TPage& page);
-    void FollowState();
-    void Zoom(qreal scale);
+    void EditPageName();
     bool QueryClose();
     TSaveAnswer AskToSave();
+    bool SaveTo(bool saveAs);
     void NewReport();
     void Open();
     void ApplySettings();
     void RestorePlaces();
     void SaveSettings();
+    void FitPage(bool wholePage);
 
     TDesignerHost FHost;
     TDesignerSettings FSettings;
-    QSplitter* FSplitter = nullptr;
-    QAction* FShowGrid = nullptr;
-    QAction* FSnap = nullptr;
+    TDesignerUnits FUnits = TDesignerUnits::Centimetres;
     std::unique_ptr<TDesignDocument> FDocument;
+    TWriterCommands* FCommands = nullptr;
     TDesignerWorkspace* FWorkspace = nullptr;
     TObjectInspector* FInspector = nullptr;
+    TDesignerRuler* FTopRuler = nullptr;
+    TDesignerRuler* FLeftRuler = nullptr;
     QScrollArea* FScroll = nullptr;
-    QTabBar* FTabs = nullptr;
-    QLabel* FStatus = nullptr;
-    QAction* FSave = nullptr;
-    QAction* FUndo = nullptr;
-    QAction* FRedo = nullptr;
-    QAction* FDelete = nullptr;
-    QLabel* FZoomText = nullptr;
-    bool FFillingTabs = false;
-    bool FFillingFormat = false;
-    QFontComboBox* FFontName = nullptr;
-    QComboBox* FFontSize = nullptr;
-    QAction* FBold = nullptr;
-    QAction* FItalic = nullptr;
-    QAction* FUnderline = nullptr;
-    QActionGroup* FInsertTools = nullptr;
-    QAction* FSelectTool = nullptr;
-    QStackedWidget* FCentre = nullptr;
+    QWidget* FDesignArea = nullptr;
     TScriptArea* FScriptArea = nullptr;
     TFindReplaceForm* FFind = nullptr;
-    QAction* FFindNext = nullptr;
+    QStackedWidget* FCentre = nullptr;
+    QSplitter* FSplitter = nullptr;
+    TRibbon* FRibbon = nullptr;
+    QTabBar* FTabs = nullptr;
+    bool FFillingTabs = false;
+    bool FFillingFormat = false;
+    bool FScriptShown = false;
+    QHash<const TPage*, QPoint> FScrollPositions;
+
+    QFontComboBox* FFontName = nullptr;
+    QComboBox* FFontSize = nullptr;
+    QComboBox* FFrameWidth = nullptr;
+    QActionGroup* FTools = nullptr;
+    std::unique_ptr<TColorPickerController> FFontColors;
+    QColor FFillColor = Qt::black;
+    QColor FBorderColor = Qt::black;
+    QLabel* FKeys = nullptr;
+    QLabel* FUnitsPanel = nullptr;
+    QLabel* FStatus = nullptr;
+    QLabel* FZoomText = nullptr;
+    QSlider* FZoomBar = nullptr;
 };
 
 } // namespace harbane::reports

@@ -1,8 +1,6 @@
 // The report writer's script: the area that takes a page's place, its debugger, and find and replace.
 
 #include "common/ui/VXActions.h"
-#include "common/ui/VXIcons.h"
-#include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXFileDialogs.h"
 #include "reports/writer/script/uScriptHandlers.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
@@ -10,23 +8,21 @@
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmReportWriter.h"
-
-#include <QScrollArea>
-#include <QStackedWidget>
+#include "reports/writer/ui/frmWriterCommands.h"
 
 namespace harbane::reports {
 
-QWidget* TReportWriterWindow::MakeCentre()
+TScriptArea* TReportWriterWindow::MakeScriptArea()
 {
-    FScriptArea = new TScriptArea(*FDocument, [this](TDebugger* debugger) { return ShowPreview(debugger); });
-    FCentre = Named<QStackedWidget>("Centre");
-    FCentre->addWidget(FScroll);
-    FCentre->addWidget(FScriptArea);
-    addActions(FScriptArea->Commands());
-    connect(FScriptArea, &TScriptArea::ShowScript, this, [this] { FDocument->SetPage(nullptr); });
-    connect(FDocument.get(), &TDesignDocument::PageChanged, this, &TReportWriterWindow::ShowScriptOrPage);
-    connect(&FScriptArea->Editor(), &QPlainTextEdit::undoAvailable, this, &TReportWriterWindow::FollowState);
-    connect(&FScriptArea->Editor(), &QPlainTextEdit::redoAvailable, this, &TReportWriterWindow::FollowState);
+    auto* area = new TScriptArea(*FDocument, [this](TDebugger* debugger) { return ShowPreview(debugger); });
+    // The debugger's keys work wherever the focus is, as the commands' do.
+    addActions(area->Commands());
+    connect(area, &TScriptArea::ShowScript, this, [this] {
+        ShowScript();
+        FScriptArea->Editor().setFocus();
+    });
+    for (const auto available : {&QPlainTextEdit::undoAvailable, &QPlainTextEdit::redoAvailable})
+        connect(&area->Editor(), available, this, &TReportWriterWindow::FollowState);
     connect(FInspector, &TObjectInspector::HandlerRequested, this, [this](const TProperty& event, QString handler) {
         RunAction(this, [&] {
             // Objects without a handler, or with different ones, get a new one of the first object's name.
@@ -38,74 +34,73 @@ QWidget* TReportWriterWindow::MakeCentre()
             }
         });
     });
-    FFind = new TFindReplaceForm(*FDocument, FScriptArea->Editor(), this);
-    FCentre->setCurrentWidget(FDocument->Page() ? static_cast<QWidget*>(FScroll) : FScriptArea);
-    return FCentre;
+    FFind = new TFindReplaceForm(*FDocument, area->Editor(), this);
+    return area;
 }
 
-QList<QAction*> TReportWriterWindow::MakeScriptCommands()
+void TReportWriterWindow::BindScriptCommands()
 {
-    auto* script = new QAction(Icon("code-slash"), tr("Report Script"), this);
-    script->setShortcut(Qt::CTRL | Qt::Key_E);
-    OnClick(script, [this] { FDocument->SetPage(nullptr); });
-    auto* find = new QAction(Icon("search"), tr("Find..."), this);
-    find->setShortcut(Qt::CTRL | Qt::Key_F);
-    OnClick(find, [this] { FFind->Open(false); });
-    auto* replace = new QAction(Icon("binoculars"), tr("Replace..."), this);
-    replace->setShortcut(Qt::CTRL | Qt::Key_R);
-    OnClick(replace, [this] { FFind->Open(true); });
-    FFindNext = new QAction(tr("Find Next"), this);
-    FFindNext->setShortcut(Qt::Key_F3);
-    FFindNext->setEnabled(false);
-    OnClick(FFindNext, [this] { FFind->FindNext(); });
-    connect(FFind, &TFindReplaceForm::SearchChanged, this, [this] { FFindNext->setEnabled(FFind->CanFindNext()); });
-    addAction(FFindNext);
+    TWriterCommands& commands = *FCommands;
+    // The script has an undo list of its own.
+    commands.Bind("UndoCmd", [this] {
+        if (FScriptShown)
+            FScriptArea->Editor().undo();
+        else
+            FDocument->Undo();
+    });
+    commands.Bind("RedoCmd", [this] {
+        if (FScriptShown)
+            FScriptArea->Editor().redo();
+        else
+            FDocument->Redo();
+    });
+    commands.Bind("FindCmd", [this] { FFind->Open(false); });
+    commands.Bind("ReplaceCmd", [this] { FFind->Open(true); });
+    commands.Bind("FindNextCmd", [this] { FFind->FindNext(); });
+    commands.SetEnabled("FindNextCmd", false);
+    connect(FFind, &TFindReplaceForm::SearchChanged, this,
+            [this] { FCommands->SetEnabled("FindNextCmd", FFind->CanFindNext()); });
 
     // "Open Script" and "Save Script" have no button.
-    auto* openScript = new QAction(tr("Open Script"), this);
-    OnClick(openScript, [this] {
+    commands.Add("OpenScriptCmd", tr("Open Script"), "folder2-open");
+    commands.Bind("OpenScriptCmd", [this] {
         if (const auto fileName = OpenFileDialog(tr("Open Script"), tr("Script (*.pas);;All files (*)"), {}, this)) {
             FScriptArea->LoadScriptFile(*fileName);
-            FDocument->SetPage(nullptr);
+            ShowScript();
         }
     });
-    auto* saveScript = new QAction(tr("Save Script"), this);
-    OnClick(saveScript, [this] {
-        if (const auto fileName = SaveFileDialog(tr("Save Script"), tr("Script (*.pas)"), {}, {}, this))
+    commands.Add("SaveScriptCmd", tr("Save Script"), "save");
+    commands.Bind("SaveScriptCmd", [this] {
+        if (const auto fileName = SaveFileDialog(tr("Save Script"), tr("Script (*.pas)"), {}, "pas", this))
             FScriptArea->SaveScriptFile(*fileName);
     });
-    addActions({openScript, saveScript});
-    return {script, find, replace};
 }
 
-void TReportWriterWindow::ShowScriptOrPage()
+bool TReportWriterWindow::ScriptRuns() const
 {
-    const bool script = FDocument->Page() == nullptr;
-    FCentre->setCurrentWidget(script ? static_cast<QWidget*>(FScriptArea) : FScroll);
-    if (script)
-        FScriptArea->Editor().setFocus();
-    FollowState();
+    return FScriptArea->Session().IsRunning();
 }
 
-void TReportWriterWindow::Undo()
+QSplitter& TReportWriterWindow::ScriptSplitter()
 {
-    // The script has an undo list of its own.
-    if (FDocument->Page())
-        FDocument->Undo();
-    else
-        FScriptArea->Editor().undo();
+    return FScriptArea->Splitter();
 }
 
-void TReportWriterWindow::Redo()
+void TReportWriterWindow::ApplyScriptSettings()
 {
-    if (FDocument->Page())
-        FDocument->Redo();
-    else
-        FScriptArea->Editor().redo();
+    FScriptArea->SetWatches(FSettings.WatchList);
+    FScriptArea->SetScriptFont(FSettings.ScriptFontName, FSettings.ScriptFontSize);
+}
+
+void TReportWriterWindow::KeepScriptSettings()
+{
+    FSettings.WatchList = FScriptArea->Watches();
 }
 
 void TReportWriterWindow::Preview()
 {
+    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontPreviewReport))
+        return;
     // A run that waits at a breakpoint goes on, and shows its preview when it is done.
     if (FScriptArea->ContinueIfPaused() || !FScriptArea->CheckScript())
         return;

@@ -4,8 +4,8 @@
 #include "common/mail/smtp/VXSmtpSession.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFolders.h"
-#include "tests/checkin/messages/TestMailServer.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestMailServer.h"
 #include "tests/support/TestWebServer.h"
 
 #include <QSignalSpy>

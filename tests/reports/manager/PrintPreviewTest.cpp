@@ -5,6 +5,7 @@
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/manager/ui/frmPrintPreview.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TestOffice.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestProcess.h"
 #include "tests/support/ui/TestWindows.h"
@@ -62,6 +63,60 @@ TEST(PrintPreview, MailedPdfNamesItsAttachmentAndOpensOnlyWithThePassword)
     const auto csv = preview.EmailAs(MailedCsv, {});
     ASSERT_TRUE(csv);
     EXPECT_EQ(QFileInfo(*csv).fileName(), "Room List.csv");
+}
+
+TEST(PrintPreview, SavesInEveryFormatThatOutsideToolsReadBack)
+{
+    struct TCase
+    {
+        const char* Caption;
+        const char* Extension;
+        /// The name of the file of the last page, where each page has one.
+        const char* LastFile;
+        /// What a program of others makes of the file; it must show the last page's text, or be a page picture.
+        std::function<QString(const QString& fileName)> ReadBack;
+    };
+    const auto asText = [](const QString& fileName) { return QString::fromUtf8(ReadFileBytes(fileName)); };
+    const auto byOffice = [](const QString& fileName) { return PdfText(ConvertWithOffice(fileName, "pdf")); };
+    const auto picture = [](const QString& fileName) {
+        const char* size =
+            "import sys; from PIL import Image; page = Image.open(sys.argv[1]); print(page.format, *page.size)";
+        return QString::fromUtf8(ToolOutput("/usr/bin/python3", {"-c", size, fileName}));
+    };
+    const TCase cases[] = {
+        {"PDF", ".pdf", "", [](const QString& fileName) { return PdfText(fileName); }},
+        {"Microsoft Word Document", ".docx", "", byOffice},
+        {"Rich Text Format", ".rtf", "", byOffice},
+        {"Windows Bitmap", ".bmp", "Room List.5.bmp", picture},
+        {"JPEG Image File", ".jpg", "Room List.5.jpg", picture},
+        {"Microsoft Excel Document", ".xlsx", "",
+         [](const QString& fileName) {
+             return QString::fromUtf8(ToolOutput("unzip", {"-p", fileName}));
+         }},
+        {"Tiff Image", ".tif", "", picture},
+        {"HTML File", ".html", "", asText},
+        {"Comma Delimited Text", ".csv", "", asText},
+        {"Text File", ".txt", "", asText},
+    };
+    TFormPrintPreview preview(FivePages(), "Room List", "Ann", TestFolder() + "forms.ini", nullptr);
+    TUser user;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        const QString fileName = TestFolder() + "Room List" + c.Extension;
+        user.AtNextWindow([&](QWidget& dialog) {
+            Type(dialog, "fileName", fileName);
+            Click(dialog, "ok");
+        });
+        const auto actions = preview.findChildren<QAction*>();
+        const auto save = std::ranges::find_if(actions, [&](const QAction* a) { return a->text() == c.Caption; });
+        ASSERT_NE(save, actions.end());
+        (*save)->trigger();
+
+        const QString written = *c.LastFile ? TestFolder() + c.LastFile : fileName;
+        ASSERT_TRUE(QFile::exists(written)) << written.toStdString();
+        const bool isPicture = QStringList{".bmp", ".jpg", ".tif"}.contains(c.Extension);
+        EXPECT_THAT(c.ReadBack(written).toStdString(), isPicture ? HasSubstr(" 816") : HasSubstr("Row 5"));
+    }
 }
 
 TEST(PrintPreview, FailedExportMailsNothingAndSaysWhy)

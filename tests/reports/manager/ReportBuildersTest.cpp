@@ -214,11 +214,10 @@ TEST_P(RosterBuilders, EveryChildIsOnTheRosterAndUntickingARoomRemovesJustItsChi
     EXPECT_THAT(all, ContainsRegex("Okafor, Anna +ABC123 +9:30 AM +Ada Okafor\\s*\n +Peanuts\\s*\nHead count: 1"));
     EXPECT_THAT(all, HasSubstr("Page 4 of 4")) << "a page for each event and room";
 
-    const std::string nursery = Roster({.RoomIDs = std::vector{Nursery}});
-    EXPECT_THAT(nursery, HasSubstr("Okafor, Anna"));
-    EXPECT_THAT(nursery, HasSubstr("Okafor, Dan"));
-    EXPECT_THAT(nursery, Not(HasSubstr("Okafor, Ben")));
-    EXPECT_THAT(nursery, Not(HasSubstr("Okafor, Cara")));
+    const std::string withoutExplorers = Roster({.UntickedRoomIDs = {Explorers}});
+    EXPECT_THAT(withoutExplorers, Not(HasSubstr("Okafor, Ben")));
+    for (const char* child : {"Okafor, Anna", "Okafor, Dan", "Okafor, Cara"})
+        EXPECT_THAT(withoutExplorers, HasSubstr(child)) << "only the children of the unticked room go";
 
     const std::string school = Roster({.EventIDs = QStringList{"SS1"}});
     EXPECT_THAT(school, Not(HasSubstr("Okafor, Dan")));
@@ -305,6 +304,19 @@ TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
         }
     }
     QFile::remove(Config.ReportsFilePath + "Broken.fr3");
+}
+
+TEST_P(ReportBuilders, MissingOrBrokenSqlFileFailsWithItsReason)
+{
+    Config.ReportsFilePath = UsePrivateProgramFolder() + "reports/";
+    const QString file = Config.ReportsFilePath + "sql_checked_in.sqldata";
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_THAT([&] { CheckedInDataSets(Data, Config, 1, {}); },
+                ThrowsMessage<EError>(HasSubstr("sql_checked_in.sqldata")));
+
+    WriteTestFile(file, "select nonsense from nowhere_at_all");
+    EXPECT_THAT([&] { CheckedInDataSets(Data, Config, 1, {}); },
+                ThrowsMessage<EDatabaseError>(HasSubstr("nowhere_at_all")));
 }
 
 TEST_P(ReportBuilders, LabelTemplatesPreviewWithTheSamplesAndTheChurch)

@@ -1,5 +1,7 @@
 #include "checkin/frame/ciAppConfig.h"
+#include "reports/engine/template/uTextViews.h"
 #include "reports/manager/uReportCatalogue.h"
+#include "reports/manager/uReportSystem.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
 
@@ -91,6 +93,29 @@ TEST_P(ReportCatalogue, ReportWithoutItsTemplateIsNotCopied)
         EXPECT_THROW(Catalogue.CloneSystemReport(IdOf(file), "Copy", "Copy", "ann"), EError) << file.toStdString();
     EXPECT_THROW(Catalogue.CloneSystemReport(9999, "Copy", "Copy", "ann"), EError);
     EXPECT_EQ(Count("csreportlist"), before);
+}
+
+TEST_P(ReportCatalogue, ADesignedCopyIsWrittenToItsRowAndAFailedWriteIsReportedNotThrown)
+{
+    const int copy = Catalogue.CloneSystemReport(IdOf("Name Badge 4x2 Style 1"), "Ours", "Ours", "ann000001");
+    TReportTemplate designed = LoadReport(Catalogue, *Catalogue.GetReportInfo(copy));
+    auto title = std::make_unique<TTextView>();
+    title->Name = "OurTitle";
+    title->Text = "Welcome to Grace Chapel";
+    designed.ChildrenOf<TReportPage>().back()->Insert(std::move(title));
+
+    {
+        TStatementFault fault(Data, "update csreportlist set reportdata");
+        EXPECT_FALSE(SaveDesignedReport(Catalogue, copy, designed, "ann000001"));
+        EXPECT_TRUE(fault.Struck());
+    }
+    EXPECT_FALSE(LoadReport(Catalogue, *Catalogue.GetReportInfo(copy)).Find(u"OurTitle")) << "nothing was written";
+
+    ASSERT_TRUE(SaveDesignedReport(Catalogue, copy, designed, "ann000001"));
+    const TReportTemplate stored = LoadReport(Catalogue, *Catalogue.GetReportInfo(copy));
+    ASSERT_NE(stored.Find(u"OurTitle"), nullptr) << "the catalogue holds the new template";
+    EXPECT_EQ(static_cast<const TTextView*>(stored.Find(u"OurTitle"))->Text, "Welcome to Grace Chapel");
+    EXPECT_FALSE(SaveDesignedReport(Catalogue, 99999, designed, "ann000001")) << "a report that is gone";
 }
 
 } // namespace

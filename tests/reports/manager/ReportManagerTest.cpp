@@ -4,11 +4,14 @@
 #include "common/ui/controls/VXImage.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
+#include "reports/writer/ui/frmReportWriter.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSplitter>
+#include <QTest>
 
 namespace harbane::test {
 namespace {
@@ -97,6 +100,19 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
             EnterDetails(dialog, "Our Tag", "With the church's logo");
         });
         User.Answers("Enter the information for the new report.", "OK");
+        User.AtNextWindow([&](QWidget& writer) {
+            // The copy opens in the report writer, where the church makes it its own.
+            EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Our Tag");
+            auto& design = dynamic_cast<TReportWriterWindow&>(writer);
+            TComponent* text = nullptr;
+            for (TComponent* each : design.Document().Report().Descendants())
+                if (!text && each->Kind().Find(u"Text"))
+                    text = each;
+            ASSERT_NE(text, nullptr);
+            design.Document().SetProperty({text}, "Text", "Grace Chapel");
+            EXPECT_TRUE(design.Save());
+            design.reject();
+        });
         Click(manager, "btnCloneSystemReport");
         EXPECT_EQ(SelectedReport(manager), "Our Tag");
         EXPECT_TRUE(SamplePicture(manager).isNull()) << "a copy has no sample picture, and shows none";
@@ -106,6 +122,10 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
         manager.OptionForm()->SetDefaultReport();
     });
     EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag' and system = 2 and createdby = 'ann000001'"), 1);
+    EXPECT_TRUE(Data.QueryValue("select reportdata from csreportlist where reportname = 'Harvest Tag'")
+                    .toByteArray()
+                    .contains("Grace Chapel"))
+        << "the writer saved into the copy's row";
 
     AsUser("bob000001", [&](TFormReportManager& manager) {
         EXPECT_EQ(SelectedReport(manager), "Harvest Tag") << "the default of the category";
@@ -117,12 +137,19 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
     AsUser("cy000001", [&](TFormReportManager& manager) {
         User.Answers("do not allow you to edit reports created by other users", "OK");
         RenameReport(manager);
+        User.Answers("do not allow you to edit reports created by other users", "OK");
+        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
         User.Answers("do not allow you to delete reports created by other users", "OK");
         Click(manager, "btnDeleteReport");
     });
     EXPECT_EQ(Count("csreportlist where reportname = 'Harvest Tag'"), 1);
 
     AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.AtNextWindow([](QWidget& writer) {
+            EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Harvest Tag") << "her own copy opens";
+            dynamic_cast<QDialog&>(writer).reject();
+        });
+        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
         User.Answers("delete the selected report created by ann000001", "Delete");
         Click(manager, "btnDeleteReport");
         EXPECT_EQ(SelectedReport(manager), "Name Badge 4x2 Style 1");
@@ -140,6 +167,49 @@ TEST_P(ReportManager, ToolsThatChangeReportsFollowTheStationOption)
         EXPECT_TRUE(Find(manager, "btnReportKey").isVisibleTo(&manager));
         // Sample pictures are for those who hold the developer token.
         EXPECT_FALSE(Find(manager, "btnDumpThumb").isVisibleTo(&manager));
+    });
+}
+
+TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
+{
+    checkin::TAppConfiguration config;
+    WriteIniInteger(config.CIUserPrefINI, "STYLE", "SKININDEX", 8);
+    QWidget host;
+    const QStyle* hostStyle = host.style();
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        EXPECT_EQ(manager.palette().color(QPalette::WindowText), Qt::white) << "Office 2016 Dark";
+        EXPECT_NE(manager.style(), hostStyle);
+    });
+    EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& splitter = Find<QSplitter>(manager, "splitterLeft");
+        splitter.setSizes({300, splitter.width() - 300 - splitter.handleWidth()});
+    });
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Find<QSplitter>(manager, "splitterLeft").sizes().value(0), 300);
+    });
+}
+
+TEST_P(ReportManager, ClickedReportShowsItsOwnDescriptionAndPicture)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Rooms", Qt::MatchExactly).value(0));
+        auto& reports = Find<QListWidget>(manager, "lvReportList");
+        const QImage first = SamplePicture(manager);
+        QListWidgetItem* second = reports.findItems("Rooms and Events", Qt::MatchExactly).value(0);
+        ASSERT_TRUE(second);
+        QTest::mouseClick(reports.viewport(), Qt::LeftButton, {}, reports.visualItemRect(second).center());
+
+        EXPECT_EQ(SelectedReport(manager), "Rooms and Events");
+        EXPECT_THAT(Find<QLabel>(manager, "lbReportDesc").text().toStdString(), HasSubstr("events"));
+        EXPECT_FALSE(SamplePicture(manager).isNull());
+        EXPECT_NE(SamplePicture(manager), first);
     });
 }
 

@@ -120,5 +120,33 @@ TEST(DesignInsertion, BandsThatComeOnceAreRefusedASecondTime)
     EXPECT_NE(InsertBand(document, TBandType::MasterData, Layout), nullptr);
 }
 
+TEST(DesignInsertion, AChildBandGoesBetweenItsBandAndTheChildThatBandHad)
+{
+    TDesignDocument document(DesignFixture());
+    auto& title = Named<TBand>(document, "Title");
+    TBand* first = InsertBand(document, TBandType::Child, Layout, {.ChildOf = &title});
+    ASSERT_NE(first, nullptr);
+    TBand* second = InsertBand(document, TBandType::Child, Layout, {.ChildOf = &title});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(title.Child, second->Name);
+    EXPECT_EQ(second->Child, first->Name);
+    EXPECT_EQ(second->Top, 18 + 40 + 4 + 18) << "stacked right below the title";
+    EXPECT_LT(first->Top, Named<TBand>(document, "Rows").Top);
+
+    const QString firstName = first->Name;
+    document.Undo();
+    EXPECT_EQ(Named<TBand>(document, "Title").Child, firstName) << "one step, the link too";
+}
+
+TEST(DesignInsertion, AVerticalBandIsAsWideAsTheDefaultSize)
+{
+    TDesignDocument document(DesignFixture());
+    TBand* band = InsertBand(document, TBandType::MasterData, Layout, {.Vertical = true, .Size = 20});
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->Vertical);
+    EXPECT_EQ(band->Width, 20);
+    EXPECT_EQ(document.StepCount(), 2U);
+}
+
 } // namespace
 } // namespace harbane::reports::test

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSlider>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -204,8 +206,10 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
         TReportWriterWindow window(DesignFixture(), host);
         window.show();
         ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
-        Trigger(window, "Zoom In");
+        Find<QSlider>(window, "ZoomBar").setValue(125);
         Trigger(window, "Show Grid");
+        Trigger(window, "Object Inspector");
+        QTest::mouseDClick(&Find<QLabel>(window, "StatusUnits"), Qt::LeftButton);
         window.ScriptArea().SetWatches({"total", "Heading.Text"});
         window.resize(790, 560);
         window.close();
@@ -218,6 +222,9 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_EQ(window.Workspace().Scale(), 1.25);
     EXPECT_FALSE(window.Workspace().Options().ShowGrid);
     EXPECT_TRUE(window.Workspace().Options().Layout.SnapToGrid);
+    EXPECT_EQ(window.Units(), TDesignerUnits::Inches) << "a double click on the units went from centimetres";
+    EXPECT_TRUE(Find<QWidget>(window, "ObjectInspector").isVisible());
+    EXPECT_EQ(Find<QTabBar>(window, "PageTabs").tabText(0), "Script") << "the inspector brings the script's tab";
     EXPECT_EQ(window.ScriptArea().Watches(), QStringList({"total", "Heading.Text"}));
 }
 

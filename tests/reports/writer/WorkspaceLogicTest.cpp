@@ -81,6 +81,30 @@ TEST(DesignDrag, MovesSnapToTheGridAndRespectRestrictions)
     EXPECT_EQ(field.Width, 0);
 }
 
+TEST(DesignDrag, AGuideCatchesAnEdgeThatComesNearIt)
+{
+    TDesignDocument document(DesignFixture());
+    auto& field = Named(document, "Field"); // 30 to 110 across the paper, 102 to 122 down it
+    document.Select({&field});
+    TDesignLayout guided = Layout;
+    guided.VerticalGuides = {151};
+    guided.HorizontalGuides = {203};
+    guided.GuideReach = 3;
+
+    TObjectDrag drag(document, TGrip::Move, {30, 100}, guided);
+    drag.MoveTo({69, 100});
+    EXPECT_EQ(PaperBounds(field).right(), 151) << "the grid gave 70 to 150, and the guide took the right edge";
+    drag.MoveTo({60, 182});
+    EXPECT_EQ(PaperBounds(field).left(), 62) << "no guide within reach: the grid alone";
+    EXPECT_EQ(PaperBounds(field).bottom(), 203) << "the grid gave 202 and the guide across the page took it";
+    drag.Finish();
+
+    TObjectDrag size(document, TGrip::Right, PaperBounds(field).topRight(), guided);
+    size.MoveTo(PaperBounds(field).topRight() + QPointF(7, 0));
+    EXPECT_EQ(PaperBounds(field).right(), 151) << "a handle is caught too";
+    size.Finish();
+}
+
 TEST(DesignDrag, AnObjectBelongsToTheBandItIsDroppedOn)
 {
     TDesignDocument document(DesignFixture());

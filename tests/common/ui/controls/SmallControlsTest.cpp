@@ -1,13 +1,16 @@
+#include "common/ui/VXIcons.h"
 #include "common/ui/controls/VXCircularProgress.h"
 #include "common/ui/controls/VXDigitalClock.h"
 #include "common/ui/controls/VXImage.h"
 #include "common/ui/controls/VXPasswordEdit.h"
+#include "common/ui/controls/VXPopHint.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace harbane::test {
 namespace {
@@ -82,6 +85,47 @@ TEST(DigitalClock, ShowsSecondsOnceEnabled)
     EXPECT_EQ(clock.grab().toImage(), blank);
     clock.setEnabled(true);
     EXPECT_NE(clock.grab().toImage(), blank);
+}
+
+TEST(Icons, InAListTakeTheColourOfItsTextNotOfItsButtons)
+{
+    QListWidget list;
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    list.setPalette(palette);
+    list.setIconSize({32, 32});
+    new QListWidgetItem(Icon("square-fill"), {}, &list);
+    list.resize(200, 100);
+    list.show();
+
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect icon = list.visualItemRect(list.item(0));
+    int dark = 0;
+    for (int x = icon.left(); x < icon.left() + 32; ++x)
+        dark += qGray(shown.pixel(x, icon.center().y())) < 64;
+    EXPECT_GT(dark, 16) << "the icon is drawn in the text's black on the white field";
+}
+
+TEST(PopHint, ClosedHintIsGoneForGoodAndNothingElseFails)
+{
+    QWidget control;
+    control.show();
+    TVXPopHintSystem hints;
+    ASSERT_TRUE(hints.PopHint());
+    hints.PopHint()->ShowHint("Title", "<b>Plain</b> text", &control);
+    EXPECT_TRUE(hints.HintShowing());
+    EXPECT_TRUE(TextOf(*hints.PopHint()).contains("<b>Plain</b> text"));
+    hints.HideHint();
+    EXPECT_FALSE(hints.HintShowing());
+
+    hints.PopHint()->ShowHint({}, "Again");
+    hints.HintClose();
+    EXPECT_FALSE(hints.PopHint());
+    EXPECT_FALSE(hints.HintShowing());
+    hints.HideHint();
+    hints.HintClose();
 }
 
 TEST(Image, LiesWhereItsOptionsSay)

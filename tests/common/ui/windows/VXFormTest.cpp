@@ -1,6 +1,7 @@
 #include "common/ui/forms/VXForm.h"
 
 #include "common/settings/VXIniFile.h"
+#include "common/ui/VXApplication.h"
 #include "common/ui/controls/VXKioskButton.h"
 #include "common/ui/forms/VXFormSize.h"
 #include "tests/support/ui/TestWindows.h"
@@ -90,6 +91,25 @@ TEST(BaseForm, NoWayOfClosingGetsPastTheCloseQuery)
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(asked, 4);
+}
+
+TEST(BaseForm, LibraryWindowTakesTheSuitesFontFromAnyHost)
+{
+    struct TCase
+    {
+        QString Family;
+        int Size;
+        QString Shown;
+        int SizeAfter;
+    };
+    for (const TCase& c : {TCase{"DejaVu Sans", 8, "Open Sans", 9}, TCase{"DejaVu Sans", 11, "Open Sans", 11},
+                           TCase{"segoe ui", 8, "Open Sans", 8}}) {
+        QWidget form;
+        form.setFont(QFont(c.Family, c.Size));
+        ApplySystemFont(form);
+        EXPECT_EQ(QFontInfo(form.font()).family(), c.Shown) << c.Family.toStdString();
+        EXPECT_EQ(form.font().pointSize(), c.SizeAfter) << c.Family.toStdString();
+    }
 }
 
 TEST(FormGeometry, StartsCentredOnItsOwnerAndComesBackAsItWasLeft)

@@ -3,6 +3,7 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFolders.h"
 #include "common/text/VXContrast.h"
+#include "common/text/VXGraphics.h"
 #include "common/ui/dialogs/VXTaskDialog.h"
 #include "common/ui/theme/VXSkinStyle.h"
 #include "tests/support/ui/TestWindows.h"
@@ -57,6 +58,46 @@ TEST(Themes, SavedIndexThatNamesNoThemeGivesTheDefault)
         style.LoadCurrentAppTheme();
         EXPECT_EQ(style.SkinIndex(), index) << settings.data();
     }
+}
+
+TEST(Themes, LibrariesReadTheIndexOrTheMembershipProgramsSkinName)
+{
+    struct TCase
+    {
+        QByteArray Settings;
+        int CheckIn;    ///< what the report library takes from Check-In's file
+        int Membership; ///< what the membership-styled libraries take from the membership program's
+    };
+    const TCase cases[] = {
+        {"", 7, 7},
+        {"[STYLE]\nOther=1", 7, 7},
+        {"[STYLE]\nSKININDEX=10", 10, 10},
+        {"[STYLE]\nSKININDEX=15", 7, 7},
+        {"[STYLE]\nSKININDEX=-1\n[FOLKBOOK]\nSkinTheme=office2013WHITE", 7, 6},
+        {"[FOLKBOOK]\nSkinTheme=Office2010Blue", 7, 2},
+        {"[FOLKBOOK]\nSkinTheme=NoSuchSkin", 7, 7},
+        {"[STYLE]\nSKININDEX=3\n[FOLKBOOK]\nSkinTheme=Office2010Blue", 3, 3},
+    };
+    for (const TCase& c : cases) {
+        const QString file = WriteTestFile("user.ini", c.Settings);
+        TThemeStyle checkIn(CheckInThemeOptionsForLibrary(file), TThemeScope::OwnWindows);
+        checkIn.LoadCurrentAppTheme();
+        TThemeStyle membership(MembershipThemeOptions(file), TThemeScope::OwnWindows);
+        membership.LoadCurrentAppTheme();
+        EXPECT_EQ(checkIn.SkinIndex(), c.CheckIn) << c.Settings.data();
+        EXPECT_EQ(membership.SkinIndex(), c.Membership) << c.Settings.data();
+    }
+}
+
+TEST(Themes, NativeStyleOfTheLibrariesLooksForNoSkinFile)
+{
+    TThemeStyle style(CheckInThemeOptionsForLibrary(TestFolder() + "user.ini"), TThemeScope::OwnWindows);
+    QWidget window;
+    style.ApplyTo(&window);
+    style.SetAppSkin(10);
+    EXPECT_FALSE(IsSkinned(window));
+    EXPECT_TRUE(style.SkinResourceName().isEmpty());
+    EXPECT_EQ(style.Colors().AccentColor, DarkerColor(Qt::white, 30));
 }
 
 TEST(Themes, DamagedOrMissingSkinLeavesNothingOfTheEarlierOne)

@@ -36,7 +36,7 @@ protected:
         : Window(PlainFixture(), {.ShowPages = [this](TPreparedPages pages) { Shown.push_back(std::move(pages)); }})
     {
         Window.show();
-        Trigger(Window, "Report Script");
+        Trigger(Window, "Show Script");
     }
 
     TScriptEditor& Editor() { return Window.ScriptArea().Editor(); }
@@ -262,12 +262,12 @@ TEST(ScriptTab, LeadsTheTabsWhenSwitchedOnAndEveryTabFindsItsPage)
 
     tabs.setCurrentIndex(0);
     EXPECT_EQ(window.Document().Page(), nullptr);
-    EXPECT_EQ(centre.currentWidget()->objectName(), "ScriptArea");
+    EXPECT_EQ(centre.currentWidget(), &window.ScriptArea());
     tabs.setCurrentIndex(2);
     EXPECT_EQ(window.Document().Page()->Name, "Inner");
-    EXPECT_EQ(centre.currentWidget()->objectName(), "DesignArea");
+    EXPECT_TRUE(Find<QWidget>(window, "DesignArea").isVisible());
 
-    Trigger(window, "Report Script");
+    Trigger(window, "Show Script");
     EXPECT_EQ(tabs.currentIndex(), 0);
 }
 
@@ -275,10 +275,10 @@ TEST_F(ScriptWindow, AClickOnTheTabThatIsStillSelectedGoesBackToItsPage)
 {
     auto& tabs = Find<QTabBar>(Window, "PageTabs");
     ASSERT_EQ(tabs.count(), 1) << "no Script tab";
-    EXPECT_EQ(Find<QStackedWidget>(Window, "Centre").currentWidget()->objectName(), "ScriptArea");
+    EXPECT_TRUE(Window.ScriptArea().isVisible());
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
     EXPECT_EQ(Window.Document().Page(), Window.Document().Pages().front());
-    EXPECT_EQ(Find<QStackedWidget>(Window, "Centre").currentWidget()->objectName(), "DesignArea");
+    EXPECT_TRUE(Find<QWidget>(Window, "DesignArea").isVisible());
 }
 
 TEST_F(ScriptWindow, AnErrorOfTheRunIsListedAndShownAtItsLine)
@@ -320,7 +320,7 @@ TEST_F(ScriptWindow, UndoInTheScriptIsTheEditorsAndLeavesThePageAlone)
     TDesignDocument& document = Window.Document();
     document.SetPage(document.Pages().front());
     document.SetProperty({&Named(document, "Loose")}, "Left", 120);
-    Trigger(Window, "Report Script");
+    Trigger(Window, "Show Script");
     Editor().setPlainText("begin end.");
     QTest::keyClicks(&Editor(), "{ note }");
     QTest::keyClick(&Editor(), Qt::Key_A, Qt::ControlModifier);

@@ -1,0 +1,239 @@
+#include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
+#include "email/Postwick/uMessageBody.h"
+#include "email/Postwick/ui/frmEmailEditor.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/TestMailServer.h"
+#include "tests/support/ui/TestWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
+
+namespace harbane::email {
+namespace {
+
+using namespace test;
+
+TSMTPData Account(const QString& name, quint16 port, int isDefault)
+{
+    TSMTPData account;
+    account.Name = name;
+    account.Default = isDefault;
+    account.Host = "127.0.0.1";
+    account.Port = port;
+    account.Username = "relay";
+    account.Password = "s3cret!";
+    account.Email = "office@example.org";
+    return account;
+}
+
+/// Two accounts of one address on the test server; the second is the default.
+class Editor : public testing::Test
+{
+protected:
+    Editor()
+    {
+        Server.TrustAuthority();
+        TSMTPSettingsList accounts(MakerSettingsFolder());
+        accounts.SaveNewSettings(Account("First", FreePort(), 0));
+        accounts.SaveNewSettings(Account("Second", Server.Port, 1));
+        Loader.PartialInit(MakerSettingsFolder());
+    }
+
+    const TMailServer Server{"implicit"};
+    TLoader Loader;
+};
+
+TEST_F(Editor, FromTakesTheDefaultAccountByItsId)
+{
+    TFormHB8EmailEditor editor(Loader);
+    EXPECT_EQ(Find<QComboBox>(editor, "cbFrom").currentData().toInt(), 1);
+}
+
+TEST_F(Editor, MessageArrivesAsItWasWrittenWithBothBodiesAndItsFiles)
+{
+    const QString a = WriteTestFile("one/Rota.pdf", "first");
+    const QString b = WriteTestFile("two/Rota.pdf", "second");
+    TEmailMessage request;
+    request.Subject = "Rota für Sonntag";
+    request.Message = {"Dear all,", "the rota is attached."};
+    request.ToList = {"ann@example.org"};
+    request.CCList = {"copy@example.org"};
+    request.BCCList = {"blind@example.org"};
+    request.AttachmentList = {a, b};
+
+    TFormHB8EmailEditor editor(Loader);
+    editor.LoadMessage(request);
+    EXPECT_EQ(editor.windowTitle(), "Rota für Sonntag");
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    EXPECT_EQ(body.document()->blockCount(), 2);
+    QTextCursor cursor(body.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText("Zoë", bold);
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    QTextCharFormat serif;
+    serif.setFontFamilies({"Liberation Serif"});
+    cursor.insertText("Juice", serif);
+    Click(editor, "actHighImportance");
+    Click(editor, "actLowImportance");
+    EXPECT_EQ(editor.GetPriority(), 4);
+    Click(editor, "actHighImportance");
+
+    ASSERT_TRUE(editor.DoSend());
+    const QVariantMap mail = Server.Messages().value(0);
+    EXPECT_EQ(mail["recipients"].toStringList(),
+              (QStringList{"ann@example.org", "copy@example.org", "blind@example.org"}));
+    EXPECT_FALSE(mail["headers"].toMap().contains("Bcc"));
+    EXPECT_EQ(mail["headers"].toMap()["X-Priority"], "1 (Highest)");
+    EXPECT_EQ(mail["texts"].toStringList().value(0), "Dear all,\r\nthe rota is attached.\r\nZoë\r\nJuice");
+    const std::string html = mail["texts"].toStringList().value(1).toStdString();
+    EXPECT_THAT(html, testing::ContainsRegex("font-weight:(700|600|bold);\">Zoë"));
+    EXPECT_THAT(html,
+                testing::ContainsRegex("<ul[^>]*>.*<li[^>]*><span style=\" font-family:'Liberation Serif';\">Juice"));
+    const QVariantList files = mail["files"].toList();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[1].toStringList().value(1), QByteArray("second").toBase64());
+}
+
+TEST_F(Editor, FailedSendKeepsEverythingAndTheNextTryCarriesEachFileOnce)
+{
+    TEmailMessage request;
+    request.Subject = "Rota";
+    request.ToList = {"ann@example.org"};
+    request.AttachmentList = {WriteTestFile("Rota.pdf", "rota")};
+    TFormHB8EmailEditor editor(Loader);
+    editor.LoadMessage(request);
+    Find<QComboBox>(editor, "cbFrom").setCurrentIndex(0); // no server there
+
+    TUser user;
+    user.Answers("The message could not be sent.", "OK");
+    EXPECT_FALSE(editor.DoSend());
+    EXPECT_EQ(Find<QLineEdit>(editor, "edTo").text(), "ann@example.org");
+    EXPECT_EQ(Find<QListWidget>(editor, "lvAttachments").count(), 1);
+
+    Find<QComboBox>(editor, "cbFrom").setCurrentIndex(1);
+    EXPECT_TRUE(editor.DoSend());
+    EXPECT_EQ(Server.Messages().value(0)["files"].toList().size(), 1);
+}
+
+TEST_F(Editor, NothingIsSentWithoutARecipientOrWhenAnEmptySubjectIsDeclined)
+{
+    TFormHB8EmailEditor editor(Loader);
+    Type(editor, "edTo", " ; ");
+    TUser user;
+    user.Answers("There must be at least one email address in the TO, CC or BCC fields.", "OK");
+    EXPECT_FALSE(editor.DoSend());
+    Type(editor, "edTo", "ann@example.org");
+    user.Answers("Do you want to send this message without a subject?", "Don't Send");
+    EXPECT_FALSE(editor.DoSend());
+    user.Answers("Do you want to send this message without a subject?", "Send Anyway");
+    EXPECT_TRUE(editor.DoSend());
+    EXPECT_EQ(Server.Messages().size(), 1);
+}
+
+TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    QTest::keyClicks(&body, "hello");
+    auto& subject = Find<QLineEdit>(editor, "edSubject");
+    subject.setFocus();
+    QTest::keyClicks(&subject, "Subject");
+    QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(subject.text(), "Subject");
+    EXPECT_TRUE(body.toPlainText().isEmpty());
+}
+
+TEST_F(Editor, RibbonCommandsFormatTheSelection)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    QTest::keyClicks(&body, "Welcome");
+    body.selectAll();
+    QTest::keyClick(&body, Qt::Key_B, Qt::ControlModifier);
+    Click(editor, "actItalic");
+    Click(editor, "actGrowFont");
+    Click(editor, "actGrowFont");
+    Click(editor, "actCenter");
+    const QTextCharFormat format = body.textCursor().charFormat();
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(format.fontItalic());
+    EXPECT_EQ(format.fontPointSize(), 14);
+    EXPECT_EQ(body.alignment(), Qt::AlignHCenter);
+
+    QTest::keyClick(&body, Qt::Key_End);
+    QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(body.toPlainText(), "Welcome");
+    QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(body.toPlainText(), "welcome");
+}
+
+TEST(MessageBody, ParagraphsSwapAndTheEndsStayPut)
+{
+    QTextDocument document;
+    document.setPlainText("one\ntwo\nthree");
+    QTextCursor cursor(document.findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::Right);
+    MoveParagraph(cursor, -1);
+    EXPECT_EQ(document.toPlainText(), "two\none\nthree");
+    EXPECT_EQ(cursor.block().text(), "two");
+    MoveParagraph(cursor, -1);
+    EXPECT_EQ(document.toPlainText(), "two\none\nthree");
+    cursor.setPosition(document.lastBlock().position());
+    MoveParagraph(cursor, +1);
+    EXPECT_EQ(document.toPlainText(), "two\none\nthree");
+    MoveParagraph(cursor, -1);
+    EXPECT_EQ(document.toPlainText(), "two\nthree\none");
+    EXPECT_EQ(cursor.block().text(), "three");
+}
+
+TEST(MessageBody, LevelsNestListsAndTheTopLevelLeavesTheList)
+{
+    QTextDocument document;
+    document.setPlainText("one\ntwo");
+    QTextCursor cursor(document.lastBlock());
+    cursor.createList(QTextListFormat::ListDisc);
+    ChangeLevel(cursor, +1);
+    ASSERT_TRUE(cursor.currentList());
+    EXPECT_EQ(cursor.currentList()->format().indent(), 2);
+    EXPECT_EQ(cursor.currentList()->format().style(), QTextListFormat::ListCircle);
+    ChangeLevel(cursor, -1);
+    ChangeLevel(cursor, -1);
+    EXPECT_FALSE(cursor.currentList());
+    ChangeLevel(cursor, +1);
+    EXPECT_EQ(cursor.blockFormat().indent(), 1);
+}
+
+TEST(MessageBody, CaseCyclesAndFileTypesAreKeptOnce)
+{
+    EXPECT_EQ(CycledCase("hELLO", 0), "Hello");
+    EXPECT_EQ(CycledCase("Hello", 1), "hello");
+    EXPECT_EQ(CycledCase("hello", 2), "HELLO");
+    EXPECT_EQ(CycledCase("HELLO", 3), "Hello");
+
+    TFileIcons icons;
+    EXPECT_EQ(icons.AddFile("/a/rota.pdf"), 0);
+    EXPECT_EQ(icons.AddFile("/b/list.PDF"), 0);
+    EXPECT_EQ(icons.AddFile("/b/photo.jpg"), 1);
+    EXPECT_EQ(icons.Extensions(), (QStringList{"PDF", "JPG"}));
+    EXPECT_EQ(icons.GetImageIndexByExt(" jpg "), 1);
+    EXPECT_EQ(icons.GetImageIndexByExt("doc"), -1);
+}
+
+} // namespace
+} // namespace harbane::email

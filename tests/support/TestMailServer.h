@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/settings/VXIniFile.h"
+#include "common/system/VXErrors.h"
+#include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
+#include "tests/support/Test.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/TestProcess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace harbane::test {
+
+/// Runs mail_server.py with a certificate for 127.0.0.1 that an authority of its own has signed. Clients trust it
+/// when they trust Certificate(); a client that goes to "localhost" finds the wrong name in it.
+class TMailServer
+{
+public:
+    /// `security` is starttls, implicit or plain. The server offers the login mechanisms named, or CRAM-MD5, LOGIN and
+    /// PLAIN; one marked "!" refuses every login.
+    explicit TMailServer(const QString& security = "starttls", const QStringList& mechanisms = {})
+    {
+        const auto file = [this](const QString& name) { return FFolder.filePath(name); };
+        const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+        ToolOutput("openssl", QStringList{"req", "-x509", "-days", "2", "-subj", "/CN=Harbane Test Authority"} + key
+                                  + QStringList{"-keyout", file("ca.key"), "-out", Certificate()});
+        ToolOutput("openssl", QStringList{"req", "-subj", "/CN=127.0.0.1"} + key
+                                  + QStringList{"-keyout", file("server.key"), "-out", file("server.csr")});
+        WriteFileAtomically(file("server.ext"), "subjectAltName=IP:127.0.0.1\n", TFileAccess::OwnerOnly);
+        ToolOutput("openssl",
+                   {"x509", "-req", "-days", "2", "-in", file("server.csr"), "-CA", Certificate(), "-CAkey",
+                    file("ca.key"), "-CAcreateserial", "-extfile", file("server.ext"), "-out", file("server.crt")});
+        WriteFileAtomically(file("server.pem"), ReadFileBytes(file("server.crt")) + ReadFileBytes(file("server.key")),
+                            TFileAccess::OwnerOnly);
+
+        QStringList arguments{SourceFolder() + "tests/support/mail_server.py", FFolder.path(), QString::number(Port),
+                              security};
+        if (!mechanisms.isEmpty())
+            arguments += mechanisms.join(',');
+        FServer.emplace("/usr/bin/python3", arguments);
+        if (!FServer->waitForReadyRead(60'000))
+            throw EError("The mail server did not start: " + FServer->readAllStandardError());
+    }
+
+    /// The authority's certificate.
+    QString Certificate() const { return FFolder.filePath("ca.pem"); }
+    /// Makes the programs of this test trust the authority, through installation.ini.
+    void TrustAuthority() const
+    {
+        if (!ProgramFolder().startsWith(TestFolder()))
+            UsePrivateProgramFolder();
+        WriteIniString(ProgramFolder() + "installation.ini", "TLS", "CA_FILE", Certificate());
+    }
+    QList<QVariantMap> Messages() const { return EventsWith("recipients"); }
+    QList<QVariantMap> Logins() const { return EventsWith("login"); }
+
+    const quint16 Port = FreePort();
+
+private:
+    QList<QVariantMap> EventsWith(const QString& member) const
+    {
+        QList<QVariantMap> events;
+        const QString file = FFolder.filePath("events");
+        for (const QByteArray& line : (QFile::exists(file) ? ReadFileBytes(file) : QByteArray()).split('\n')) {
+            if (const QJsonObject event = QJsonDocument::fromJson(line).object(); event.contains(member))
+                events += event.toVariantMap();
+        }
+        return events;
+    }
+
+    QTemporaryDir FFolder{TestFolder() + "mail-XXXXXX"};
+    std::optional<TChildProcess> FServer;
+};
+
+} // namespace harbane::test
