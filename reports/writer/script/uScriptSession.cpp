@@ -155,6 +155,18 @@ void TScriptSession::SetState(TState state)
     emit StateChanged();
 }
 
+QSet<int> StoppingLines(const TScript& script, int lineCount, const QSet<int>& breakpoints)
+{
+    QSet<int> lines;
+    for (int line : breakpoints) {
+        while (line <= lineCount && !script.IsExecutableLine(line))
+            ++line;
+        if (line <= lineCount)
+            lines.insert(line);
+    }
+    return lines;
+}
+
 QString ShownValue(const TValue& value)
 {
     switch (value.Kind()) {

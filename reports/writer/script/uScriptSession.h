@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/script/uDebugger.h"
+#include "reports/engine/script/uScript.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -66,6 +67,10 @@ private:
     QEventLoop* FPause = nullptr;
     QElapsedTimer FSincePoll;
 };
+
+/// Where breakpoints set on these lines stop: a line without a statement, such as a routine's heading or a blank
+/// line, passes its breakpoint on to the next line that has one.
+QSet<int> StoppingLines(const TScript& script, int lineCount, const QSet<int>& breakpoints);
 
 /// A value as the watch list and the evaluation dialog show it: a text in quotes, so that '' and ' ' can be told
 /// apart from nothing.

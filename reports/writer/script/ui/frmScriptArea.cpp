@@ -153,16 +153,25 @@ QList<QAction*> TScriptArea::Commands() const
 void TScriptArea::ToggleBreakpoint(int line)
 {
     FEditor->ToggleBreakpoint(line);
-    // A run that waits stops at the new ones too.
-    FSession.SetBreakpoints(FEditor->Breakpoints());
+    // A run that waits stops at the new ones too, as far as its script is still the editor's.
+    if (FSession.IsRunning())
+        if (const auto script = Compiled())
+            PassBreakpoints(*script);
+}
+
+void TScriptArea::PassBreakpoints(const TScript& script)
+{
+    FSession.SetBreakpoints(StoppingLines(script, FEditor->blockCount(), FEditor->Breakpoints()));
 }
 
 void TScriptArea::Start(const std::function<void(const TScriptSession::TRun&)>& command)
 {
-    if (!FSession.IsRunning() && !CheckScript())
-        return;
-    if (!FSession.IsRunning())
-        FSession.SetBreakpoints(FEditor->Breakpoints());
+    if (!FSession.IsRunning()) {
+        const auto script = Compiled();
+        if (!script)
+            return;
+        PassBreakpoints(*script);
+    }
     command([this](TDebugger& debugger) { ShowScriptError(FPreview(&debugger)); });
 }
 
@@ -176,15 +185,19 @@ bool TScriptArea::ContinueIfPaused()
 
 bool TScriptArea::CheckScript()
 {
+    return Compiled().has_value();
+}
+
+std::optional<TScript> TScriptArea::Compiled()
+{
     FDocument.SetScript(FEditor->toPlainText());
     try {
-        CompileScript(FDocument.Report());
-        return true;
+        return CompileScript(FDocument.Report());
     } catch (const EScriptError& error) {
         emit ShowScript();
         FEditor->ShowError(error.Position(), error.Reason());
     }
-    return false;
+    return std::nullopt;
 }
 
 void TScriptArea::ShowScriptError(const TPrepareResult& result)

@@ -65,6 +65,9 @@ private:
     QWidget* MakeToolBar();
     QWidget* MakeWatches();
     void ToggleBreakpoint(int line);
+    /// Compiles the script; none when it does not compile, which is then shown at its error.
+    std::optional<TScript> Compiled();
+    void PassBreakpoints(const TScript& script);
     void Start(const std::function<void(const TScriptSession::TRun&)>& command);
     void FollowSession();
     void FollowDocument();

@@ -112,6 +112,14 @@ TEST_F(ScriptSession, AnEndlessLoopEndsByStopOrByTheLimitAndTheDesignStays)
     EXPECT_EQ(Subject.State(), TScriptSession::TState::Idle);
 }
 
+TEST(StoppingLines, ABreakpointWithoutAStatementPassesToTheNextLineThatHasOne)
+{
+    const TScript script = TScript::Compile(Script);
+    // 1 "var", 2 "begin", 3 a statement, 7 "end.", 9 past the end.
+    EXPECT_EQ(StoppingLines(script, 7, {1, 2, 3, 7, 9}), (QSet<int>{3}));
+    EXPECT_EQ(StoppingLines(script, 7, {6}), (QSet<int>{6}));
+}
+
 TEST(ScriptValues, AreShownSoThatTextsStandApart)
 {
     EXPECT_EQ(ShownValue(TValue(QString("it's"))), "'it''s'");
