@@ -176,7 +176,9 @@ TEST_P(FingerprintSystem, VerifiesOnlyThePersonsOwnFingerAlsoWithoutACheckInRow)
 
     EXPECT_TRUE(Verify(Lees.Mother, Impress(Images[1], -10, 10, 0)));
     EXPECT_FALSE(Verify(Lees.Mother, Images[2]));
-    EXPECT_FALSE(Verify(Lees.Father, Images[0]));
+    // Without stored prints there is nothing to capture for: a finger put on the reader would wait for the next
+    // capture and be taken in place of the one meant for it.
+    EXPECT_FALSE(System.ciStartFingerprintVerification(Lees.Father));
 
     // Only among those who hold the pass code.
     Finger.Put(Images[2]);
