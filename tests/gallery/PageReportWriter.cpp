@@ -1,4 +1,7 @@
+#include "common/data/VXData.h"
 #include "common/system/VXFolders.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/writer/uReportWriterHelp.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/gallery/Gallery.h"
 
@@ -6,16 +9,40 @@ namespace harbane::gallery {
 
 namespace {
 
-/// Opens a template that comes with the programs, or the one that HARBANE_TEMPLATE names, and saves nothing.
+/// The sample rows of the labels, under the names that the label templates use.
+reports::TDataSetList SampleLabelData()
+{
+    reports::TDataSetList dataSets;
+    for (const auto& [name, file] : {std::pair{"BadgeData", "samplebadgedata.xml"},
+                                     {"ClaimTicketData", "sampleclaimticketdata.xml"},
+                                     {"DropOffItemData", "sampledropitemdata.xml"}})
+        dataSets.Add(reports::DataSetOf(name, reports::LoadTable(ProgramFolder() + "reports/" + file)));
+    return dataSets;
+}
+
+/// Opens a template that comes with the programs, or the one that HARBANE_TEMPLATE names, and saves nothing. The
+/// fields have the captions of the database that HARBANE_DATABASE names, if any.
 QString OpenWriter(TGallery& gallery)
 {
     QString fileName = qEnvironmentVariable("HARBANE_TEMPLATE");
     if (fileName.isEmpty())
         fileName = ProgramFolder() + "reports/NameBadge4x2Style1.fr3";
-    reports::TReportWriterWindow window(reports::TReportTemplate::LoadFromFile(fileName),
-                                        {.OnSaveReport = [](const reports::TReportTemplate&, bool) { return true; },
-                                         .ReportName = QFileInfo(fileName).completeBaseName()},
-                                        &gallery);
+    TVXData data;
+    if (const QString database = qEnvironmentVariable("HARBANE_DATABASE"); !database.isEmpty()) {
+        TTOLMDBSettings settings;
+        settings.DBDatabase = database;
+        data.Connect(settings);
+    }
+    reports::TReportWriterWindow window(
+        reports::TReportTemplate::LoadFromFile(fileName),
+        {.OnSaveReport = [](const reports::TReportTemplate&, bool) { return true; },
+         .ReportName = QFileInfo(fileName).completeBaseName(),
+         .DataSets = SampleLabelData,
+         .DeveloperToken = true,
+         .ProgramFolder = ProgramFolder(),
+         .ShowHelp = [](const QString& topic) { reports::ShowHelpTopic(topic, ProgramFolder()); },
+         .FieldDictionary = data.Connected() ? &data : nullptr},
+        &gallery);
     window.ShowModal();
     return window.Document().IsModified() ? "modified" : "unchanged";
 }

@@ -1,5 +1,6 @@
 #include "email/Postwick/ui/frmEmailEditor.h"
 
+#include "common/ribbon/ui/VXColorPicker.h"
 #include "common/ribbon/ui/VXRibbon.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
@@ -12,8 +13,11 @@
 #include "email/Postwick/ui/uSpelling.h"
 #include "email/accounts/ui/frmEmailSettingsList.h"
 #include "email/recipients/ui/frmEmailSearch.h"
+#include "email/signatures/uEmailSignature.h"
+#include "email/signatures/ui/frmEmailSignatures.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QKeyEvent>
@@ -22,10 +26,10 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace harbane::email {
 namespace {
@@ -43,22 +47,6 @@ QToolButton* SmallButton(QAction* command)
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize({18, 18});
     return button;
-}
-
-/// Captioned small buttons, one above the other, where a row of large ones would not fit at 1024 pixels.
-QWidget* SmallButtons(std::initializer_list<QAction*> commands)
-{
-    auto* block = new QWidget;
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (QAction* command : commands) {
-        QToolButton* button = SmallButton(command);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        column->addWidget(button);
-    }
-    column->addStretch();
-    return block;
 }
 
 QIcon FileTypeIcon(const QString& path)
@@ -121,7 +109,7 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     attachedLabel->setVisible(false);
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
-    SetDefaultSize({960, 720});
+    SetDefaultSize({1020, 720});
     SetFormSizeINI(CheckInSettingsFolder() + "rq2forms.ini");
     SetSaveFormSize(true);
 
@@ -137,12 +125,13 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
         menu.addAction(tr("Remove"), this, [this] { RemoveAttachments(); });
         menu.exec(FAttachments->viewport()->mapToGlobal(where));
     });
-    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this,
-            [this, attachedLabel] { attachedLabel->setVisible(true), FAttachments->setVisible(true); });
-    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, [this, attachedLabel] {
+    // The list takes room only while it holds a file.
+    const auto showAttachments = [this, attachedLabel] {
         attachedLabel->setVisible(FAttachments->count() > 0);
         FAttachments->setVisible(FAttachments->count() > 0);
-    });
+    };
+    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this, showAttachments);
+    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, showAttachments);
     OnSignal(FBody, &QTextEdit::customContextMenuRequested, this, [this](const QPoint& where) {
         const std::unique_ptr<QMenu> menu(FBody->createStandardContextMenu(where));
         AddWordEntries(*menu, *FBody, FLoader.SpellChecker(), where);
@@ -176,11 +165,7 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     auto* ribbon = Named<TRibbon>("rbnMessage");
     TRibbonTab* tab = ribbon->AddTab(tr("MESSAGE"));
 
-    auto* file = Named<QToolButton>("btnFile");
-    file->setText(tr("FILE"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    file->setFocusPolicy(Qt::NoFocus);
-    auto* fileMenu = new QMenu(file);
+    auto* fileMenu = new QMenu(this);
     fileMenu->addAction(tr("Send"), this, [this] { RunAction(this, [this] { DoSend(); }); });
     fileMenu->addAction(tr("Email Account Settings"), this, [this] {
         RunAction(this, [this] {
@@ -189,8 +174,7 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
         });
     });
     fileMenu->addAction(tr("Close"), this, [this] { done(mrCancel); });
-    file->setMenu(fileMenu);
-    ribbon->setCornerWidget(file, Qt::TopLeftCorner);
+    ribbon->SetApplicationMenu(tr("FILE"), fileMenu);
 
     FUndo = Command("actUndo", tr("Undo"), "arrow-counterclockwise");
     FRedo = Command("actRedo", tr("Redo"), "arrow-clockwise");
@@ -198,9 +182,8 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     FRedo->setEnabled(false);
     OnClick(FUndo, [this] { FBody->undo(); });
     OnClick(FRedo, [this] { FBody->redo(); });
-    auto* quick = new QWidget;
-    harbane::SetContent(quick, Row{SmallButton(FUndo), SmallButton(FRedo)}.Margins(0).Spacing(0));
-    ribbon->setCornerWidget(quick, Qt::TopRightCorner);
+    ribbon->AddToQuickAccess(FUndo);
+    ribbon->AddToQuickAccess(FRedo);
 
     TRibbonGroup* clipboard = tab->AddGroup(tr("Clipboard"));
     QAction* paste = Command("actPaste", tr("Paste"), "clipboard");
@@ -210,7 +193,8 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     OnClick(cut, [this] { FBody->cut(); });
     OnClick(copy, [this] { FBody->copy(); });
     clipboard->AddLargeButton(paste);
-    clipboard->AddWidget(SmallButtons({cut, copy}));
+    clipboard->AddSmallButton(cut);
+    clipboard->AddSmallButton(copy);
 
     TRibbonGroup* basic = tab->AddGroup(tr("Basic Text"));
     FBasicText = basic;
@@ -229,14 +213,22 @@ QWidget* TFormHB8EmailEditor::MakeRibbon()
     TRibbonGroup* include = tab->AddGroup(tr("Include"));
     QAction* attach = Command("actAttachFile", tr("Attach File"), "paperclip");
     OnClick(attach, [this] { AttachFiles(); });
-    include->AddLargeButton(attach);
+    include->AddSmallButton(attach);
+    QAction* signature = Command("actSignature", tr("Signature"), "pen");
+    auto* signatures = new QMenu(this);
+    signatures->addAction(tr("Main"), this, [this] { RunAction(this, [this] { InsertSignature(); }); });
+    signatures->addAction(tr("Signature..."), this, [this] { RunAction(this, [this] { ShowSignatures(this); }); });
+    signature->setMenu(signatures);
+    OnClick(signature, [this] { InsertSignature(); });
+    include->AddSmallButton(signature)->setPopupMode(QToolButton::MenuButtonPopup);
 
     TRibbonGroup* tags = tab->AddGroup(tr("Tags"));
     FHigh = Command("actHighImportance", tr("High Importance"), "exclamation-lg");
     FLow = Command("actLowImportance", tr("Low Importance"), "arrow-down");
-    for (QAction* tag : {FHigh, FLow})
+    for (QAction* tag : {FHigh, FLow}) {
         tag->setCheckable(true);
-    tags->AddWidget(SmallButtons({FHigh, FLow}));
+        tags->AddSmallButton(tag);
+    }
     // Never both down; both may be up.
     connect(FHigh, &QAction::toggled, this, [this](bool down) {
         if (down)
@@ -254,8 +246,8 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
     FFontSize->setEditable(true);
     FFontSize->addItems(FontSizes);
     FFontSize->setCurrentText(QString::number(BodySize));
-    FFontSize->setFixedWidth(56);
-    FFontName->setFixedWidth(140);
+    FFontSize->setFixedWidth(52);
+    FFontName->setFixedWidth(110);
     FFontName->setCurrentFont(QFont(BodyFont));
     for (QComboBox* box : std::initializer_list<QComboBox*>{FFontName, FFontSize})
         box->setFocusPolicy(Qt::ClickFocus);
@@ -302,16 +294,51 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
         ShowAttributes();
     });
 
+    // The colour button applies its colour; its arrow opens the gallery, whose choice it applies too.
+    auto* colorMenu = new QMenu(this);
+    FColors = new TColorPickerController(*colorMenu, nullptr, this);
+    FColors->SetColor(Qt::black);
+    QAction* color = Command("actFontColor", tr("Font Color"), {});
+    color->setIcon(FColors->Glyph());
+    color->setMenu(colorMenu);
+    OnClick(color, [this] { ApplyColor(FColors->Color()); });
+    connect(FColors, &TColorPickerController::ColorChanged, color, [this, color] { color->setIcon(FColors->Glyph()); });
+    connect(FColors, &TColorPickerController::ColorChosen, this, [this](const QColor& chosen) { ApplyColor(chosen); });
+    QToolButton* colorButton = SmallButton(color);
+    colorButton->setPopupMode(QToolButton::MenuButtonPopup);
+
     auto* block = new QWidget;
     harbane::SetContent(
-        block, Column{Row{FFontName, FFontSize, SmallButton(grow), SmallButton(shrink), Stretch()}.Margins(0),
-                      Row{SmallButton(FBullets), SmallButton(FNumbering), SmallButton(FBold), SmallButton(FItalic),
-                          SmallButton(FUnderline), SmallButton(FLeft), SmallButton(FCenter), SmallButton(FRight),
-                          SmallButton(prior), SmallButton(next), Stretch()}
-                          .Margins(0)
-                          .Spacing(0)}
-                   .Margins(0));
+        block,
+        Column{Row{FFontName, FFontSize, SmallButton(grow), SmallButton(shrink), colorButton, Stretch()}.Margins(0),
+               Row{SmallButton(FBullets), SmallButton(FNumbering), SmallButton(FBold), SmallButton(FItalic),
+                   SmallButton(FUnderline), SmallButton(FLeft), SmallButton(FCenter), SmallButton(FRight),
+                   SmallButton(prior), SmallButton(next), Stretch()}
+                   .Margins(0)
+                   .Spacing(0)}
+            .Margins(0));
     return block;
+}
+
+void TFormHB8EmailEditor::ApplyColor(const QColor& color)
+{
+    QTextCharFormat format;
+    // The default colour is the text colour of the body.
+    format.setForeground(color.isValid() ? QBrush(color) : FBody->palette().text());
+    FBody->mergeCurrentCharFormat(format);
+}
+
+void TFormHB8EmailEditor::InsertSignature()
+{
+    const TSignaturePaths paths = SetSignaturePaths();
+    if (!QFile::exists(paths.RtfFile))
+        return;
+    QTextDocument signature;
+    LoadSignature(paths, signature);
+    QTextCursor cursor(FBody->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertFragment(QTextDocumentFragment(&signature));
 }
 
 void TFormHB8EmailEditor::LoadEmailAccounts()

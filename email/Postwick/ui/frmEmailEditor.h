@@ -12,6 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QTextEdit;
 
+namespace harbane {
+class TColorPickerController;
+}
+
 namespace harbane::email {
 
 /// Postwick's window: a formatted message, its account, recipients, attachments and importance, and its sending.
@@ -54,6 +58,10 @@ private:
     void Align(Qt::Alignment alignment);
     void ToggleList(QTextListFormat::Style style);
     void CycleCase();
+    /// The colour of the text typed from now on, and of the selection; the invalid colour is the default one.
+    void ApplyColor(const QColor& color);
+    /// Appends the user's signature in a paragraph of its own, when there is one.
+    void InsertSignature();
     bool BodyKey(const QKeyEvent& key);
 
     TLoader& FLoader;
@@ -82,6 +90,7 @@ private:
     QAction* FRight = nullptr;
     QAction* FHigh = nullptr;
     QAction* FLow = nullptr;
+    TColorPickerController* FColors = nullptr;
     QAction* FUndo = nullptr;
     QAction* FRedo = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "email/Postwick/ui/uEmailClientClass.h"
 
+#include "checkin/frame/ui/ciStyle.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
@@ -87,6 +88,9 @@ int RunPostwick(int argc, char** argv)
 
         TLoader loader;
         loader.PartialInit(MakerSettingsFolder());
+        // Check-In's theme, which the user chose there.
+        checkin::TAppStyle style;
+        style.LoadCurrentAppTheme();
         bool done = false;
         RunAction(nullptr, [&] {
             TEmailClient client(loader, QCoreApplication::arguments());

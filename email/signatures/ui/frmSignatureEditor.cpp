@@ -89,7 +89,6 @@ TFormSignatureEditor::TFormSignatureEditor(QWidget* parent)
     for (const int size : FontSizes)
         FSize->addItem(QString::number(size));
     FSize->setCurrentText(QString::number(DefaultSize));
-    FSize->setValidator(nullptr);
     FSize->setAccessibleName(tr("Font Size"));
     FSize->setMinimumContentsLength(3);
 

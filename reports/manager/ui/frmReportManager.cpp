@@ -18,6 +18,7 @@
 #include "reports/manager/ui/frmReportInfo.h"
 #include "reports/manager/ui/frmReportTypeKey.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
+#include "reports/writer/uReportWriterHelp.h"
 #include "reports/writer/ui/frmReportWriter.h"
 
 #include <QCoreApplication>
@@ -401,8 +402,11 @@ void TFormReportManager::DesignReport(int reportID)
     host.Restrictions = TDesignerRestrictions::Of(
         {TDesignerRestriction::DontEditReportData, TDesignerRestriction::DontEditInternalDatasets});
     host.DeveloperToken = CheckDeveloperToken();
-    host.ProgramFolder = QCoreApplication::applicationDirPath();
+    host.ProgramFolder = ProgramFolder();
     host.ModuleType = SelectedCategory() ? SelectedCategory()->Module : QString();
+    host.ShowHelp = [folder = host.ProgramFolder](const QString& topic) { ShowHelpTopic(topic, folder); };
+    // The data tree captions the fields as the church does.
+    host.FieldDictionary = &FLoader.Data;
     {
         TReportWriterWindow writer(std::move(*reportTemplate), std::move(host), this);
         writer.ShowModal();

@@ -5,7 +5,6 @@
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
-#include "reports/writer/ui/frmTextEditor.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -403,7 +402,7 @@ void TDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent* event)
     RunAction(this, [&] {
         TComponent* hit = ComponentAt(*FDocument.Page(), ToPaper(event->position()), FOptions.Layout);
         if (hit->Kind().Family != TFamily::Page)
-            EditObject(FDocument, *hit, window());
+            emit EditRequested(*hit);
     });
 }
 

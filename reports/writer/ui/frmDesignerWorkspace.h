@@ -27,6 +27,8 @@ public:
 signals:
     void InsertionEnded();
     void Inserted(TComponent& object);
+    /// A double click on an object asks for its editor.
+    void EditRequested(TComponent& object);
     void ScaleChanged(qreal scale);
     /// The hand tool drags the page by this many pixels.
     void Pan(const QPoint& delta);

@@ -11,11 +11,16 @@
 #include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/writer/editors/ui/frmObjectEditors.h"
+#include "reports/writer/script/ui/frmFindReplace.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
+#include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
+#include "reports/writer/ui/frmEditPageName.h"
 #include "reports/writer/ui/frmObjectInspector.h"
-#include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
 #include <QComboBox>
@@ -61,10 +66,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     design->addWidget(FTopRuler, 0, 1);
     design->addWidget(FLeftRuler, 1, 0);
     design->addWidget(FScroll, 1, 1);
-    FScriptArea = Named<QWidget>(QStringLiteral("ScriptArea"));
-    FScriptArea->setLayout(new QVBoxLayout);
-    FScriptArea->layout()->setContentsMargins(0, 0, 0, 0);
-    FCentre = new QStackedWidget;
+    FScriptArea = MakeScriptArea();
+    FCentre = Named<QStackedWidget>(QStringLiteral("Centre"));
     FCentre->addWidget(FDesignArea);
     FCentre->addWidget(FScriptArea);
 
@@ -77,11 +80,14 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter = Named<QSplitter>(QStringLiteral("splitterObjectInspector"));
     FSplitter->addWidget(FInspector);
     FSplitter->addWidget(FCentre);
+    FSplitter->addWidget(FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost));
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({200, 1100});
+    FSplitter->setSizes({200, 900, 270});
 
     MakeCommands();
+    BindDialogs();
+    BindScriptCommands();
     FRibbon = MakeRibbon();
     SetContent(Column{FRibbon, FTabs, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
 
@@ -114,7 +120,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent& object) {
         // A sub-report's editor is its page, which has a tab of its own.
         if (FSettings.EditAfterInsert && !dynamic_cast<TSubreportView*>(&object))
-            RunAction(this, [&] { EditObject(*FDocument, object, this); });
+            RunAction(this, [&] {
+                auto context = EditorContext();
+                EditObject(context, object, this);
+            });
     });
     connect(FWorkspace, &TDesignerWorkspace::Pan, this, [this](const QPoint& delta) {
         FScroll->horizontalScrollBar()->setValue(FScroll->horizontalScrollBar()->value() + delta.x());
@@ -139,6 +148,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
+        if (ScriptRuns()) {
+            FillTabs(); // the page stays while a script runs
+            return;
+        }
         auto* page = static_cast<TPage*>(FTabs->tabData(index).value<void*>());
         if (!page) {
             ShowScript();
@@ -181,8 +194,15 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
 TReportWriterWindow::~TReportWriterWindow()
 {
     // The panes hold the document by reference: they go first.
+    delete FFind;
     delete FCentre;
     delete FInspector;
+    delete FTrees;
+}
+
+TDataTreeForm& TReportWriterWindow::DataTree()
+{
+    return FTrees->DataTree();
 }
 
 bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
@@ -297,11 +317,8 @@ void TReportWriterWindow::EditPageName()
     TPage* page = FDocument->Page();
     if (!page || !dynamic_cast<TReportPage*>(page) || SubreportOf(FDocument->Report(), *page))
         return;
-    const TTaskAnswer answer = TaskInputDialog(tr("Page Name"), tr("Page Name"), {}, page->Name, tr("OK"), tr("Cancel"),
-                                               {}, TTaskDialogIcon::tiBlank, this);
-    if (answer.Button != FirstButton)
-        return;
-    RenamePage(*FDocument, *page, PageNameOf(answer.InputText.trimmed()));
+    if (const std::optional<QString> name = AskPageName(page->Name, this))
+        RenamePage(*FDocument, *page, *name);
 }
 
 void TReportWriterWindow::SetSwitch(const QString& command, bool on)
@@ -338,6 +355,16 @@ void TReportWriterWindow::SetSwitch(const QString& command, bool on)
             FDocument->SetPage(pages.empty() ? nullptr : pages.front());
         }
         FillTabs();
+    } else if (command == "ClassReferenceCmd") {
+        FSettings.ShowClassReference = on;
+        FTrees->DataTree().SetPageVisible(TDataTreePage::Classes, on);
+    } else if (command == "ScriptSnippetsCmd") {
+        FSettings.ShowCodeSnippets = on;
+        FTrees->DataTree().SetPageVisible(TDataTreePage::Snippets, on);
+    } else if (command == "DataTreeTBCmd") {
+        FTrees->ShowDataTree(on);
+    } else if (command == "ReportTreeTBCmd") {
+        FTrees->ShowReportTree(on);
     }
     (*FCommands)[command]->setChecked(on);
     FWorkspace->SetOptions(options);
@@ -365,6 +392,10 @@ void TReportWriterWindow::ApplySettings()
         FSettings.ShowCodeTab = true;
     commands["ClassReferenceCmd"]->setChecked(FSettings.ShowClassReference);
     commands["ScriptSnippetsCmd"]->setChecked(FSettings.ShowCodeSnippets);
+    FTrees->DataTree().SetPageVisible(TDataTreePage::Classes, FSettings.ShowClassReference);
+    FTrees->DataTree().SetPageVisible(TDataTreePage::Snippets, FSettings.ShowCodeSnippets);
+    commands["DataTreeTBCmd"]->setChecked(true);
+    commands["ReportTreeTBCmd"]->setChecked(true);
     if (FSettings.WorkspaceColor.isValid()) {
         QPalette around = FWorkspace->palette();
         around.setColor(QPalette::Mid, FSettings.WorkspaceColor);
@@ -372,6 +403,7 @@ void TReportWriterWindow::ApplySettings()
     }
     SetUnits(FSettings.Units);
     Zoom(FSettings.Scale);
+    ApplyScriptSettings();
 }
 
 void TReportWriterWindow::SetUnits(TDesignerUnits units)
@@ -414,6 +446,7 @@ void TReportWriterWindow::RestorePlaces()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Load);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Load);
 }
 
 void TReportWriterWindow::SaveSettings()
@@ -421,10 +454,12 @@ void TReportWriterWindow::SaveSettings()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Save);
     // A black workspace keeps nothing: it is how stored settings that went wrong are told apart.
     if (FSettings.WorkspaceColor.isValid() && FSettings.WorkspaceColor.rgb() == QColor(Qt::black).rgb())
         return;
     FSettings.Scale = FWorkspace->Scale();
+    KeepScriptSettings();
     FSettings.Save(FHost.SettingsFile);
 }
 
@@ -463,20 +498,18 @@ bool TReportWriterWindow::SaveTo(bool saveAs)
     return saved;
 }
 
-void TReportWriterWindow::Preview()
+TPrepareResult TReportWriterWindow::ShowPreview(TDebugger* debugger)
 {
-    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontPreviewReport))
-        return;
-    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList());
+    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList(), debugger);
     if (result.Outcome == TPrepareOutcome::Cancelled)
-        return;
+        return result;
     if (!result.Succeeded()) {
         InfoMessage(windowTitle(), tr("The report could not be prepared."), result.ErrorText(), {}, this);
-        return;
+        return result;
     }
     if (FHost.ShowPages) {
         FHost.ShowPages(std::move(result.Pages));
-        return;
+        return result;
     }
     TVXForm window(this);
     window.setObjectName(QStringLiteral("ReportWriterPreview"));
@@ -486,6 +519,7 @@ void TReportWriterWindow::Preview()
     pages->SetPages(std::move(result.Pages));
     window.SetContent(Grow(pages));
     window.ShowModal();
+    return result;
 }
 
 TSaveAnswer TReportWriterWindow::AskToSave()
@@ -499,6 +533,11 @@ TSaveAnswer TReportWriterWindow::AskToSave()
 bool TReportWriterWindow::QueryClose()
 {
     // With saving forbidden there is nothing to ask.
+    if (ScriptRuns()) {
+        InfoMessage(windowTitle(), tr("The script is still running. Stop it before closing the report writer."), {}, {},
+                    this);
+        return false;
+    }
     if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontSaveReport))
         return true;
     return MayCloseDesign(

@@ -7,11 +7,12 @@
 #include "common/ui/VXLayout.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
-#include "reports/writer/ui/frmTextEditor.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
 #include <QActionGroup>
@@ -196,10 +197,6 @@ void TReportWriterWindow::MakeCommands()
         if (TPage* page = document.Page())
             DeletePage(document, *page);
     });
-    commands.Bind("EditCmd", [this] {
-        if (FDocument->Selection().size() == 1)
-            EditObject(*FDocument, *FDocument->Selection().front(), this);
-    });
     commands.Bind("BringToFrontCmd", [&document] { BringToFront(document); });
     commands.Bind("SendToBackCmd", [&document] { SendToBack(document); });
     commands.Bind("GroupCmd", [&document] { GroupSelection(document); });
@@ -381,7 +378,8 @@ void TReportWriterWindow::MakeCommands()
         commands.Bind(name, [this, name] { SetSwitch(name, (*FCommands)[name]->isChecked()); });
     };
     for (const char* name :
-         {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "ShowGuidesCmd", "InspectorTBCmd", "ReportScriptCmd"})
+         {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "ShowGuidesCmd", "InspectorTBCmd", "ReportScriptCmd",
+          "ClassReferenceCmd", "ScriptSnippetsCmd", "DataTreeTBCmd", "ReportTreeTBCmd"})
         viewSwitch(name);
     // These only keep their check mark, as the old tool bar switches did.
     for (const char* name : {"StandardTBCmd", "TextTBCmd", "FrameTBCmd", "AlignTBCmd", "ExtraTBCmd"})
@@ -761,8 +759,9 @@ void TReportWriterWindow::FollowState()
                 commands[name]->setChecked(false);
         }
     };
-    set({"UndoCmd"}, state.Undo || FScriptShown);
-    set({"RedoCmd"}, state.Redo);
+    const QTextDocument& script = *FScriptArea->Editor().document();
+    set({"UndoCmd"}, FScriptShown ? script.isUndoAvailable() : state.Undo);
+    set({"RedoCmd"}, FScriptShown ? script.isRedoAvailable() : state.Redo);
     set({"CutCmd"}, state.Cut);
     set({"CopyCmd"}, state.Copy);
     set({"PasteCmd"}, state.Paste);

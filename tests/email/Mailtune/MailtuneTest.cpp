@@ -1,5 +1,6 @@
 #include "common/bindings/VXLibrary.h"
 #include "common/system/VXFolders.h"
+#include "email/Postwick/ui/frmEmailEditor.h"
 #include "email/accounts/uSMTPSettingsList.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestLibraries.h"
@@ -57,8 +58,12 @@ TEST(Mailtune, SecondCallShowsTheAccountThatTheFirstSaved)
     });
     configure();
 
-    // The folder was missing at first; the save made it.
+    // The folder was missing at first; the save made it. The editor offers the account.
     EXPECT_TRUE(QFile::exists(MakerSettingsFolder() + "tolmEmailSettings.dat"));
+    TLoader loader;
+    loader.PartialInit(MakerSettingsFolder());
+    TFormHB8EmailEditor postwick(loader);
+    EXPECT_EQ(Find<QComboBox>(postwick, "cbFrom").itemText(0), "office@example.org");
 }
 
 } // namespace

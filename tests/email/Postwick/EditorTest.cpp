@@ -1,7 +1,9 @@
+#include "common/ribbon/ui/VXColorPicker.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "email/Postwick/uMessageBody.h"
 #include "email/Postwick/ui/frmEmailEditor.h"
+#include "email/signatures/uEmailSignature.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestMailServer.h"
 #include "tests/support/ui/TestWindows.h"
@@ -181,6 +183,37 @@ TEST_F(Editor, RibbonCommandsFormatTheSelection)
     EXPECT_EQ(body.toPlainText(), "Welcome");
     QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(body.toPlainText(), "welcome");
+}
+
+TEST_F(Editor, SignatureAndFontColourReachTheMessage)
+{
+    QTextDocument signature;
+    signature.setPlainText("Pastor Jim\nGrace Church");
+    SaveSignature(SetSignaturePaths(), signature);
+
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    Type(editor, "edTo", "ann@example.org");
+    Type(editor, "edSubject", "Hello");
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    QTextCursor cursor(body.document());
+    cursor.insertText("Welcome");
+    cursor.select(QTextCursor::Document);
+    body.setTextCursor(cursor);
+    auto* colors = editor.findChild<TColorPickerController*>();
+    ASSERT_TRUE(colors);
+    colors->SetColor(QColor(0xC0, 0x00, 0x00));
+    Click(editor, "actFontColor");
+    Click(editor, "actSignature");
+    EXPECT_EQ(body.toPlainText(), "Welcome\nPastor Jim\nGrace Church");
+
+    ASSERT_TRUE(editor.DoSend());
+    const QStringList texts = Server.Messages().value(0)["texts"].toStringList();
+    EXPECT_EQ(texts.value(0), "Welcome\r\nPastor Jim\r\nGrace Church");
+    EXPECT_THAT(texts.value(1).toStdString(), testing::HasSubstr("color:#c00000;\">Welcome"));
 }
 
 TEST(MessageBody, ParagraphsSwapAndTheEndsStayPut)

@@ -93,7 +93,7 @@ TEST_P(FingerprintSystem, StoresTwoRecordsOfFullSizeUnderTheirLetters)
     const std::optional<TFingerTemplate> record = ReadTemplateRecord(stored);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->FingerPosition, SecondFinger);
-    EXPECT_GE(record->Minutiae.size(), 18U);
+    EXPECT_GE(std::ssize(record->Minutiae), TFingerEnrolment::MinMinutiae);
 }
 
 TEST_P(FingerprintSystem, EachFingerOpensItsOwnerAgainAndAgainAlsoWhenMovedOrPartlyCovered)
@@ -176,8 +176,7 @@ TEST_P(FingerprintSystem, VerifiesOnlyThePersonsOwnFingerAlsoWithoutACheckInRow)
 
     EXPECT_TRUE(Verify(Lees.Mother, Impress(Images[1], -10, 10, 0)));
     EXPECT_FALSE(Verify(Lees.Mother, Images[2]));
-    // Without stored prints there is nothing to capture for: a finger put on the reader would wait for the next
-    // capture and be taken in place of the one meant for it.
+    // Without stored prints nobody is asked for a finger.
     EXPECT_FALSE(System.ciStartFingerprintVerification(Lees.Father));
 
     // Only among those who hold the pass code.
