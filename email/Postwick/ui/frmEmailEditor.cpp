@@ -147,7 +147,7 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     connect(FBody, &QTextEdit::currentCharFormatChanged, this, [this] { ShowAttributes(); });
     connect(FBody, &QTextEdit::undoAvailable, FUndo, &QAction::setEnabled);
     connect(FBody, &QTextEdit::redoAvailable, FRedo, &QAction::setEnabled);
-    for (QWidget* box : std::initializer_list<QWidget*>{FBody, FTo, FCc, FBcc, FSubject, FAttachments})
+    for (QWidget* box : std::initializer_list<QWidget*>{FBody, FTo, FCc, FBcc, FSubject, FAttachments->viewport()})
         box->installEventFilter(this);
     FBasicText->setEnabled(false);
     connect(this, &TVXForm::FirstShown, this, [this] { FSubject->setFocus(); });
@@ -626,7 +626,8 @@ bool TFormHB8EmailEditor::eventFilter(QObject* watched, QEvent* event)
         else if (watched == FTo)
             FBasicText->setEnabled(false);
     }
-    if (watched == FAttachments && event->type() == QEvent::Resize)
+    // The viewport, as the list's own size changes before its viewport's does.
+    if (watched == FAttachments->viewport() && event->type() == QEvent::Resize)
         ResizeAttachmentPanel();
     if (watched == FBody && event->type() == QEvent::MouseButtonPress)
         FCaseCycle = 0;

@@ -1,3 +1,4 @@
+#include "checkin/frame/ui/ciStyle.h"
 #include "common/ribbon/ui/VXColorPicker.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
@@ -185,6 +186,23 @@ TEST_F(Editor, RibbonCommandsFormatTheSelection)
     EXPECT_EQ(body.toPlainText(), "welcome");
 }
 
+TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
+{
+    checkin::TAppStyle style;
+    style.LoadCurrentAppTheme();
+    TFormHB8EmailEditor editor(Loader);
+    editor.resize(640, 720);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QApplication::processEvents();
+    // Narrow first: the arrows that it needs must go again.
+    editor.resize(1024, 720);
+    QApplication::processEvents();
+    const auto* more = editor.findChild<QWidget*>("RibbonOn");
+    ASSERT_TRUE(more);
+    EXPECT_FALSE(more->isVisible());
+}
+
 TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
 {
     TFormHB8EmailEditor editor(Loader);
@@ -194,7 +212,7 @@ TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
     auto& list = Find<QListWidget>(editor, "lvAttachments");
     EXPECT_FALSE(list.isVisible());
     for (int file = 0; file < 12; ++file)
-        editor.AddAttachment(QString("/church/rotas/Rota for the %1 Sunday of the year.pdf").arg(file));
+        editor.AddAttachment(QString("/church/rotas/Rota of week %1.pdf").arg(file));
     QApplication::processEvents();
     ASSERT_TRUE(list.isVisible());
     const QRect last = list.visualItemRect(list.item(11));
