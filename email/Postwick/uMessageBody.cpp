@@ -70,6 +70,12 @@ void MoveParagraph(QTextCursor& cursor, int direction)
     cursor.setPosition(target.position() + std::min(offset, target.length() - 1));
 }
 
+bool IsBulleted(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+           || style == QTextListFormat::ListSquare;
+}
+
 void ChangeLevel(QTextCursor& cursor, int delta)
 {
     if (QTextList* list = cursor.currentList()) {
@@ -86,7 +92,7 @@ void ChangeLevel(QTextCursor& cursor, int delta)
         // Bullets change their shape with the level, as numbers do not.
         static const QTextListFormat::Style bullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
                                                          QTextListFormat::ListSquare};
-        if (std::ranges::find(bullets, format.style()) != std::end(bullets))
+        if (IsBulleted(format.style()))
             format.setStyle(bullets[(indent - 1) % 3]);
         cursor.createList(format);
         return;

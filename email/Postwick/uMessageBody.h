@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextListFormat>
 
 class QTextCursor;
 class QTextDocument;
@@ -13,6 +14,9 @@ QString CycledCase(const QString& text, int cycle);
 /// Swaps the cursor's paragraph with the one before it (-1) or after it (+1), and keeps the cursor in it. The first
 /// paragraph does not move up, nor the last one down.
 void MoveParagraph(QTextCursor& cursor, int direction);
+
+/// Discs, circles and squares, which the levels of a bulleted list take in turn.
+bool IsBulleted(QTextListFormat::Style style);
 
 /// One level deeper (+1) or shallower (-1): a list item changes its list's indent, other text its paragraph's. The
 /// shallowest list item leaves its list.

@@ -510,8 +510,8 @@ void TFormHB8EmailEditor::ShowAttributes()
     FCenter->setChecked(alignment & Qt::AlignHCenter);
     FRight->setChecked(alignment & Qt::AlignRight);
     const QTextList* list = FBody->textCursor().currentList();
-    FBullets->setChecked(list && !list->format().isEmpty() && list->format().style() == QTextListFormat::ListDisc);
-    FNumbering->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);
+    FBullets->setChecked(list && IsBulleted(list->format().style()));
+    FNumbering->setChecked(list && !IsBulleted(list->format().style()));
 }
 
 void TFormHB8EmailEditor::SetSize(int step)
@@ -552,7 +552,7 @@ void TFormHB8EmailEditor::Align(Qt::Alignment alignment)
 void TFormHB8EmailEditor::ToggleList(QTextListFormat::Style style)
 {
     QTextCursor cursor = FBody->textCursor();
-    if (QTextList* list = cursor.currentList(); list && list->format().style() == style) {
+    if (QTextList* list = cursor.currentList(); list && IsBulleted(list->format().style()) == IsBulleted(style)) {
         ChangeLevel(cursor, -list->format().indent());
     } else {
         QTextListFormat format;

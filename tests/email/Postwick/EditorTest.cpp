@@ -203,6 +203,25 @@ TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
     EXPECT_FALSE(more->isVisible());
 }
 
+TEST_F(Editor, NestedBulletsStillShowAsBullets)
+{
+    TFormHB8EmailEditor editor(Loader);
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setPlainText("one\ntwo");
+    QTextCursor cursor(body.document()->lastBlock());
+    cursor.createList(QTextListFormat::ListDisc);
+    ChangeLevel(cursor, +1);
+    body.setTextCursor(cursor);
+    auto* bullets = editor.findChild<QAction*>("actBullets");
+    ASSERT_TRUE(bullets);
+    EXPECT_TRUE(bullets->isChecked());
+    EXPECT_FALSE(editor.findChild<QAction*>("actNumbering")->isChecked());
+
+    // Pressed again, it ends the list rather than starting another.
+    bullets->trigger();
+    EXPECT_FALSE(body.textCursor().currentList());
+}
+
 TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
 {
     TFormHB8EmailEditor editor(Loader);
