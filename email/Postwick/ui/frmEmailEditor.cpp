@@ -404,7 +404,9 @@ void TFormHB8EmailEditor::ResizeAttachmentPanel()
     FAttachments->setVisible(count > 0);
     if (count == 0)
         return;
-    // Every row shows, down to the bottom of the last one, unless that would leave the body no room.
+    // Every row shows, down to the bottom of the last one, unless that would leave the body no room. The rows are
+    // laid out first: after a resize the list itself would do it only a moment later.
+    FAttachments->doItemsLayout();
     const QRect last = FAttachments->visualItemRect(FAttachments->item(count - 1));
     const int rows = last.bottom() + 1 + FAttachments->verticalScrollBar()->value();
     const int frame = 2 * FAttachments->frameWidth() + 2 * FAttachments->spacing();

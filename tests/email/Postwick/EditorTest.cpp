@@ -238,6 +238,14 @@ TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
     EXPECT_GT(last.top(), list.visualItemRect(list.item(0)).top()) << "the names wrap onto more rows";
     EXPECT_LE(last.bottom(), list.viewport()->height());
 
+    // Wider, the names take fewer rows, and the list no more room than they need.
+    const int narrow = list.height();
+    editor.resize(1900, 720);
+    QApplication::processEvents();
+    EXPECT_LT(list.height(), narrow);
+    const QRect widest = list.visualItemRect(list.item(11));
+    EXPECT_LE(list.viewport()->height() - widest.bottom(), widest.height());
+
     list.selectAll();
     const int before = list.height();
     for (int file = 11; file > 0; --file)
