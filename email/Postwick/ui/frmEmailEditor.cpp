@@ -507,6 +507,10 @@ void TFormHB8EmailEditor::ShowAttributes()
     FBold->setChecked(format.fontWeight() >= QFont::Bold);
     FItalic->setChecked(format.fontItalic());
     FUnderline->setChecked(format.fontUnderline());
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        FColors->SetColor(format.foreground().color());
+    else
+        FColors->ChooseDefault();
     const Qt::Alignment alignment = FBody->alignment();
     FLeft->setChecked(alignment & Qt::AlignLeft);
     FCenter->setChecked(alignment & Qt::AlignHCenter);

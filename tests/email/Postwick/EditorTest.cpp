@@ -281,6 +281,13 @@ TEST_F(Editor, SignatureAndFontColourReachTheMessage)
     Click(editor, "actSignature");
     EXPECT_EQ(body.toPlainText(), "Welcome\nPastor Jim\nGrace Church");
 
+    // The colour button shows the colour where the cursor stands.
+    body.moveCursor(QTextCursor::Start);
+    body.moveCursor(QTextCursor::Right);
+    EXPECT_EQ(colors->Color(), QColor(0xC0, 0x00, 0x00));
+    body.moveCursor(QTextCursor::End);
+    EXPECT_FALSE(colors->Color().isValid());
+
     ASSERT_TRUE(editor.DoSend());
     const QStringList texts = Server.Messages().value(0)["texts"].toStringList();
     EXPECT_EQ(texts.value(0), "Welcome\r\nPastor Jim\r\nGrace Church");
