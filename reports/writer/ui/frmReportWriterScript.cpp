@@ -6,6 +6,7 @@
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "reports/writer/ui/frmWriterCommands.h"
@@ -60,6 +61,15 @@ void TReportWriterWindow::BindScriptCommands()
     commands.SetEnabled("FindNextCmd", false);
     connect(FFind, &TFindReplaceForm::SearchChanged, this,
             [this] { FCommands->SetEnabled("FindNextCmd", FFind->CanFindNext()); });
+
+    // While the script is shown, a double click in the data tree writes what it names at the caret.
+    connect(&DataTree(), &TDataTreeForm::DoubleClicked, this, [this] {
+        const QString text = DataTree().GetFieldName();
+        if (!FScriptShown || text.isEmpty())
+            return;
+        FScriptArea->Editor().insertPlainText(text);
+        FScriptArea->Editor().setFocus();
+    });
 
     // "Open Script" and "Save Script" have no button.
     commands.Add("OpenScriptCmd", tr("Open Script"), "folder2-open");
