@@ -11,6 +11,8 @@
 #include "reports/writer/ui/frmReportWriter.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
+#include <QAction>
+
 namespace harbane::reports {
 
 TScriptArea* TReportWriterWindow::MakeScriptArea()
@@ -62,13 +64,20 @@ void TReportWriterWindow::BindScriptCommands()
     connect(FFind, &TFindReplaceForm::SearchChanged, this,
             [this] { FCommands->SetEnabled("FindNextCmd", FFind->CanFindNext()); });
 
-    // While the script is shown, a double click in the data tree writes what it names at the caret.
+    // While the script is shown, a double click in the data tree writes what it names at the caret. On a page, the
+    // fields of a report without data sets ask for some.
     connect(&DataTree(), &TDataTreeForm::DoubleClicked, this, [this] {
-        const QString text = DataTree().GetFieldName();
-        if (!FScriptShown || text.isEmpty())
+        if (!FScriptShown) {
+            QAction* reportData = (*FCommands)["ReportDataCmd"];
+            if (FDocument->Page() && DataTree().GetActivePage() == TDataTreePage::Fields
+                && FDocument->Report().DataSets.empty() && reportData->isEnabled())
+                reportData->trigger();
             return;
-        FScriptArea->Editor().insertPlainText(text);
-        FScriptArea->Editor().setFocus();
+        }
+        if (const QString text = DataTree().GetFieldName(); !text.isEmpty()) {
+            FScriptArea->Editor().insertPlainText(text);
+            FScriptArea->Editor().setFocus();
+        }
     });
 
     // "Open Script" and "Save Script" have no button.

@@ -238,6 +238,34 @@ TEST(ScriptSnippet, AnInstalledSnippetDraggedFromTheDataTreeRunsStopsStepsAndIsW
     EXPECT_EQ(shown.size(), 1U);
 }
 
+TEST(DataTreeDoubleClick, WritesIntoTheShownScriptAndAsksForDataOnAPageWithoutAny)
+{
+    TReportWriterWindow window(PlainFixture(), {.ProgramFolder = ProgramFolder()});
+    window.show();
+    TDataTreeForm& tree = window.DataTree();
+
+    // On a page, the fields of a report without data sets: the report data dialog.
+    bool asked = false;
+    TUser user;
+    user.AtNextWindow([&](QWidget& dialog) {
+        asked = dialog.windowTitle() == "Report Data";
+        dialog.close();
+    });
+    emit tree.DoubleClicked(&tree);
+    EXPECT_TRUE(asked);
+
+    Trigger(window, "Show Script");
+    TScriptEditor& editor = window.ScriptArea().Editor();
+    editor.setPlainText("begin end.");
+    tree.SetPageVisible(TDataTreePage::Snippets, true);
+    tree.SetActivePage(TDataTreePage::Snippets);
+    auto& snippets = Find<QTreeWidget>(tree, "CodeSnippetsTree");
+    snippets.setCurrentItem(snippets.findItems("Shade every other row", Qt::MatchExactly | Qt::MatchRecursive).front());
+    emit tree.DoubleClicked(&snippets);
+    EXPECT_TRUE(editor.toPlainText().startsWith("// Every other row gets a light grey background."));
+    EXPECT_TRUE(editor.toPlainText().endsWith("begin end."));
+}
+
 TEST_F(ScriptWindow, ASyntaxErrorIsShownAtItsPlaceAndNothingRuns)
 {
     Editor().setPlainText("begin\n  Heading.Text := ;\nend.");
