@@ -100,8 +100,7 @@ TEST_P(ReportPackage, SystemReportTravelsWithItsTemplateByteForByteAndComesBackA
     EXPECT_EQ(ToolOutput("unzip", {"-p", file, "hb8rpt_Kids BadgeOurs.fr3"}), reportTemplate);
     EXPECT_EQ(ToolOutput("unzip", {"-p", file, QString(ShareGuid) + ".png"}), Png());
     const QByteArray settings = ToolOutput("unzip", {"-p", file, "HB8ReportData.ini"});
-    EXPECT_TRUE(settings.startsWith("[PACKAGE_VERSION]\r\nREPORT_VERSION=10000\r\n"))
-        << settings.toStdString();
+    EXPECT_TRUE(settings.startsWith("[PACKAGE_VERSION]\r\nREPORT_VERSION=10000\r\n")) << settings.toStdString();
     EXPECT_TRUE(settings.contains("reportdesc=Zo\xEB's badge for all\r\n")) << "Windows-1252 on one line";
     const auto fields = QString(settings).split("\r\n");
     QStringList keys;
