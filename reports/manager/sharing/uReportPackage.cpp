@@ -1,6 +1,7 @@
 #include "reports/manager/sharing/uReportPackage.h"
 
 #include "common/data/VXData.h"
+#include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXClock.h"
 #include "common/system/VXCodePage.h"
@@ -12,6 +13,8 @@
 #include "reports/manager/sharing/uReportsAPI.h"
 #include "reports/manager/uReportCatalogue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <zip.h>
@@ -261,11 +264,43 @@ TReportPackage ReadReportPackage(const QByteArray& archiveBytes)
     return package;
 }
 
-bool WebReportExists(const TReportCatalogue& catalogue, const QString& guid)
+bool WebReportExists(TVXData& data, const QString& guid)
 {
-    return !guid.isEmpty() && std::ranges::any_of(catalogue.Reports().Reports(), [&](const checkin::TReportInfo& r) {
-        return r.ReportGUID.compare(guid, Qt::CaseInsensitive) == 0;
-    });
+    return data.QueryValue("select count(*) as cnt from csreportlist where reportguid = :preportguid",
+                           {{"preportguid", guid}})
+               .toInt()
+           > 0;
+}
+
+TDownloadOutcome DownloadUserReport(TReportCatalogue& catalogue, TVXData& data, const QString& reportGuid,
+                                    const QString& folder, const QString& userID)
+{
+    const TDownloadOutcome notDownloaded{TImportResult::Invalid, QObject::tr("Report Not Downloaded"),
+                                         QObject::tr("The report could not be downloaded. Please try again later.")};
+    if (!IsGuidText(reportGuid))
+        return notDownloaded;
+    const QString file = QDir(folder).filePath(reportGuid + ".hb8rpt");
+    if (!QDir().mkpath(folder) || !DownloadSharedReportFile(reportGuid + ".hb8rpt", file))
+        return notDownloaded;
+
+    QByteArray archive;
+    try {
+        archive = ReadFileBytes(file);
+    } catch (const EFileError& error) {
+        LogException(error);
+    }
+    QFile::remove(file);
+    switch (ImportReportPackage(catalogue, data, archive, reportGuid, userID)) {
+    case TImportResult::Imported:
+        return {TImportResult::Imported, QObject::tr("Report Downloaded"),
+                QObject::tr("The report was downloaded successfully.")};
+    case TImportResult::Exists:
+        return {TImportResult::Exists, QObject::tr("Report Exists"),
+                QObject::tr("The report you are trying to download already exists in your report manager.")};
+    case TImportResult::Invalid:
+        break;
+    }
+    return {TImportResult::Invalid, QObject::tr("Report Not Downloaded"), NotAPackage()};
 }
 
 TImportResult ImportReportPackage(TReportCatalogue& catalogue, TVXData& data, const QByteArray& archive,
@@ -280,7 +315,7 @@ TImportResult ImportReportPackage(TReportCatalogue& catalogue, TVXData& data, co
     }
     if (!IsGuidText(package.ReportGUID) || package.ReportGUID.compare(expectedGuid, Qt::CaseInsensitive) != 0)
         return TImportResult::Invalid;
-    if (WebReportExists(catalogue, package.ReportGUID))
+    if (WebReportExists(data, package.ReportGUID))
         return TImportResult::Exists;
     if (package.ReportName.trimmed().isEmpty() || !IsCheckInCategory(catalogue, package.Category)
         || !CompilesWithoutRunning(package.Template))

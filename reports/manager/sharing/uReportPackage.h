@@ -64,7 +64,20 @@ enum class TImportResult { Imported, Exists, Invalid };
 TImportResult ImportReportPackage(TReportCatalogue& catalogue, TVXData& data, const QByteArray& archive,
                                   const QString& expectedGuid, const QString& userID);
 
-/// Whether the catalogue has a report with the GUID, in any letter case.
-bool WebReportExists(const TReportCatalogue& catalogue, const QString& guid);
+/// Whether the database has a report with the GUID.
+bool WebReportExists(TVXData& data, const QString& guid);
+
+/// How fetching a shared report ended, with what the user is told.
+struct TDownloadOutcome
+{
+    TImportResult Result = TImportResult::Invalid;
+    QString Title;
+    QString Instruction;
+};
+
+/// Fetches the package of the shared report from the storage of installation.ini into `folder`, imports it, and
+/// removes the file again. A failed transfer leaves no file and says so.
+TDownloadOutcome DownloadUserReport(TReportCatalogue& catalogue, TVXData& data, const QString& reportGuid,
+                                    const QString& folder, const QString& userID);
 
 } // namespace harbane::reports

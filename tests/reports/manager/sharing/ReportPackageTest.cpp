@@ -1,4 +1,5 @@
 #include "checkin/frame/ciAppConfig.h"
+#include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "reports/manager/sharing/uReportPackage.h"
@@ -6,6 +7,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/TestStorageServer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -176,6 +178,34 @@ TEST_P(ReportPackage, PictureNeverReplacesAnotherFile)
     EXPECT_EQ(ImportReportPackage(Catalogue, Data, archive, ShareGuid, "ann000001"), TImportResult::Imported);
     EXPECT_EQ(ReadFileBytes(installed), "select 1");
     EXPECT_FALSE(QFile::exists(Config.ReportsFilePath + ShareGuid + ".png")) << "not a PNG";
+}
+
+TEST_P(ReportPackage, DownloadFetchesImportsAndTellsEachOutcome)
+{
+    const TStorageServer storage;
+    storage.Install("shared-reports");
+    TStorageService service(storage.Endpoint());
+    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
+    service.CreateBucket("shared-reports");
+    const QString package = WriteTestFile(
+        QString("out/") + ShareGuid + ".hb8rpt",
+        BuildReportPackage(Badge(), Catalogue.ReadTemplate(Badge()), Png(), ShareGuid, "Our Badge", "For all"));
+    ASSERT_TRUE(UploadSharedReportFile(package));
+    const QString folder = TestFolder() + "Tolmware/HB8/";
+
+    const auto first = DownloadUserReport(Catalogue, Data, ShareGuid, folder, "ann000001");
+    EXPECT_EQ(first.Result, TImportResult::Imported);
+    EXPECT_EQ(first.Title, "Report Downloaded");
+    EXPECT_TRUE(WebReportExists(Data, QString(ShareGuid).toLower()));
+    EXPECT_EQ(DownloadUserReport(Catalogue, Data, ShareGuid, folder, "ann000001").Title, "Report Exists");
+
+    const int rows = Count("csreportlist");
+    const auto missing = DownloadUserReport(Catalogue, Data, "11111111-2222-4333-8444-555555555555", folder, "a");
+    EXPECT_EQ(missing.Title, "Report Not Downloaded");
+    EXPECT_EQ(missing.Instruction, "The report could not be downloaded. Please try again later.");
+    EXPECT_EQ(DownloadUserReport(Catalogue, Data, "../../x", folder, "a").Title, "Report Not Downloaded");
+    EXPECT_EQ(Count("csreportlist"), rows);
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "no package is left behind";
 }
 
 } // namespace
