@@ -184,6 +184,13 @@ TEST_F(Editor, RibbonCommandsFormatTheSelection)
     EXPECT_EQ(body.toPlainText(), "Welcome");
     QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(body.toPlainText(), "welcome");
+
+    auto& subject = Find<QLineEdit>(editor, "edSubject");
+    subject.setFocus();
+    const QAction* bold = editor.findChild<QAction*>("actBold");
+    const bool wasBold = bold->isChecked();
+    QTest::keyClick(&subject, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(bold->isChecked(), wasBold) << "Ctrl+B belongs to the body";
 }
 
 TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
