@@ -210,6 +210,30 @@ TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
     EXPECT_FALSE(more->isVisible());
 }
 
+TEST_F(Editor, BodyKeysMoveParagraphsChangeLevelsAndUndo)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    body.setPlainText("one\ntwo");
+    body.moveCursor(QTextCursor::End);
+    const auto shiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+
+    QTest::keyClick(&body, Qt::Key_Up, shiftAlt);
+    EXPECT_EQ(body.toPlainText(), "two\none");
+    QTest::keyClick(&body, Qt::Key_Right, shiftAlt);
+    EXPECT_EQ(LeftIndentTwips(body.textCursor()), IndentStepTwips);
+    QTest::keyClick(&body, Qt::Key_Left, shiftAlt);
+    EXPECT_EQ(LeftIndentTwips(body.textCursor()), 0);
+    QTest::keyClick(&body, Qt::Key_Down, shiftAlt);
+    EXPECT_EQ(body.toPlainText(), "one\ntwo");
+    QTest::keyClick(&body, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(body.toPlainText(), "two\none");
+}
+
 TEST_F(Editor, NestedBulletsStillShowAsBullets)
 {
     TFormHB8EmailEditor editor(Loader);
