@@ -67,6 +67,14 @@ void TDesignDocument::SetPage(TPage* page)
     emit SelectionChanged();
 }
 
+void TDesignDocument::SetScript(const QString& script)
+{
+    if (script == FReport.Script)
+        return;
+    FReport.Script = script;
+    SetModified(true);
+}
+
 bool TDesignDocument::IsSelected(const TComponent& component) const
 {
     return std::ranges::find(FSelection, &component) != FSelection.end();

@@ -35,6 +35,9 @@ public:
     /// Keeps only what lies on the page shown.
     void Select(std::vector<TComponent*> components);
 
+    /// The script's editor keeps an undo list of its own: a new text marks the report modified and is no step.
+    void SetScript(const QString& script);
+
     bool IsModified() const { return FModified; }
     void SetModified(bool modified);
 

@@ -43,10 +43,12 @@ bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAn
     return false;
 }
 
-TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets)
+TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets, TDebugger* debugger)
 {
-    // Preparation reads the template and changes only its own copy of what the script touches.
-    return PrepareReport(document.Report(), dataSets);
+    // Preparation reads the template and changes only its own copy of what the script touches. While the script
+    // waits at a breakpoint the user may edit the design, so the run reads a copy, which shares the pictures.
+    const TReportTemplate report = document.Report(); // NOLINT(performance-unnecessary-copy-initialization)
+    return PrepareReport(report, dataSets, {.Debugger = debugger});
 }
 
 TReportTemplate NewDesign(qreal bandCaption)

@@ -100,8 +100,10 @@ bool MayCloseDesign(const TDesignDocument& document, const std::function<TSaveAn
                     const std::function<bool()>& save);
 
 /// Lays the design out as it stands, for a preview. The document, its modified flag and its undo list stay as they
-/// are, whatever the report's script does; a failure comes back with the engine's list of errors.
-TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets);
+/// are, whatever the report's script does; a failure comes back with the engine's list of errors. With a debugger the
+/// script may pause, and the program take input meanwhile: the run is on a copy, which no edit can pull away.
+TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList& dataSets,
+                             TDebugger* debugger = nullptr);
 
 /// A new report as the writer starts one: the data page, and "Page1" on A4 with margins of 10 mm holding a title,
 /// a master data band and a page footer whose "Memo1" prints the page number on the right.

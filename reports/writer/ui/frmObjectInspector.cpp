@@ -49,6 +49,18 @@ void TObjectInspector::Fill()
     FFilling = false;
 }
 
+bool TObjectInspector::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger == DoubleClicked && index.column() == 1 && index.row() < int(FRows.size())) {
+        const TInspectorRow& row = FRows[size_t(index.row())];
+        if (row.Property->Type == TPropertyType::Handler) {
+            emit HandlerRequested(*row.Property, row.Text);
+            return false;
+        }
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
 void TObjectInspector::Apply(QTableWidgetItem* item)
 {
     if (FFilling || item->column() != 1 || item->row() >= int(FRows.size()))

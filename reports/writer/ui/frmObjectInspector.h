@@ -7,13 +7,21 @@
 namespace harbane::reports {
 
 /// Every property of the selected objects, by name. A value typed here is written to all of them as one step; a
-/// value that does not suit is refused with the reason, and the old one shows again.
+/// value that does not suit is refused with the reason, and the old one shows again. A double click on an event asks
+/// for its handler in the script.
 class TObjectInspector : public QTableWidget
 {
     Q_OBJECT
 
 public:
     explicit TObjectInspector(TDesignDocument& document, QWidget* parent = nullptr);
+
+signals:
+    /// The event's handler is to be found in the script, or made there; the text is what the inspector shows.
+    void HandlerRequested(const TProperty& event, const QString& handler);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void Fill();

@@ -14,6 +14,8 @@
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
+#include "reports/writer/script/ui/frmFindReplace.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -64,10 +66,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     design->addWidget(FTopRuler, 0, 1);
     design->addWidget(FLeftRuler, 1, 0);
     design->addWidget(FScroll, 1, 1);
-    FScriptArea = Named<QWidget>(QStringLiteral("ScriptArea"));
-    FScriptArea->setLayout(new QVBoxLayout);
-    FScriptArea->layout()->setContentsMargins(0, 0, 0, 0);
-    FCentre = new QStackedWidget;
+    FScriptArea = MakeScriptArea();
+    FCentre = Named<QStackedWidget>(QStringLiteral("Centre"));
     FCentre->addWidget(FDesignArea);
     FCentre->addWidget(FScriptArea);
 
@@ -87,6 +87,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
 
     MakeCommands();
     BindDialogs();
+    BindScriptCommands();
     FRibbon = MakeRibbon();
     SetContent(Column{FRibbon, FTabs, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
 
@@ -147,6 +148,10 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (FFillingTabs || index < 0)
             return;
+        if (ScriptRuns()) {
+            FillTabs(); // the page stays while a script runs
+            return;
+        }
         auto* page = static_cast<TPage*>(FTabs->tabData(index).value<void*>());
         if (!page) {
             ShowScript();
@@ -189,6 +194,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
 TReportWriterWindow::~TReportWriterWindow()
 {
     // The panes hold the document by reference: they go first.
+    delete FFind;
     delete FCentre;
     delete FInspector;
     delete FTrees;
@@ -397,6 +403,7 @@ void TReportWriterWindow::ApplySettings()
     }
     SetUnits(FSettings.Units);
     Zoom(FSettings.Scale);
+    ApplyScriptSettings();
 }
 
 void TReportWriterWindow::SetUnits(TDesignerUnits units)
@@ -439,6 +446,7 @@ void TReportWriterWindow::RestorePlaces()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Load);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Load);
 }
 
 void TReportWriterWindow::SaveSettings()
@@ -446,10 +454,12 @@ void TReportWriterWindow::SaveSettings()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Save);
     // A black workspace keeps nothing: it is how stored settings that went wrong are told apart.
     if (FSettings.WorkspaceColor.isValid() && FSettings.WorkspaceColor.rgb() == QColor(Qt::black).rgb())
         return;
     FSettings.Scale = FWorkspace->Scale();
+    KeepScriptSettings();
     FSettings.Save(FHost.SettingsFile);
 }
 
@@ -488,20 +498,18 @@ bool TReportWriterWindow::SaveTo(bool saveAs)
     return saved;
 }
 
-void TReportWriterWindow::Preview()
+TPrepareResult TReportWriterWindow::ShowPreview(TDebugger* debugger)
 {
-    if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontPreviewReport))
-        return;
-    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList());
+    TPrepareResult result = PreviewDesign(*FDocument, FHost.DataSets ? FHost.DataSets() : TDataSetList(), debugger);
     if (result.Outcome == TPrepareOutcome::Cancelled)
-        return;
+        return result;
     if (!result.Succeeded()) {
         InfoMessage(windowTitle(), tr("The report could not be prepared."), result.ErrorText(), {}, this);
-        return;
+        return result;
     }
     if (FHost.ShowPages) {
         FHost.ShowPages(std::move(result.Pages));
-        return;
+        return result;
     }
     TVXForm window(this);
     window.setObjectName(QStringLiteral("ReportWriterPreview"));
@@ -511,6 +519,7 @@ void TReportWriterWindow::Preview()
     pages->SetPages(std::move(result.Pages));
     window.SetContent(Grow(pages));
     window.ShowModal();
+    return result;
 }
 
 TSaveAnswer TReportWriterWindow::AskToSave()
@@ -524,6 +533,11 @@ TSaveAnswer TReportWriterWindow::AskToSave()
 bool TReportWriterWindow::QueryClose()
 {
     // With saving forbidden there is nothing to ask.
+    if (ScriptRuns()) {
+        InfoMessage(windowTitle(), tr("The script is still running. Stop it before closing the report writer."), {}, {},
+                    this);
+        return false;
+    }
     if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontSaveReport))
         return true;
     return MayCloseDesign(

@@ -28,10 +28,13 @@ class TRibbon;
 namespace harbane::reports {
 
 class TDataTreeForm;
+class TDebugger;
 class TDesignerRuler;
 class TDesignerTrees;
 class TDesignerWorkspace;
+class TFindReplaceForm;
 class TObjectInspector;
+class TScriptArea;
 class TWriterCommands;
 
 /// The window in which a user designs a report: the ribbon, the pages as tabs, the page being designed between its
@@ -56,11 +59,12 @@ public:
     /// "Save": false when it did not work or was cancelled, which the user has been told.
     bool Save();
     bool SaveAs();
-    /// "Preview": the pages, or the engine's list of errors.
+    /// "Preview": the pages, or the engine's list of errors. The script runs under the debugger, and one that does not
+    /// compile is shown at its error; a run that waits at a breakpoint goes on instead.
     void Preview();
-    /// Shows the script in place of a page (Ctrl+E); the area is empty until a script editor is placed in it.
+    /// Shows the script in place of a page (Ctrl+E).
     void ShowScript();
-    QWidget& ScriptArea() { return *FScriptArea; }
+    TScriptArea& ScriptArea() { return *FScriptArea; }
 
     void SetUnits(TDesignerUnits units);
     TDesignerUnits Units() const { return FUnits; }
@@ -95,6 +99,15 @@ private:
     void BindDialogs();
     TEditorContext EditorContext();
     void NewItem();
+    // The script, its debugger, and find and replace, in frmReportWriterScript.cpp.
+    TScriptArea* MakeScriptArea();
+    void BindScriptCommands();
+    bool ScriptRuns() const;
+    QSplitter& ScriptSplitter();
+    void ApplyScriptSettings();
+    void KeepScriptSettings();
+    /// Lays the design out, under the debugger when there is one, and shows the pages or the errors.
+    TPrepareResult ShowPreview(TDebugger* debugger);
 
     // Pages and files, in frmReportWriter.cpp.
     void FillTabs();
@@ -121,7 +134,8 @@ private:
     TDesignerRuler* FLeftRuler = nullptr;
     QScrollArea* FScroll = nullptr;
     QWidget* FDesignArea = nullptr;
-    QWidget* FScriptArea = nullptr;
+    TScriptArea* FScriptArea = nullptr;
+    TFindReplaceForm* FFind = nullptr;
     QStackedWidget* FCentre = nullptr;
     QSplitter* FSplitter = nullptr;
     TRibbon* FRibbon = nullptr;

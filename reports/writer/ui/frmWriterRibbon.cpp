@@ -7,6 +7,8 @@
 #include "common/ui/VXLayout.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -757,8 +759,9 @@ void TReportWriterWindow::FollowState()
                 commands[name]->setChecked(false);
         }
     };
-    set({"UndoCmd"}, state.Undo || FScriptShown);
-    set({"RedoCmd"}, state.Redo);
+    const QTextDocument& script = *FScriptArea->Editor().document();
+    set({"UndoCmd"}, FScriptShown ? script.isUndoAvailable() : state.Undo);
+    set({"RedoCmd"}, FScriptShown ? script.isRedoAvailable() : state.Redo);
     set({"CutCmd"}, state.Cut);
     set({"CopyCmd"}, state.Copy);
     set({"PasteCmd"}, state.Paste);

@@ -2,8 +2,10 @@
 
 #include "reports/engine/template/uViews.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QWidget>
 
 namespace harbane::reports::test {
 
@@ -50,6 +52,17 @@ TReportTemplate FixtureWithSubreport()
     static_cast<TSubreportView&>(*subreport).Page = "Inner";
     report.Find(u"Rows")->Insert(std::move(subreport));
     return report;
+}
+
+/// A command of the window, whether its toolbar has room for it on the small test screen or not.
+void Trigger(const QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    throw std::runtime_error("no command " + text.toStdString());
 }
 
 QByteArray FileOf(const TDesignDocument& document)

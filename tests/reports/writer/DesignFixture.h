@@ -3,6 +3,8 @@
 #include "reports/writer/uDesignDocument.h"
 #include "tests/support/Test.h"
 
+class QWidget;
+
 namespace harbane::reports::test {
 
 using namespace harbane::test;
@@ -14,6 +16,9 @@ TReportTemplate DesignFixture();
 TReportTemplate FixtureWithSubreport();
 /// The template as its file, to compare two states of it whole.
 QByteArray FileOf(const TDesignDocument& document);
+
+/// A command of the window, whether its toolbar has room for it on the small test screen or not.
+void Trigger(const QWidget& window, const QString& text);
 
 template <class T = TComponent>
 T& Named(const TDesignDocument& document, const QString& name)

@@ -1,4 +1,6 @@
 #include "reports/engine/template/uTextViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
@@ -22,17 +24,6 @@ QString InspectorValue(const QWidget& window, const QString& property)
         if (table.item(row, 0)->text() == property)
             return table.item(row, 1)->text();
     return "(no row)";
-}
-
-/// A command of the window, whether its toolbar has room for it on the small test screen or not.
-void Trigger(const QWidget& window, const QString& text)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == text && action->isEnabled()) {
-            action->trigger();
-            return;
-        }
-    throw std::runtime_error("no command " + text.toStdString());
 }
 
 QPoint OnScreen(TDesignerWorkspace& workspace, const QPointF& paper)
@@ -119,11 +110,7 @@ TEST(ReportWriterWindow, APreviewShowsTheEnginesErrorsAndLeavesTheDesignAlone)
     window.show();
     TDesignDocument& document = window.Document();
     document.SetProperty({&Named(document, "Field")}, "Text", "Page [Page#]");
-    {
-        TDesignEdit edit(document);
-        edit.Report().Script = "begin Field.Text := 'from the script'; Loose.Visible := False; end.";
-        edit.Commit();
-    }
+    window.ScriptArea().Editor().setPlainText("begin Field.Text := 'from the script'; Loose.Visible := False; end.");
     const QByteArray design = FileOf(document);
     const size_t steps = document.StepCount();
     const TPrepareResult direct = PreviewDesign(document, {});
@@ -223,6 +210,7 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
         Trigger(window, "Show Grid");
         Trigger(window, "Object Inspector");
         QTest::mouseDClick(&Find<QLabel>(window, "StatusUnits"), Qt::LeftButton);
+        window.ScriptArea().SetWatches({"total", "Heading.Text"});
         window.resize(790, 560);
         window.close();
         ASSERT_FALSE(window.isVisible());
@@ -237,6 +225,7 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_EQ(window.Units(), TDesignerUnits::Inches) << "a double click on the units went from centimetres";
     EXPECT_TRUE(Find<QWidget>(window, "ObjectInspector").isVisible());
     EXPECT_EQ(Find<QTabBar>(window, "PageTabs").tabText(0), "Script") << "the inspector brings the script's tab";
+    EXPECT_EQ(window.ScriptArea().Watches(), QStringList({"total", "Heading.Text"}));
 }
 
 } // namespace

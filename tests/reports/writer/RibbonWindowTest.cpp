@@ -1,6 +1,7 @@
 #include "common/ribbon/ui/VXRibbon.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "reports/writer/ui/frmWriterCommands.h"
