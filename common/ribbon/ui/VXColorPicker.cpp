@@ -171,7 +171,9 @@ TColorPickerController::TColorPickerController(QMenu& popup, QMenu* schemes, QOb
             connect(item, &QAction::triggered, this, [this, index] { SelectScheme(index); });
         }
     }
-    FillGroup(*FStandard, {StandardColors().begin(), StandardColors().end()});
+    // One array: the ends of two calls' arrays would bound nothing.
+    const auto standard = StandardColors();
+    FillGroup(*FStandard, {standard.begin(), standard.end()});
     SelectScheme(0);
     // The default colour, and then black: the start raises nothing, for nobody listens yet.
     ChooseDefault();
