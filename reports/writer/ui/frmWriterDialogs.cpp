@@ -10,6 +10,7 @@
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
@@ -22,7 +23,7 @@ TEditorContext TReportWriterWindow::EditorContext()
     return {
         .Document = *FDocument,
         .DataSets = FHost.DataSets ? FHost.DataSets() : TDataSetList(),
-        .FieldCaption = {},
+        .FieldCaption = FieldCaptions(DataTree().Sources()),
         .FormSizeFile = FHost.FormSizeFile,
         .Units = FUnits,
         .MemoFont = QFont(FSettings.MemoFontName, FSettings.MemoFontSize),
