@@ -14,6 +14,7 @@
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
@@ -84,6 +85,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setSizes({200, 900, 270});
+    connect(&FTrees->DataTree(), &TDataTreeForm::DoubleClicked, this, [this] { InsertFromDataTree(); });
 
     MakeCommands();
     BindDialogs();
@@ -203,6 +205,20 @@ TReportWriterWindow::~TReportWriterWindow()
 TDataTreeForm& TReportWriterWindow::DataTree()
 {
     return FTrees->DataTree();
+}
+
+void TReportWriterWindow::InsertFromDataTree()
+{
+    // In the script a double click types what a drag would drop; on a page without data it asks for the data.
+    if (FScriptShown) {
+        const QString text = DataTree().GetFieldName();
+        if (!text.isEmpty()) {
+            FScriptArea->Editor().insertPlainText(text);
+            FScriptArea->Editor().setFocus();
+        }
+    } else if (DataTree().IsDataField() && FDocument->Report().DataSets.empty()) {
+        (*FCommands)["ReportDataCmd"]->trigger();
+    }
 }
 
 bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)
