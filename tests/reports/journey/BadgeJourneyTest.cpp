@@ -14,11 +14,15 @@
 #include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace harbane::test {
 namespace {
@@ -77,6 +81,8 @@ ON_BOTH_BACK_ENDS(BadgeJourney);
 
 TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
 {
+    // The church calls the birth date its own way, and the writer says so.
+    Data.InsertRow("csudflbl", {{"label_id", QString("00021")}, {"descs", QString("Born On")}});
     User.AtNextWindow([&](QWidget& window) {
         auto& categories = Find<QListWidget>(window, "lviewReportList");
         categories.setCurrentItem(categories.findItems("Name Badges", Qt::MatchExactly).value(0));
@@ -111,6 +117,22 @@ TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
                 if (inspector.item(row, 0)->text() == "Expression")
                     inspector.item(row, 1)->setText("BadgeData.\"SECURITYCODE\"");
 
+            // The birth date is dragged from the data tree onto the free right of the badge's middle.
+            auto& fields = Find<QTreeWidget>(writer, "DataTree");
+            const auto born = fields.findItems("Born On", Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(born.size(), 1);
+            fields.setCurrentItem(born.front());
+            const std::unique_ptr<QMimeData> dragged(fields.model()->mimeData({fields.currentIndex()}));
+            ASSERT_TRUE(dragged);
+            const QPoint to = at(PaperBounds(*document.Report().Find(u"Badge")).topLeft() + QPointF(240, 112));
+            QDragEnterEvent enter(to, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(&workspace, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(to, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(&workspace, &drop);
+            ASSERT_EQ(document.Selection().size(), 1U);
+            ASSERT_EQ(document.Selection().front()->Parent()->Name, "Badge");
+
             ClickRibbon(writer, 0, "SaveCmd");
             EXPECT_FALSE(document.IsModified());
             writer.reject();
@@ -131,7 +153,8 @@ TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
     const TCheckInResult result = Lobby.Engine.DivazAr();
     ASSERT_FALSE(result.LabelsFailed) << ErrorLog().toStdString();
     ASSERT_EQ(Server.Jobs().size(), 1);
-    EXPECT_THAT(PdfText(Server.Jobs().first().Pdf), AllOf(HasText("Zoe"), HasText(result.Codes.SecurityCode)));
+    EXPECT_THAT(PdfText(Server.Jobs().first().Pdf),
+                AllOf(HasText("Zoe"), HasText(result.Codes.SecurityCode), HasText("20231001")));
     EXPECT_THAT(PdfBarcodes(Server.Jobs().first().Pdf), Contains(result.Codes.SecurityCode));
 }
 
