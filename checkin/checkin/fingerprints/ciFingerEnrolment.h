@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkin/checkin/fingerprints/matcher/ciMinutiae.h"
+#include "checkin/checkin/fingerprints/matcher/ciMinutiaeMatcher.h"
 
 #include <optional>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     static constexpr int SamplesNeeded = 3;
     static constexpr int MaxSamples = 10;
     /// Fewer than this can never make a match.
-    static constexpr int MinMinutiae = 18;
+    static constexpr int MinMinutiae = TMinutiaeMatcher::MinAgreeing + 1;
 
     explicit TFingerEnrolment(int fingerPosition) : FFingerPosition(fingerPosition) {}
 

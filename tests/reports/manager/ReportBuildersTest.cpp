@@ -287,6 +287,8 @@ TEST_P(CheckOutBuilders, SundaysCheckOutIsInThisWeekAndStaysAfterItsRoomAndEvent
 
 TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
 {
+    // Other test programs copy the shared program folder meanwhile.
+    Config.ReportsFilePath = UsePrivateProgramFolder() + "reports/";
     for (const auto& [file, content] : {std::pair{"Gone.fr3", ""}, std::pair{"Broken.fr3", "<Report Version="}}) {
         if (*content)
             WriteTestFile(Config.ReportsFilePath + file, content);
@@ -303,7 +305,6 @@ TEST_P(ReportBuilders, MissingOrBrokenTemplateShowsNoOtherReport)
             EXPECT_THAT(error.what(), StartsWith("The template of this report could not be loaded.")) << name;
         }
     }
-    QFile::remove(Config.ReportsFilePath + "Broken.fr3");
 }
 
 TEST_P(ReportBuilders, MissingOrBrokenSqlFileFailsWithItsReason)

@@ -93,7 +93,7 @@ TEST_P(FingerprintSystem, StoresTwoRecordsOfFullSizeUnderTheirLetters)
     const std::optional<TFingerTemplate> record = ReadTemplateRecord(stored);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->FingerPosition, SecondFinger);
-    EXPECT_GE(record->Minutiae.size(), 18U);
+    EXPECT_GE(std::ssize(record->Minutiae), TFingerEnrolment::MinMinutiae);
 }
 
 TEST_P(FingerprintSystem, EachFingerOpensItsOwnerAgainAndAgainAlsoWhenMovedOrPartlyCovered)
