@@ -171,7 +171,8 @@ TColorPickerController::TColorPickerController(QMenu& popup, QMenu* schemes, QOb
             connect(item, &QAction::triggered, this, [this, index] { SelectScheme(index); });
         }
     }
-    FillGroup(*FStandard, {StandardColors().begin(), StandardColors().end()});
+    const auto standard = StandardColors();
+    FillGroup(*FStandard, {standard.begin(), standard.end()});
     SelectScheme(0);
     // The default colour, and then black: the start raises nothing, for nobody listens yet.
     ChooseDefault();

@@ -85,7 +85,6 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FSplitter->setChildrenCollapsible(false);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setSizes({200, 900, 270});
-    connect(&FTrees->DataTree(), &TDataTreeForm::DoubleClicked, this, [this] { InsertFromDataTree(); });
 
     MakeCommands();
     BindDialogs();
@@ -205,20 +204,6 @@ TReportWriterWindow::~TReportWriterWindow()
 TDataTreeForm& TReportWriterWindow::DataTree()
 {
     return FTrees->DataTree();
-}
-
-void TReportWriterWindow::InsertFromDataTree()
-{
-    // In the script a double click types what a drag would drop; on a page without data it asks for the data.
-    if (FScriptShown) {
-        const QString text = DataTree().GetFieldName();
-        if (!text.isEmpty()) {
-            FScriptArea->Editor().insertPlainText(text);
-            FScriptArea->Editor().setFocus();
-        }
-    } else if (DataTree().IsDataField() && FDocument->Report().DataSets.empty()) {
-        (*FCommands)["ReportDataCmd"]->trigger();
-    }
 }
 
 bool TReportWriterWindow::eventFilter(QObject* watched, QEvent* event)

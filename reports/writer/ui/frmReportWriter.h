@@ -101,8 +101,6 @@ private:
     void NewItem();
     // The script, its debugger, and find and replace, in frmReportWriterScript.cpp.
     TScriptArea* MakeScriptArea();
-    /// A double click in the data tree.
-    void InsertFromDataTree();
     void BindScriptCommands();
     bool ScriptRuns() const;
     QSplitter& ScriptSplitter();

@@ -10,7 +10,9 @@
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
+#include "reports/writer/trees/uDataTreeSources.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
+#include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
@@ -23,7 +25,7 @@ TEditorContext TReportWriterWindow::EditorContext()
     return {
         .Document = *FDocument,
         .DataSets = FHost.DataSets ? FHost.DataSets() : TDataSetList(),
-        .FieldCaption = FieldCaptions(DataTree().Sources()),
+        .FieldCaption = FieldCaptions(FTrees->DataTree().Sources()),
         .FormSizeFile = FHost.FormSizeFile,
         .Units = FUnits,
         .MemoFont = QFont(FSettings.MemoFontName, FSettings.MemoFontSize),
@@ -62,6 +64,7 @@ void TReportWriterWindow::BindDialogs()
     });
     bind("EditFrameCmd", [this](TEditorContext& context) { EditFrame(context, this); });
     bind("FillStyleCmd", [this](TEditorContext& context) { EditFill(context, this); });
+    bind("FontSettingsCmd", [this](TEditorContext& context) { EditFont(context, this); });
     bind("HighlightCmd", [this](TEditorContext& context) { EditHighlight(context, this); });
     bind("NewItemCmd", [this](TEditorContext&) { NewItem(); });
     bind("ReportDataCmd", [this](TEditorContext& context) { EditReportData(context, this); });

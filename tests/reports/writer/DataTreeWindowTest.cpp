@@ -422,33 +422,3 @@ TEST(ReportWriterWindow, ASnippetDraggedIntoTheScriptRunsStopsAtABreakpointAndSh
 
 } // namespace
 } // namespace harbane::reports::test
-
-namespace harbane::reports::test {
-namespace {
-
-TEST(ReportWriterWindow, ADoubleClickInTheDataTreeTypesIntoTheScriptOrAsksForData)
-{
-    TReportWriterWindow window(KidsReport(), {.DataSets = KidsData});
-    window.show();
-    auto& fields = Find<QTreeWidget>(window, "DataTree");
-    Trigger(window, "Show Script");
-    TScriptEditor& editor = window.ScriptArea().Editor();
-    editor.setPlainText("begin\n  x := ;\nend.");
-    QTextCursor caret(editor.document()->findBlockByNumber(1));
-    caret.movePosition(QTextCursor::EndOfBlock);
-    caret.movePosition(QTextCursor::Left);
-    editor.setTextCursor(caret);
-    QTreeWidgetItem* name = ItemWithText(fields, "first_name");
-    fields.setCurrentItem(name);
-    emit fields.itemDoubleClicked(name, 0);
-    EXPECT_EQ(editor.toPlainText(), "begin\n  x := <Kids.\"first_name\">;\nend.");
-
-    TReportWriterWindow empty(DesignFixture(), {});
-    empty.show();
-    TUser user;
-    user.AtNextWindow([](QWidget& dialog) { dialog.close(); });
-    QTest::mouseDClick(&Find<QLabel>(empty, "NoDataL"), Qt::LeftButton);
-}
-
-} // namespace
-} // namespace harbane::reports::test
