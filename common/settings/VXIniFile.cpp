@@ -72,6 +72,13 @@ TIniFile::TIniFile(const QString& fileName) : TIniFile()
     }
 }
 
+TIniFile TIniFile::FromBytes(const QByteArray& bytes)
+{
+    TIniFile file;
+    file.Load(bytes);
+    return file;
+}
+
 TIniFile::TIniFile(TIniFile&&) noexcept = default;
 TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
 TIniFile::~TIniFile() = default;

@@ -25,6 +25,10 @@ public:
     /// Throws EFileError and leaves the file as it was.
     static void Update(const QString& fileName, const std::function<void(TIniFile&)>& change);
 
+    /// A file's content, read as a file is; and what a file of this content holds.
+    static TIniFile FromBytes(const QByteArray& bytes);
+    QByteArray ToBytes() const { return Save(); }
+
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     /// In the file's order.

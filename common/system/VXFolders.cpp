@@ -92,6 +92,11 @@ QString MembershipSettingsFolder()
     return MakerSettingsFolder() + "HB8/";
 }
 
+QString DocumentsFolder()
+{
+    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
 QString TempFolder()
 {
     const QString folder = qEnvironmentVariable("TEMP");

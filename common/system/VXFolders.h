@@ -22,6 +22,9 @@ QString MakerSettingsFolder();
 QString CheckInSettingsFolder();
 QString MembershipSettingsFolder();
 
+/// The user's documents: XDG_DOCUMENTS_DIR, else the home folder.
+QString DocumentsFolder();
+
 /// TEMP when that is set, else a folder that only this user can enter. Throws EFileError when there can be none.
 QString TempFolder();
 

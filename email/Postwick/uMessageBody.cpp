@@ -1,6 +1,7 @@
 #include "email/Postwick/uMessageBody.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,6 +70,12 @@ void MoveParagraph(QTextCursor& cursor, int direction)
     cursor.setPosition(target.position() + std::min(offset, target.length() - 1));
 }
 
+bool IsBulleted(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+           || style == QTextListFormat::ListSquare;
+}
+
 void ChangeLevel(QTextCursor& cursor, int delta)
 {
     if (QTextList* list = cursor.currentList()) {
@@ -85,7 +92,7 @@ void ChangeLevel(QTextCursor& cursor, int delta)
         // Bullets change their shape with the level, as numbers do not.
         static const QTextListFormat::Style bullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
                                                          QTextListFormat::ListSquare};
-        if (std::ranges::find(bullets, format.style()) != std::end(bullets))
+        if (IsBulleted(format.style()))
             format.setStyle(bullets[(indent - 1) % 3]);
         cursor.createList(format);
         return;
@@ -93,6 +100,106 @@ void ChangeLevel(QTextCursor& cursor, int delta)
     QTextBlockFormat format = cursor.blockFormat();
     format.setIndent(std::max(0, format.indent() + delta));
     cursor.setBlockFormat(format);
+}
+
+int LeftIndentTwips(const QTextCursor& cursor)
+{
+    const QTextBlockFormat format = cursor.blockFormat();
+    const int levels = format.indent() + (cursor.currentList() ? cursor.currentList()->format().indent() : 0);
+    const qreal pixels = levels * cursor.document()->indentWidth() + format.leftMargin();
+    return qRound(pixels * TwipsPerPixel);
+}
+
+bool PriorLevel(QTextCursor& cursor)
+{
+    const int before = LeftIndentTwips(cursor);
+    if (before <= 0) {
+        cursor.clearSelection();
+        return false;
+    }
+    QTextBlockFormat format = cursor.blockFormat();
+    if (cursor.currentList()) {
+        ChangeLevel(cursor, -1);
+        format = cursor.blockFormat();
+    } else if (format.indent() > 0) {
+        format.setIndent(format.indent() - 1);
+    } else {
+        format.setLeftMargin(std::max<qreal>(0, format.leftMargin() - qreal(IndentStepTwips) / TwipsPerPixel));
+    }
+    cursor.setBlockFormat(format);
+    // What stood at one step, or held its place there, goes to the margin.
+    if (before <= IndentStepTwips || LeftIndentTwips(cursor) == before) {
+        if (QTextList* list = cursor.currentList())
+            list->remove(cursor.block());
+        format = cursor.blockFormat();
+        format.setIndent(0);
+        format.setLeftMargin(0);
+        format.setTextIndent(0);
+        cursor.setBlockFormat(format);
+    }
+    return true;
+}
+
+void ClearTextColor(QTextCursor& cursor)
+{
+    if (!cursor.hasSelection()) {
+        QTextCharFormat typing = cursor.charFormat();
+        typing.clearForeground();
+        cursor.setCharFormat(typing);
+        return;
+    }
+    // Each run keeps its own font; only the colour goes. The runs are listed first, as changing one may merge it
+    // with its neighbour.
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    struct TRun
+    {
+        int From;
+        int To;
+        QTextCharFormat Format;
+    };
+    std::vector<TRun> runs;
+    for (QTextBlock block = cursor.document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from < to)
+                runs.push_back({from, to, fragment.charFormat()});
+        }
+    }
+    QTextCursor edit(cursor.document());
+    edit.beginEditBlock();
+    for (TRun& run : runs) {
+        run.Format.clearForeground();
+        edit.setPosition(run.From);
+        edit.setPosition(run.To, QTextCursor::KeepAnchor);
+        edit.setCharFormat(run.Format);
+    }
+    edit.endEditBlock();
+}
+
+QString MessageHtml(const QTextDocument& document)
+{
+    // Only inside style attributes: the text itself has its quotation marks escaped.
+    static const QRegularExpression styled(R"(style="[^"]*-qt-block-indent:(\d+);[^"]*")");
+    static const QRegularExpression margin(R"(margin-left:(\d+)px;)");
+    const QString html = document.toHtml();
+    QString out;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : styled.globalMatch(html)) {
+        QString style = match.captured(0);
+        const int indent = match.captured(1).toInt();
+        const QRegularExpressionMatch left = margin.match(style);
+        if (indent > 0 && left.hasMatch()) {
+            const qreal pixels = left.captured(1).toInt() + indent * document.indentWidth();
+            style.replace(left.capturedStart(), left.capturedLength(), QString("margin-left:%1px;").arg(pixels));
+        }
+        out += html.mid(done, match.capturedStart() - done) + style;
+        done = match.capturedEnd();
+    }
+    return out + html.mid(done);
 }
 
 int TFileIcons::AddFile(const QString& path)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextListFormat>
 
 class QTextCursor;
+class QTextDocument;
 
 namespace harbane::email {
 
@@ -13,9 +15,31 @@ QString CycledCase(const QString& text, int cycle);
 /// paragraph does not move up, nor the last one down.
 void MoveParagraph(QTextCursor& cursor, int direction);
 
+/// Discs, circles and squares, which the levels of a bulleted list take in turn.
+bool IsBulleted(QTextListFormat::Style style);
+
 /// One level deeper (+1) or shallower (-1): a list item changes its list's indent, other text its paragraph's. The
 /// shallowest list item leaves its list.
 void ChangeLevel(QTextCursor& cursor, int delta);
+
+/// One indent step, half an inch, in twips; a document's indent width is this step in pixels.
+constexpr int IndentStepTwips = 720;
+constexpr int TwipsPerPixel = 15;
+constexpr int IndentStepPixels = IndentStepTwips / TwipsPerPixel;
+
+/// How far the cursor's paragraph stands from the left margin, in twips: its indent, its list's and its own margin.
+int LeftIndentTwips(const QTextCursor& cursor);
+
+/// Moves the cursor's paragraph one indent step to the left; a list item goes one list level up, and the top level
+/// leaves its list. A paragraph that stood one step in, or less, goes to the margin with its first line. False, with
+/// the selection collapsed, when it already stood at the margin.
+bool PriorLevel(QTextCursor& cursor);
+
+/// Takes the colour off the selection, and off the text typed next, so that the reader's own colour shows.
+void ClearTextColor(QTextCursor& cursor);
+
+/// The document as the HTML body of a message. Paragraph indents become margins, which mail readers know.
+QString MessageHtml(const QTextDocument& document);
 
 /// The file types of the attachments, each once, by upper-case extension; an icon's number is its position.
 class TFileIcons

@@ -113,7 +113,7 @@ int RunGroupTable(TVXData& data, const TGroupItemData& group, const QString& tab
         return -1;
 
     // Written here, not taken from outside.
-    const QString active = group.IncludeDisabledRecords ? "" : " and coalesce(csind.active_ind, '0') <> '1'";
+    const QString active = group.IncludeDisabledRecords ? "" : " and " + data.Dialect().IsActive("csind.active_ind");
     data.Execute(QString("insert into %1 (family_id, ind_id) "
                          "select csind.family_id, csind.ind_id from csgmember "
                          "join csind on csind.ind_id = csgmember.ind_id where csgmember.group_id = :group%2 "

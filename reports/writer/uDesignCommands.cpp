@@ -216,11 +216,8 @@ namespace harbane::reports {
 
 TSubreportView* SubreportOf(const TReportTemplate& report, const TPage& page)
 {
-    for (TComponent* component : report.Descendants())
-        if (auto* subreport = dynamic_cast<TSubreportView*>(component);
-            subreport && SameText(subreport->Page, page.Name))
-            return subreport;
-    return nullptr;
+    const auto* reportPage = dynamic_cast<const TReportPage*>(&page);
+    return reportPage ? report.SubreportOf(*reportPage) : nullptr;
 }
 
 namespace {

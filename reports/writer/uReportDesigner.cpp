@@ -4,8 +4,6 @@
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 
-#include <QDir>
-
 namespace harbane::reports {
 
 bool SaveDesign(TDesignDocument& document, const TDesignerHost& host, bool saveAs)
@@ -101,17 +99,6 @@ void AddRecentFile(QStringList& recent, const QString& fileName)
     recent.append(fileName);
     while (recent.size() > 8)
         recent.removeFirst();
-}
-
-QStringList TemplateList(const QString& folder, const QString& extension)
-{
-    if (folder.isEmpty())
-        return {};
-    QStringList templates;
-    const QDir directory(folder);
-    for (const QString& name : directory.entryList({"*." + extension}, QDir::Files, QDir::Name))
-        templates << directory.filePath(name);
-    return templates;
 }
 
 QString DesignerCaption(const TDesignerHost& host)

@@ -76,7 +76,6 @@ struct TDesignerHost
     bool DeveloperToken = false;
     /// Where the installed templates lie, which "New..." offers; and the module whose reports are designed.
     QString ProgramFolder;
-    QString ModuleType;
     /// The extension of template files, without its point.
     QString TemplatesExt = QStringLiteral("fr3");
     /// Shows a topic of the help; without it, there is no help to show.
@@ -115,10 +114,6 @@ void OpenDesign(TDesignDocument& document, const QString& fileName);
 
 /// Adds a file to the front of the list that the writer keeps: the most recent last, each name once, at most 8.
 void AddRecentFile(QStringList& recent, const QString& fileName);
-
-/// The installed templates that "New..." offers: the files of the folder that end in a point and the extension,
-/// with their paths, by name.
-QStringList TemplateList(const QString& folder, const QString& extension);
 
 /// "Harbane Report Writer - NAME".
 QString DesignerCaption(const TDesignerHost& host);

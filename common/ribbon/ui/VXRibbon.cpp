@@ -61,7 +61,6 @@ protected:
         event->accept();
     }
 
-private:
     QToolButton* Arrow(const QString& icon, int direction)
     {
         auto* arrow = new QToolButton;
@@ -79,11 +78,20 @@ private:
         return arrow;
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        FollowRange();
+    }
+
+private:
     void FollowRange()
     {
         const QScrollBar* bar = FArea->horizontalScrollBar();
-        FBack->setVisible(bar->maximum() > 0);
-        FOn->setVisible(bar->maximum() > 0);
+        // Measured against the whole width: the arrows take room of their own, and once shown they would stay.
+        const bool overflows = FTab->minimumSizeHint().width() > width();
+        FBack->setVisible(overflows);
+        FOn->setVisible(overflows);
         FBack->setEnabled(bar->value() > bar->minimum());
         FOn->setEnabled(bar->value() < bar->maximum());
     }

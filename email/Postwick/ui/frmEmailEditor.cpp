@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextList>
@@ -86,10 +87,19 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     FAttachments->setWrapping(true);
     FAttachments->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FAttachments->setContextMenuPolicy(Qt::CustomContextMenu);
-    FAttachments->setMaximumHeight(64);
+    FAttachments->setResizeMode(QListView::Adjust);
+    FAttachments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FAttachments->setVisible(false);
     FBody->setAcceptRichText(true);
     FBody->document()->setDefaultFont(QFont(BodyFont, BodySize));
+    FBody->document()->setIndentWidth(IndentStepPixels);
+    // A white page with a light blue selection, whatever the theme.
+    QPalette page = FBody->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    page.setColor(QPalette::Highlight, QColor(166, 202, 240));
+    page.setColor(QPalette::HighlightedText, Qt::black);
+    FBody->setPalette(page);
     FBody->setMinimumHeight(220);
     FBody->setContextMenuPolicy(Qt::CustomContextMenu);
     new TSpellingHighlighter(FBody->document(), FLoader.SpellChecker());
@@ -106,6 +116,7 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
             .Margins(0),
         Grow(FBody),
     });
+    FAttachedLabel = attachedLabel;
     attachedLabel->setVisible(false);
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
@@ -125,13 +136,8 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
         menu.addAction(tr("Remove"), this, [this] { RemoveAttachments(); });
         menu.exec(FAttachments->viewport()->mapToGlobal(where));
     });
-    // The list takes room only while it holds a file.
-    const auto showAttachments = [this, attachedLabel] {
-        attachedLabel->setVisible(FAttachments->count() > 0);
-        FAttachments->setVisible(FAttachments->count() > 0);
-    };
-    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this, showAttachments);
-    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, showAttachments);
+    connect(FAttachments->model(), &QAbstractItemModel::rowsInserted, this, [this] { ResizeAttachmentPanel(); });
+    connect(FAttachments->model(), &QAbstractItemModel::rowsRemoved, this, [this] { ResizeAttachmentPanel(); });
     OnSignal(FBody, &QTextEdit::customContextMenuRequested, this, [this](const QPoint& where) {
         const std::unique_ptr<QMenu> menu(FBody->createStandardContextMenu(where));
         AddWordEntries(*menu, *FBody, FLoader.SpellChecker(), where);
@@ -141,7 +147,7 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     connect(FBody, &QTextEdit::currentCharFormatChanged, this, [this] { ShowAttributes(); });
     connect(FBody, &QTextEdit::undoAvailable, FUndo, &QAction::setEnabled);
     connect(FBody, &QTextEdit::redoAvailable, FRedo, &QAction::setEnabled);
-    for (QWidget* box : std::initializer_list<QWidget*>{FBody, FTo, FCc, FBcc, FSubject})
+    for (QWidget* box : std::initializer_list<QWidget*>{FBody, FTo, FCc, FBcc, FSubject, FAttachments->viewport()})
         box->installEventFilter(this);
     FBasicText->setEnabled(false);
     connect(this, &TVXForm::FirstShown, this, [this] { FSubject->setFocus(); });
@@ -283,11 +289,7 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
     OnClick(FLeft, [this] { Align(Qt::AlignLeft); });
     OnClick(FCenter, [this] { Align(Qt::AlignHCenter); });
     OnClick(FRight, [this] { Align(Qt::AlignRight); });
-    OnClick(prior, [this] {
-        QTextCursor cursor = FBody->textCursor();
-        ChangeLevel(cursor, -1);
-        ShowAttributes();
-    });
+    OnClick(prior, [this] { PriorLevel(); });
     OnClick(next, [this] {
         QTextCursor cursor = FBody->textCursor();
         ChangeLevel(cursor, +1);
@@ -298,6 +300,9 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
     auto* colorMenu = new QMenu(this);
     FColors = new TColorPickerController(*colorMenu, nullptr, this);
     FColors->SetColor(Qt::black);
+    // Here the default colour is none at all, so that the reader's own shows.
+    if (auto* none = colorMenu->findChild<QAction*>("ColorDefault"))
+        none->setText(tr("No Color"));
     QAction* color = Command("actFontColor", tr("Font Color"), {});
     color->setIcon(FColors->Glyph());
     color->setMenu(colorMenu);
@@ -322,10 +327,15 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
 
 void TFormHB8EmailEditor::ApplyColor(const QColor& color)
 {
-    QTextCharFormat format;
-    // The default colour is the text colour of the body.
-    format.setForeground(color.isValid() ? QBrush(color) : FBody->palette().text());
-    FBody->mergeCurrentCharFormat(format);
+    if (color.isValid()) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        FBody->mergeCurrentCharFormat(format);
+        return;
+    }
+    QTextCursor cursor = FBody->textCursor();
+    ClearTextColor(cursor);
+    FBody->setTextCursor(cursor);
 }
 
 void TFormHB8EmailEditor::InsertSignature()
@@ -387,6 +397,22 @@ void TFormHB8EmailEditor::AttachFiles()
         AddAttachment(path);
 }
 
+void TFormHB8EmailEditor::ResizeAttachmentPanel()
+{
+    const int count = FAttachments->count();
+    FAttachedLabel->setVisible(count > 0);
+    FAttachments->setVisible(count > 0);
+    if (count == 0)
+        return;
+    // Every row shows, down to the bottom of the last one, unless that would leave the body no room. The rows are
+    // laid out first: after a resize the list itself would do it only a moment later.
+    FAttachments->doItemsLayout();
+    const QRect last = FAttachments->visualItemRect(FAttachments->item(count - 1));
+    const int rows = last.bottom() + 1 + FAttachments->verticalScrollBar()->value();
+    const int frame = 2 * FAttachments->frameWidth() + 2 * FAttachments->spacing();
+    FAttachments->setFixedHeight(std::min(rows + frame, std::max(last.height() + frame, height() / 4)));
+}
+
 void TFormHB8EmailEditor::RemoveAttachments()
 {
     qDeleteAll(FAttachments->selectedItems());
@@ -402,7 +428,7 @@ int TFormHB8EmailEditor::GetPriority() const
 TEmailMessage TFormHB8EmailEditor::EditedMessage() const
 {
     TEmailMessage message;
-    message.BodyHTML = FBody->toHtml();
+    message.BodyHTML = MessageHtml(*FBody->document());
     message.BodyTXT = FBody->toPlainText();
     message.From = FFrom->currentText();
     message.Subject = FSubject->text();
@@ -486,8 +512,8 @@ void TFormHB8EmailEditor::ShowAttributes()
     FCenter->setChecked(alignment & Qt::AlignHCenter);
     FRight->setChecked(alignment & Qt::AlignRight);
     const QTextList* list = FBody->textCursor().currentList();
-    FBullets->setChecked(list && !list->format().isEmpty() && list->format().style() == QTextListFormat::ListDisc);
-    FNumbering->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);
+    FBullets->setChecked(list && IsBulleted(list->format().style()));
+    FNumbering->setChecked(list && !IsBulleted(list->format().style()));
 }
 
 void TFormHB8EmailEditor::SetSize(int step)
@@ -507,6 +533,18 @@ void TFormHB8EmailEditor::SetSize(int step)
     FBody->setFontPointSize(size);
 }
 
+void TFormHB8EmailEditor::PriorLevel()
+{
+    QTextCursor cursor = FBody->textCursor();
+    const bool moved = email::PriorLevel(cursor);
+    FBody->setTextCursor(cursor);
+    ShowAttributes();
+    if (!moved) {
+        FBullets->setChecked(false);
+        FNumbering->setChecked(false);
+    }
+}
+
 void TFormHB8EmailEditor::Align(Qt::Alignment alignment)
 {
     FBody->setAlignment(alignment);
@@ -516,7 +554,7 @@ void TFormHB8EmailEditor::Align(Qt::Alignment alignment)
 void TFormHB8EmailEditor::ToggleList(QTextListFormat::Style style)
 {
     QTextCursor cursor = FBody->textCursor();
-    if (QTextList* list = cursor.currentList(); list && list->format().style() == style) {
+    if (QTextList* list = cursor.currentList(); list && IsBulleted(list->format().style()) == IsBulleted(style)) {
         ChangeLevel(cursor, -list->format().indent());
     } else {
         QTextListFormat format;
@@ -550,7 +588,8 @@ bool TFormHB8EmailEditor::BodyKey(const QKeyEvent& key)
     if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Backspace) {
         FBody->undo();
     } else if (modifiers == (Qt::ShiftModifier | Qt::AltModifier) && key.key() == Qt::Key_Left) {
-        ChangeLevel(cursor, -1);
+        PriorLevel();
+        return true;
     } else if (modifiers == (Qt::ShiftModifier | Qt::AltModifier) && key.key() == Qt::Key_Right) {
         ChangeLevel(cursor, +1);
     } else if (modifiers == (Qt::ShiftModifier | Qt::AltModifier)
@@ -589,6 +628,9 @@ bool TFormHB8EmailEditor::eventFilter(QObject* watched, QEvent* event)
         else if (watched == FTo)
             FBasicText->setEnabled(false);
     }
+    // The viewport, as the list's own size changes before its viewport's does.
+    if (watched == FAttachments->viewport() && event->type() == QEvent::Resize)
+        ResizeAttachmentPanel();
     if (watched == FBody && event->type() == QEvent::MouseButtonPress)
         FCaseCycle = 0;
     return TVXForm::eventFilter(watched, event);

@@ -53,8 +53,11 @@ private:
     void PickRecipients(int addressType);
     void AttachFiles();
     void RemoveAttachments();
+    /// The attachment list as high as its rows; hidden while it is empty.
+    void ResizeAttachmentPanel();
     void ShowAttributes();
     void SetSize(int step);
+    void PriorLevel();
     void Align(Qt::Alignment alignment);
     void ToggleList(QTextListFormat::Style style);
     void CycleCase();
@@ -76,6 +79,7 @@ private:
     QLineEdit* FBcc;
     QLineEdit* FSubject;
     QListWidget* FAttachments;
+    QWidget* FAttachedLabel = nullptr;
     QTextEdit* FBody;
     QFontComboBox* FFontName;
     QComboBox* FFontSize;

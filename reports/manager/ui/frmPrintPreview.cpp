@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSlider>
 #include <QToolBar>
@@ -86,7 +87,6 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     setObjectName("TFormPrintPreview");
     setWindowTitle(FReportName.isEmpty() ? tr("Print Preview") : FReportName);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    // What does not fit a narrow screen goes behind the bar's own arrow.
     FToolBar->setMovable(false);
     FToolBar->setFloatable(false);
     FToolBar->setIconSize({24, 24});
@@ -146,7 +146,13 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     FPreview->SetBackColor(QColor(0xF9, 0xF9, 0xF9));
     FPreview->SetActiveFrameColor(palette().color(QPalette::Highlight));
     FPreview->SetFrameColor(palette().color(QPalette::Highlight));
-    SetContent(Column{FToolBar, Grow(FPreview), statusBar}.Margins(6));
+    // The bar's arrow opens what does not fit a narrow screen only where a main window holds the bar.
+    auto* frame = new QMainWindow;
+    frame->setWindowFlags(Qt::Widget);
+    frame->setAnimated(false);
+    frame->addToolBar(FToolBar);
+    frame->setCentralWidget(FPreview);
+    SetContent(Column{Grow(frame), statusBar}.Margins(6));
     SetDefaultSize(LargeWindowSize);
     SetFormSizeINI(formsINI);
     SetSaveFormSize(true);

@@ -403,7 +403,6 @@ void TFormReportManager::DesignReport(int reportID)
         {TDesignerRestriction::DontEditReportData, TDesignerRestriction::DontEditInternalDatasets});
     host.DeveloperToken = CheckDeveloperToken();
     host.ProgramFolder = ProgramFolder();
-    host.ModuleType = SelectedCategory() ? SelectedCategory()->Module : QString();
     host.ShowHelp = [folder = host.ProgramFolder](const QString& topic) { ShowHelpTopic(topic, folder); };
     // The data tree captions the fields as the church does.
     host.FieldDictionary = &FLoader.Data;

@@ -6,9 +6,12 @@
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "reports/writer/ui/frmWriterCommands.h"
+
+#include <QAction>
 
 namespace harbane::reports {
 
@@ -60,6 +63,22 @@ void TReportWriterWindow::BindScriptCommands()
     commands.SetEnabled("FindNextCmd", false);
     connect(FFind, &TFindReplaceForm::SearchChanged, this,
             [this] { FCommands->SetEnabled("FindNextCmd", FFind->CanFindNext()); });
+
+    // While the script is shown, a double click in the data tree writes what it names at the caret. On a page, the
+    // fields of a report without data sets ask for some.
+    connect(&DataTree(), &TDataTreeForm::DoubleClicked, this, [this] {
+        if (!FScriptShown) {
+            QAction* reportData = (*FCommands)["ReportDataCmd"];
+            if (FDocument->Page() && DataTree().GetActivePage() == TDataTreePage::Fields
+                && FDocument->Report().DataSets.empty() && reportData->isEnabled())
+                reportData->trigger();
+            return;
+        }
+        if (const QString text = DataTree().GetFieldName(); !text.isEmpty()) {
+            FScriptArea->Editor().insertPlainText(text);
+            FScriptArea->Editor().setFocus();
+        }
+    });
 
     // "Open Script" and "Save Script" have no button.
     commands.Add("OpenScriptCmd", tr("Open Script"), "folder2-open");

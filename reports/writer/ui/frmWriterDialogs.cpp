@@ -63,6 +63,7 @@ void TReportWriterWindow::BindDialogs()
     });
     bind("EditFrameCmd", [this](TEditorContext& context) { EditFrame(context, this); });
     bind("FillStyleCmd", [this](TEditorContext& context) { EditFill(context, this); });
+    bind("FontSettingsCmd", [this](TEditorContext& context) { EditFont(context, this); });
     bind("HighlightCmd", [this](TEditorContext& context) { EditHighlight(context, this); });
     bind("NewItemCmd", [this](TEditorContext&) { NewItem(); });
     bind("ReportDataCmd", [this](TEditorContext& context) { EditReportData(context, this); });

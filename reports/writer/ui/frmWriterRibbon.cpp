@@ -20,7 +20,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -175,13 +174,6 @@ void TReportWriterWindow::MakeCommands()
 
     // What each command does. Those bound elsewhere (the dialogs, the trees, the script) stay disabled until then.
     TDesignDocument& document = *FDocument;
-    commands.Bind("UndoCmd", [this] {
-        if (FScriptShown)
-            QMetaObject::invokeMethod(QApplication::focusWidget(), "undo");
-        else
-            FDocument->Undo();
-    });
-    commands.Bind("RedoCmd", [this] { FDocument->Redo(); });
     const auto clipboard = [this](const char* method, const std::function<void()>& onPage) {
         if (QWidget* box = FocusedTextBox())
             QMetaObject::invokeMethod(box, method);
@@ -256,34 +248,6 @@ void TReportWriterWindow::MakeCommands()
     commands.Bind("AllFramesCmd", [this] { Format(FrameAll); });
     commands.Bind("NoFramesCmd", [this] { Format(FrameClear); });
     commands.Bind("SetToGridCmd", [this] { Format(SetToGrid); });
-    commands.Bind("FontSettingsCmd", [this] {
-        const auto& selection = FDocument->Selection();
-        if (selection.empty())
-            return;
-        const TFont& font = selection.front()->EffectiveFont();
-        QFont start(font.Name, qRound(font.Size));
-        start.setBold(font.Bold);
-        start.setItalic(font.Italic);
-        start.setUnderline(font.Underline);
-        bool chosen = false;
-        const QFont picked = QFontDialog::getFont(&chosen, start, this, tr("Font"));
-        if (!chosen)
-            return;
-        // One step for the whole font, not one for each of its parts.
-        TDesignEdit edit(*FDocument);
-        for (TComponent* component : FDocument->Selection()) {
-            if (component->Restrictions.DontModify || !component->Kind().Find(u"Font.Name"))
-                continue;
-            edit.Touch(*component);
-            component->Change(component->Kind().Named(QStringLiteral("Font.Name")), picked.family());
-            component->Change(component->Kind().Named(QStringLiteral("Font.Size")), picked.pointSizeF());
-            component->Change(component->Kind().Named(QStringLiteral("Font.Bold")), picked.bold());
-            component->Change(component->Kind().Named(QStringLiteral("Font.Italic")), picked.italic());
-            component->Change(component->Kind().Named(QStringLiteral("Font.Underline")), picked.underline());
-        }
-        edit.Commit();
-    });
-
     // The rotation items carry their angles.
     auto* rotations = new QMenu(this);
     for (const int angle : {0, 45, 90, 180, 270})

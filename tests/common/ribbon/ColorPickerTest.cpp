@@ -39,6 +39,18 @@ TEST(ColorPicker, StartsOnTheDefaultSchemeInBlackAndRaisesNothingOnTheWay)
     EXPECT_EQ(picker.ShadeColors()[2], ColorShades(QColor("#323232"))[0]) << "row by row, under their colours";
 }
 
+TEST(ColorPicker, StandardColoursStandInTheGalleryAndCanBeChosen)
+{
+    QMenu popup;
+    TColorPickerController picker(popup);
+    QSignalSpy chosen(&picker, &TColorPickerController::ColorChosen);
+    for (const QColor& color : StandardColors()) {
+        ClickSwatch(popup, color);
+        EXPECT_EQ(picker.Color(), color);
+    }
+    EXPECT_EQ(chosen.size(), 10);
+}
+
 TEST(ColorPicker, ShadesFollowTheBrightnessOfTheirColour)
 {
     struct TCase

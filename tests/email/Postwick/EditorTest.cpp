@@ -1,3 +1,4 @@
+#include "checkin/frame/ui/ciStyle.h"
 #include "common/ribbon/ui/VXColorPicker.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
@@ -185,6 +186,76 @@ TEST_F(Editor, RibbonCommandsFormatTheSelection)
     EXPECT_EQ(body.toPlainText(), "welcome");
 }
 
+TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
+{
+    checkin::TAppStyle style;
+    style.LoadCurrentAppTheme();
+    TFormHB8EmailEditor editor(Loader);
+    editor.resize(640, 720);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QApplication::processEvents();
+    // Narrow first: the arrows that it needs must go again.
+    editor.resize(1024, 720);
+    QApplication::processEvents();
+    const auto* more = editor.findChild<QWidget*>("RibbonOn");
+    ASSERT_TRUE(more);
+    EXPECT_FALSE(more->isVisible());
+}
+
+TEST_F(Editor, NestedBulletsStillShowAsBullets)
+{
+    TFormHB8EmailEditor editor(Loader);
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setPlainText("one\ntwo");
+    QTextCursor cursor(body.document()->lastBlock());
+    cursor.createList(QTextListFormat::ListDisc);
+    ChangeLevel(cursor, +1);
+    body.setTextCursor(cursor);
+    auto* bullets = editor.findChild<QAction*>("actBullets");
+    ASSERT_TRUE(bullets);
+    EXPECT_TRUE(bullets->isChecked());
+    EXPECT_FALSE(editor.findChild<QAction*>("actNumbering")->isChecked());
+
+    // Pressed again, it ends the list rather than starting another.
+    bullets->trigger();
+    EXPECT_FALSE(body.textCursor().currentList());
+}
+
+TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.resize(1024, 720);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto& list = Find<QListWidget>(editor, "lvAttachments");
+    EXPECT_FALSE(list.isVisible());
+    for (int file = 0; file < 12; ++file)
+        editor.AddAttachment(QString("/church/rotas/Rota of week %1.pdf").arg(file));
+    QApplication::processEvents();
+    ASSERT_TRUE(list.isVisible());
+    const QRect last = list.visualItemRect(list.item(11));
+    EXPECT_GT(last.top(), list.visualItemRect(list.item(0)).top()) << "the names wrap onto more rows";
+    EXPECT_LE(last.bottom(), list.viewport()->height());
+
+    // Wider, the names take fewer rows, and the list no more room than they need.
+    const int narrow = list.height();
+    editor.resize(1900, 720);
+    QApplication::processEvents();
+    EXPECT_LT(list.height(), narrow);
+    const QRect widest = list.visualItemRect(list.item(11));
+    EXPECT_LE(list.viewport()->height() - widest.bottom(), widest.height());
+
+    list.selectAll();
+    const int before = list.height();
+    for (int file = 11; file > 0; --file)
+        delete list.item(file);
+    QApplication::processEvents();
+    EXPECT_LT(list.height(), before);
+    delete list.item(0);
+    EXPECT_FALSE(list.isVisible());
+}
+
 TEST_F(Editor, SignatureAndFontColourReachTheMessage)
 {
     QTextDocument signature;
@@ -250,6 +321,98 @@ TEST(MessageBody, LevelsNestListsAndTheTopLevelLeavesTheList)
     EXPECT_FALSE(cursor.currentList());
     ChangeLevel(cursor, +1);
     EXPECT_EQ(cursor.blockFormat().indent(), 1);
+}
+
+TEST(MessageBody, PriorLevelStepsHalfAnInchLeftAndStopsAtTheMargin)
+{
+    QTextDocument document;
+    document.setIndentWidth(IndentStepPixels);
+    document.setPlainText("indented\nmargin\nnumbered\nplain");
+    QTextCursor cursor(document.findBlockByNumber(0));
+    QTextBlockFormat twoSteps;
+    twoSteps.setIndent(2);
+    twoSteps.setTextIndent(-20);
+    cursor.setBlockFormat(twoSteps);
+    ASSERT_EQ(LeftIndentTwips(cursor), 1440);
+    EXPECT_TRUE(PriorLevel(cursor));
+    EXPECT_EQ(LeftIndentTwips(cursor), 720);
+    EXPECT_TRUE(PriorLevel(cursor));
+    EXPECT_EQ(LeftIndentTwips(cursor), 0);
+    EXPECT_EQ(cursor.blockFormat().textIndent(), 0);
+
+    // A margin of 900 twips, as pasted text brings: one step, then what is left.
+    cursor.setPosition(document.findBlockByNumber(1).position());
+    QTextBlockFormat margin;
+    margin.setLeftMargin(60);
+    cursor.setBlockFormat(margin);
+    EXPECT_TRUE(PriorLevel(cursor));
+    EXPECT_EQ(LeftIndentTwips(cursor), 180);
+    EXPECT_TRUE(PriorLevel(cursor));
+    EXPECT_EQ(LeftIndentTwips(cursor), 0);
+
+    cursor.setPosition(document.findBlockByNumber(2).position());
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    numbers.setIndent(2);
+    cursor.createList(numbers);
+    EXPECT_TRUE(PriorLevel(cursor));
+    ASSERT_TRUE(cursor.currentList());
+    EXPECT_EQ(cursor.currentList()->format().indent(), 1);
+    EXPECT_TRUE(PriorLevel(cursor));
+    EXPECT_FALSE(cursor.currentList());
+    EXPECT_EQ(LeftIndentTwips(cursor), 0);
+
+    cursor.setPosition(document.lastBlock().position());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(PriorLevel(cursor));
+    EXPECT_FALSE(cursor.hasSelection());
+}
+
+TEST(MessageBody, NoColourLeavesEachRunItsFontAndNoColour)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat red;
+    red.setForeground(Qt::red);
+    red.setFontWeight(QFont::Bold);
+    cursor.insertText("bold", red);
+    QTextCharFormat blue;
+    blue.setForeground(Qt::blue);
+    blue.setFontItalic(true);
+    cursor.insertText("italic", blue);
+    cursor.select(QTextCursor::Document);
+    ClearTextColor(cursor);
+
+    const QTextBlock block = document.firstBlock();
+    int runs = 0;
+    for (auto run = block.begin(); !run.atEnd(); ++run, ++runs)
+        EXPECT_FALSE(run.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_THAT(document.toHtml().toStdString(), testing::Not(testing::HasSubstr("color:")));
+
+    cursor.clearSelection();
+    cursor.insertText("more", blue);
+    cursor.movePosition(QTextCursor::End);
+    ClearTextColor(cursor);
+    cursor.insertText("plain");
+    EXPECT_FALSE(cursor.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+}
+
+TEST(MessageBody, IndentedParagraphsKeepTheirIndentInTheHtmlBody)
+{
+    QTextDocument document;
+    document.setIndentWidth(IndentStepPixels);
+    document.setPlainText("margin-left:0px; -qt-block-indent:1;\nindented");
+    QTextCursor cursor(document.lastBlock());
+    QTextBlockFormat twoSteps;
+    twoSteps.setIndent(2);
+    cursor.setBlockFormat(twoSteps);
+
+    const QString html = MessageHtml(document);
+    EXPECT_EQ(html.count("margin-left:96px;"), 1);
+    // The text that looks like a style is text.
+    EXPECT_TRUE(html.contains(">margin-left:0px; -qt-block-indent:1;</p>"));
 }
 
 TEST(MessageBody, CaseCyclesAndFileTypesAreKeptOnce)

@@ -4,6 +4,8 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/ribbon/ui/VXRibbon.h"
 #include "common/settings/VXIniFile.h"
+#include "reports/engine/template/uTextViews.h"
+#include "reports/engine/template/uViews.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -14,11 +16,16 @@
 #include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace harbane::test {
 namespace {
@@ -75,8 +82,12 @@ protected:
 };
 ON_BOTH_BACK_ENDS(BadgeJourney);
 
-TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
+TEST_P(BadgeJourney, ACopiedBadgeGetsAFieldALogoABarcodeAndAHighlightAndPrintsThemAtCheckIn)
 {
+    // The church calls the preferred name "Goes By", and Zoe goes by Zozo.
+    Data.Execute("update cstable set descs = 'Goes By' where field_name = 'CSIND->PREFERNAME'");
+    Data.Execute("update csind set prefername = 'Zozo' where ind_id = :id", {{"id", Lees.Baby}});
+
     User.AtNextWindow([&](QWidget& window) {
         auto& categories = Find<QListWidget>(window, "lviewReportList");
         categories.setCurrentItem(categories.findItems("Name Badges", Qt::MatchExactly).value(0));
@@ -100,6 +111,37 @@ TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
             Drag(workspace, at(grip), at(grip - QPointF(150, 0)));
             ASSERT_LT(PaperBounds(*document.Report().Find(u"Note")).right(), note.right() - 140);
 
+            // The needs line gives up its right too, for the field that the data tree shows in the church's words.
+            const QRectF needs = PaperBounds(*document.Report().Find(u"Needs"));
+            QTest::mouseClick(&workspace, Qt::LeftButton, {}, at(needs.center()));
+            const QPointF needsGrip(needs.right(), needs.center().y());
+            Drag(workspace, at(needsGrip), at(needsGrip - QPointF(150, 0)));
+            auto& fields = Find<QTreeWidget>(writer, "DataTree");
+            const auto goesBy = fields.findItems("Goes By", Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(goesBy.size(), 1) << "the church's own caption";
+            fields.setCurrentItem(goesBy.front());
+            const std::unique_ptr<QMimeData> field(fields.model()->mimeData({fields.currentIndex()}));
+            ASSERT_TRUE(field);
+            const QPointF dropAt = at({needs.right() - 130, needs.top() + 8});
+            QDragEnterEvent enter(dropAt.toPoint(), Qt::CopyAction, field.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(&workspace, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(dropAt, Qt::CopyAction, field.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(&workspace, &drop);
+            ASSERT_EQ(document.Selection().size(), 1U);
+            EXPECT_EQ(dynamic_cast<const TTextView&>(*document.Selection().front()).DataField.toLower(), "prefername");
+
+            // The allergy line turns red while there is something to warn of.
+            QTest::mouseClick(&workspace, Qt::LeftButton, {},
+                              at(PaperBounds(*document.Report().Find(u"Allergies")).center()));
+            User.AtNextWindow([](QWidget& editor) {
+                Click(editor, "AddHighlight");
+                Type(Find(editor, "Highlight"), "Text", "<BadgeData.\"first_name\"> <> ''");
+                Click(editor, "OK");
+            });
+            ClickRibbon(writer, 0, "HighlightCmd");
+            ASSERT_EQ(dynamic_cast<const TTextView&>(*document.Report().Find(u"Allergies")).Highlights.size(), 1U);
+
             ClickRibbon(writer, 1, "InsertBarcodeCmd");
             Drag(workspace, at({note.right() - 140, note.top() - 2}), at({note.right(), note.bottom() + 2}));
             ASSERT_EQ(document.Selection().size(), 1U);
@@ -110,6 +152,31 @@ TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
             for (int row = 0; row < inspector.rowCount(); ++row)
                 if (inspector.item(row, 0)->text() == "Expression")
                     inspector.item(row, 1)->setText("BadgeData.\"SECURITYCODE\"");
+
+            // The church's logo goes at the end of the church's line, loaded in the picture's editor.
+            QImage logo(30, 20, QImage::Format_RGB32);
+            logo.fill(Qt::blue);
+            ASSERT_TRUE(logo.save(TestFolder() + "logo.png"));
+            const QRectF church = PaperBounds(*document.Report().Find(u"Church"));
+            ClickRibbon(writer, 1, "InsertPictureCmd");
+            Drag(workspace, at({church.right() - 30, church.top()}), at({church.right() - 4, church.bottom()}));
+            ASSERT_EQ(document.Selection().front()->Kind().Name, "Picture");
+            const QPointF placed = PaperBounds(*document.Selection().front()).center();
+            User.AtNextWindow([this](QWidget& editor) {
+                User.ChoosesFile(TestFolder() + "logo.png");
+                Click(editor, "Load");
+                Click(editor, "OK");
+            });
+            QTest::mouseDClick(&workspace, Qt::LeftButton, {}, at(placed));
+            ASSERT_EQ(dynamic_cast<const TPictureView&>(*document.Selection().front()).Image.Size(), QSize(30, 20));
+
+            // The preview shows the badge over the sample child, and leaves the design as it was.
+            User.AtNextWindow([](QWidget& preview) {
+                EXPECT_THAT(TextOf(preview), HasText("Our Badge"));
+                dynamic_cast<QDialog&>(preview).reject();
+            });
+            ClickRibbon(writer, 0, "PreviewCmd");
+            EXPECT_TRUE(document.IsModified());
 
             ClickRibbon(writer, 0, "SaveCmd");
             EXPECT_FALSE(document.IsModified());
@@ -131,8 +198,13 @@ TEST_P(BadgeJourney, ACopiedBadgeGetsABarcodeWithTheMouseAndPrintsItAtCheckIn)
     const TCheckInResult result = Lobby.Engine.DivazAr();
     ASSERT_FALSE(result.LabelsFailed) << ErrorLog().toStdString();
     ASSERT_EQ(Server.Jobs().size(), 1);
-    EXPECT_THAT(PdfText(Server.Jobs().first().Pdf), AllOf(HasText("Zoe"), HasText(result.Codes.SecurityCode)));
+    EXPECT_THAT(PdfText(Server.Jobs().first().Pdf),
+                AllOf(HasText("Zoe"), HasText("Zozo"), HasText(result.Codes.SecurityCode)));
     EXPECT_THAT(PdfBarcodes(Server.Jobs().first().Pdf), Contains(result.Codes.SecurityCode));
+    QProcess images;
+    images.start("pdfimages", {"-list", Server.Jobs().first().Pdf});
+    ASSERT_TRUE(images.waitForFinished());
+    EXPECT_THAT(QString::fromUtf8(images.readAllStandardOutput()), HasText(" 30    20 ")) << "the logo is printed";
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace harbane::test {
 namespace {
@@ -161,6 +163,26 @@ TEST(PrintPreview, ArrowsTurnPagesExceptInThePageBoxAndZoomStopsAtItsBounds)
     Click(preview, "btnZoomOut");
     EXPECT_DOUBLE_EQ(pages.Zoom(), 0.25);
     EXPECT_EQ(Find<QLabel>(preview, "lblZoom").text(), "25%");
+}
+
+TEST(PrintPreview, CommandsThatDoNotFitANarrowScreenAreBehindTheBarsArrow)
+{
+    TFormPrintPreview preview(FivePages(), "Roster", "Ann", TestFolder() + "forms.ini", nullptr);
+    preview.show();
+    preview.resize(1020, 730);
+    QApplication::processEvents();
+    auto& wholePage = Find<QToolButton>(preview, "btnWholePage");
+    auto& cancel = Find<QToolButton>(preview, "btnCancel");
+    ASSERT_FALSE(wholePage.isVisible() && cancel.isVisible()) << "the bar is narrow enough to need its arrow";
+
+    auto* arrow = Find<QToolBar>(preview, "previewToolBar").findChild<QToolButton*>("qt_toolbar_ext_button");
+    ASSERT_NE(arrow, nullptr);
+    Click(*arrow);
+    QApplication::processEvents();
+    EXPECT_TRUE(wholePage.isVisible());
+    EXPECT_TRUE(cancel.isVisible());
+    Click(wholePage);
+    EXPECT_EQ(preview.Preview().ZoomMode(), TZoomMode::WholePage);
 }
 
 } // namespace

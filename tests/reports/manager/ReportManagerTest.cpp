@@ -287,6 +287,36 @@ TEST_P(ReportManager, UserSecurityCategoryAloneOrNoneWhenItIsUnknown)
     RunReportManager({}, "ann000001", "4711");
 }
 
+TEST_P(ReportManager, StoppedDatabaseIsToldAndTheManagerOpensAgain)
+{
+    if (GetParam() != TBackEnd::MariaDB)
+        GTEST_SKIP() << "a local file does not go away under an open connection";
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        // The server ends the library's connection, as it does when it stops.
+        for (const TRecord& other : Data.Query("select id from information_schema.processlist "
+                                               "where db = database() and id <> connection_id()"))
+            Data.Execute("kill " + other.FieldAsString("id"));
+        QString told;
+        User.AtNextWindow([&](QWidget& message) {
+            told = TextOf(message);
+            Click(message, "OK");
+        });
+        Click(manager, "btnPrint");
+        EXPECT_THAT(told.toStdString(), ContainsRegex("Print Preview\n.*[Cc]onnection"));
+        EXPECT_TRUE(Find(manager, "btnPrint").isEnabled());
+    });
+
+    bool shown = false;
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.AtNextWindow([&](QWidget& preview) {
+            shown = TextOf(preview).contains("of 1");
+            dynamic_cast<QDialog&>(preview).reject();
+        });
+        Click(manager, "btnPrint");
+    });
+    EXPECT_TRUE(shown) << "the manager works again once the database is back";
+}
+
 TEST(ReportLibrary, FailedConnectionEndsTheCallAndTheLibraryOpensAgain)
 {
     TTOLMDBSettings settings(HB8DatabaseSection);

@@ -3,7 +3,6 @@
 #include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uRibbonState.h"
 #include "tests/reports/writer/DesignFixture.h"
-#include "tests/support/TestFolders.h"
 
 namespace harbane::reports::test {
 namespace {
@@ -108,17 +107,6 @@ TEST(RecentFiles, AListedNameMovesToTheEndAndOnlyTheLastEightStay)
     EXPECT_EQ(recent.count("r4.fr3"), 1);
     AddRecentFile(recent, {});
     EXPECT_EQ(recent.size(), 8) << "a report without a file adds nothing";
-}
-
-TEST(TemplateList, ListsTheTemplatesOfTheFolderWithTheirPaths)
-{
-    WriteTestFile("templates/b.fr3", "x");
-    WriteTestFile("templates/a.fr3", "x");
-    WriteTestFile("templates/a.fr3.bak", "x");
-    WriteTestFile("templates/notes.txt", "x");
-    const QString folder = TestFolder() + "templates";
-    EXPECT_EQ(TemplateList(folder, "fr3"), QStringList({folder + "/a.fr3", folder + "/b.fr3"}));
-    EXPECT_TRUE(TemplateList({}, "fr3").isEmpty());
 }
 
 TEST(DesignerUnits, TheStatusBarGoesRoundThreeUnitsAndEachHasItsSizes)

@@ -1,7 +1,9 @@
 #include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
@@ -175,6 +177,93 @@ TEST_F(ScriptWindow, AnEventOfTheInspectorMakesItsHandlerOnceAndItRuns)
     Editor().undo();
     Editor().undo();
     EXPECT_FALSE(Editor().toPlainText().contains("HeadingOnBeforePrint")) << "the editor's Undo takes it away";
+}
+
+TEST(ScriptSnippet, AnInstalledSnippetDraggedFromTheDataTreeRunsStopsStepsAndIsWatched)
+{
+    std::vector<TPreparedPages> shown;
+    TReportWriterWindow window(PlainFixture(),
+                               {.ShowPages = [&](TPreparedPages pages) { shown.push_back(std::move(pages)); },
+                                .ProgramFolder = ProgramFolder()});
+    window.show();
+    Trigger(window, "Show Script");
+    TScriptEditor& editor = window.ScriptArea().Editor();
+    editor.setPlainText(
+        "\nbegin\n  Heading.Text := AgeOf(EncodeDate(YearOf(Date) - 7, 1, 1));\n  Heading.Visible := True;\nend.");
+
+    TDataTreeForm& tree = window.DataTree();
+    tree.SetPageVisible(TDataTreePage::Snippets, true);
+    tree.SetActivePage(TDataTreePage::Snippets);
+    auto& snippets = Find<QTreeWidget>(tree, "CodeSnippetsTree");
+    const auto found = snippets.findItems("Age from a birth date", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    snippets.setCurrentItem(found.front());
+    // What the tree hands to a drag, dropped on the empty first line.
+    std::unique_ptr<QMimeData> dragged(snippets.model()->mimeData({snippets.currentIndex()}));
+    ASSERT_TRUE(dragged);
+    QWidget& viewport = *editor.viewport();
+    const QPoint line1 = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(0))).center();
+    QDragEnterEvent enter(line1, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &enter);
+    QDragMoveEvent move(line1, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &move);
+    QDropEvent drop(line1, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &drop);
+    ASSERT_TRUE(editor.toPlainText().startsWith("// The age in whole years today"));
+
+    // A breakpoint on the function's first statement; the watches show its result, and what the caller made of it.
+    const int ifLine =
+        int(editor.toPlainText().split(u'\n').indexOf("  if IsNull(BirthDate) or (VarToStr(BirthDate) = '') then")) + 1;
+    ASSERT_GT(ifLine, 0);
+    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(ifLine - 1)));
+    Trigger(window, "Set BreakPoint");
+    window.ScriptArea().SetWatches({"YearsBetween(BirthDate, Date)", "Heading.Text"});
+    std::vector<int> lines;
+    QStringList ages;
+    QObject::connect(&window.ScriptArea().Session(), &TScriptSession::StateChanged, &window, [&] {
+        if (const auto at = window.ScriptArea().Session().PausedAt())
+            QTimer::singleShot(0, &window, [&, line = at->Line] {
+                lines.push_back(line);
+                auto& watches = Find<QTreeWidget>(window, "WatchList");
+                ages.append(watches.topLevelItem(0)->text(1) + " " + watches.topLevelItem(1)->text(1));
+                Trigger(window, lines.size() < 3 ? "Step Thru Script" : "Run Script");
+            });
+    });
+    Trigger(window, "Run Script");
+
+    EXPECT_EQ(lines, (std::vector<int>{ifLine, ifLine + 3, ifLine + 8})) << "into the function, and back";
+    ASSERT_EQ(ages.size(), 3);
+    EXPECT_EQ(ages[0], "7 'Hello'");
+    EXPECT_TRUE(ages[2].endsWith(" '7'")) << ages[2].toStdString();
+    EXPECT_EQ(shown.size(), 1U);
+}
+
+TEST(DataTreeDoubleClick, WritesIntoTheShownScriptAndAsksForDataOnAPageWithoutAny)
+{
+    TReportWriterWindow window(PlainFixture(), {.ProgramFolder = ProgramFolder()});
+    window.show();
+    TDataTreeForm& tree = window.DataTree();
+
+    // On a page, the fields of a report without data sets: the report data dialog.
+    bool asked = false;
+    TUser user;
+    user.AtNextWindow([&](QWidget& dialog) {
+        asked = dialog.windowTitle() == "Report Data";
+        dialog.close();
+    });
+    emit tree.DoubleClicked(&tree);
+    EXPECT_TRUE(asked);
+
+    Trigger(window, "Show Script");
+    TScriptEditor& editor = window.ScriptArea().Editor();
+    editor.setPlainText("begin end.");
+    tree.SetPageVisible(TDataTreePage::Snippets, true);
+    tree.SetActivePage(TDataTreePage::Snippets);
+    auto& snippets = Find<QTreeWidget>(tree, "CodeSnippetsTree");
+    snippets.setCurrentItem(snippets.findItems("Shade every other row", Qt::MatchExactly | Qt::MatchRecursive).front());
+    emit tree.DoubleClicked(&snippets);
+    EXPECT_TRUE(editor.toPlainText().startsWith("// Every other row gets a light grey background."));
+    EXPECT_TRUE(editor.toPlainText().endsWith("begin end."));
 }
 
 TEST_F(ScriptWindow, ASyntaxErrorIsShownAtItsPlaceAndNothingRuns)
