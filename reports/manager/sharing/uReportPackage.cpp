@@ -266,8 +266,9 @@ TReportPackage ReadReportPackage(const QByteArray& archiveBytes)
 
 bool WebReportExists(TVXData& data, const QString& guid)
 {
-    return data.QueryValue("select count(*) as cnt from csreportlist where reportguid = :preportguid",
-                           {{"preportguid", guid}})
+    // Older databases compare the column by letter case, and a GUID may come in either.
+    return data.QueryValue("select count(*) as cnt from csreportlist where upper(reportguid) = :preportguid",
+                           {{"preportguid", guid.toUpper()}})
                .toInt()
            > 0;
 }
