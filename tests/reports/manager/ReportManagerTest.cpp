@@ -306,5 +306,17 @@ TEST(ReportLibrary, FailedConnectionEndsTheCallAndTheLibraryOpensAgain)
     }
 }
 
+TEST_P(ReportManager, SharedReportCommandsSayWhatStopsThem)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.Answers("Shared reports are not set up for this installation.", "OK");
+        Click(manager, "btnReportTemplates");
+        SelectReport(manager, "Name Badge 4x2 Style 1");
+        User.Answers("does not allow this action", "OK"); // rating needs its own right
+        Click(manager, "btnRateReport");
+        EXPECT_FALSE(Find<QWidget>(manager, "btnShareReport").isEnabled());
+    });
+}
+
 } // namespace
 } // namespace harbane::test
