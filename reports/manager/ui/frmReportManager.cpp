@@ -90,8 +90,6 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     FEdit->setMenu(editMenu);
     FEdit->setPopupMode(QToolButton::InstantPopup);
 
-    // Sharing needs the share steps of the option forms, which are not there yet.
-    FShare->setEnabled(false);
     // Sample pictures are made by those who write the reports.
     FThumb->setVisible(CheckDeveloperToken());
 
@@ -127,6 +125,7 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     });
     OnClick(FDelete, [this] { DeleteReport(); });
     OnClick(FKey, [this] { ShowReportKey(); });
+    OnClick(FShare, [this] { ShareReport(); });
     OnClick(FBrowse, [this] {
         BrowseSharedReports(FLoader, FCurrentCategoryID, this);
         ReloadChildForm();
