@@ -212,6 +212,8 @@ void TFormReportTemplates::OpenDetails(const TSharedReport& report)
 bool ShowSharedReportDetails(const TSharedReport& report, const QString& categoryName, const QString& pictureBase,
                              QWidget* owner)
 {
+    // Before the dialog, so that it outlives the picture's request.
+    QNetworkAccessManager http;
     TVXForm dialog(owner);
     dialog.setWindowTitle(report.ReportName);
     auto* name = PlainLabel(report.ReportName);
@@ -228,7 +230,6 @@ bool ShowSharedReportDetails(const TSharedReport& report, const QString& categor
     auto* stars = Named<TVXRatingCtrl>("ratingctrl");
     stars->SetRating(report.Stars);
     const QDateTime shared = QDateTime::fromString(report.UploadDate, "yyyy-MM-dd hh:mm:ss");
-    QNetworkAccessManager http;
     auto* picture = new TVXReportPreviewCtrl(http);
     picture->setObjectName("imgpreview");
     picture->SetImageBucket(pictureBase);
