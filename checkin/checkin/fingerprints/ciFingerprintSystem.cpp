@@ -33,6 +33,16 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TFingerprintSystem", text);
 }
 
+/// The print of a row, or nothing when the row holds none that can be read. SQLite keeps any kind of value, so a
+/// damaged row may hold a number in place of the bytes; it matches nobody rather than ending the search.
+std::optional<TFingerTemplate> StoredTemplate(const TRecord& row)
+{
+    const QVariant& value = row.FieldAsVariant("fingerprint");
+    if (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return ReadTemplateRecord(value.toByteArray());
+}
+
 /// Which rows hold a print that matches. The rows are shared out among the processor's cores, as a comparison keeps
 /// nothing but its own; `step` hears how many are done, from the calling thread.
 std::vector<char> CompareRows(const TMinutiaeMatcher& matcher, const THBQuery& rows,
@@ -43,8 +53,7 @@ std::vector<char> CompareRows(const TMinutiaeMatcher& matcher, const THBQuery& r
     std::atomic<int> done = 0;
     const auto compare = [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
-            const std::optional<TFingerTemplate> stored =
-                ReadTemplateRecord(rows[qsizetype(row)].FieldAsBlob("fingerprint"));
+            const std::optional<TFingerTemplate> stored = StoredTemplate(rows[qsizetype(row)]);
             matches[row] = stored && matcher.Compare(*stored).Score < MatchThreshold;
             ++done;
         }

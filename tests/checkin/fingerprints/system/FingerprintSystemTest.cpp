@@ -155,7 +155,9 @@ TEST_P(FingerprintSystem, DamagedRowsMatchNobodyAndTheSearchGoesOn)
     QByteArray overwritten = good;
     overwritten[30] = char(0xff);
     overwritten[31] = char(0xff);
-    const QList<QVariant> damaged{QVariant(), QByteArray(), good.left(200), QByteArray(1562, 'x'), overwritten};
+    // SQLite keeps whatever kind of value a row was given, also a number in place of the bytes.
+    const QList<QVariant> damaged{QVariant(),  QByteArray(), good.left(200), QByteArray(1562, 'x'),
+                                  overwritten, QVariant(42), QVariant(1.5)};
     for (const QVariant& row : damaged)
         Data.InsertRow("cifingerprints", {{"hbpersonid", Parks.Father}, {"finger", "I"}, {"fingerprint", row}});
     Data.InsertRow("cifingerprints", {{"hbpersonid", QVariant()}, {"finger", "I"}, {"fingerprint", good}});
