@@ -26,10 +26,16 @@ TObjectInspector::TObjectInspector(TDesignDocument& document, QWidget* parent)
     Fill();
 }
 
+void TObjectInspector::SetUnits(TDesignerUnits units)
+{
+    FUnits = units;
+    Fill();
+}
+
 void TObjectInspector::Fill()
 {
     FFilling = true;
-    FRows = InspectorRows(FDocument.Selection());
+    FRows = InspectorRows(FDocument.Selection(), FUnits);
     setRowCount(int(FRows.size()));
     for (int index = 0; index < int(FRows.size()); ++index) {
         const TInspectorRow& row = FRows[size_t(index)];
@@ -73,7 +79,7 @@ void TObjectInspector::Apply(QTableWidgetItem* item)
     const QString text = property.Type == TPropertyType::Boolean
                              ? QString(item->checkState() == Qt::Checked ? "true" : "false")
                              : item->text();
-    const bool applied = RunAction(this, [&] { ApplyInspectorText(FDocument, property, text); });
+    const bool applied = RunAction(this, [&] { ApplyInspectorText(FDocument, property, text, FUnits); });
     // A refused value shows the old one again; an accepted one has refilled the table already.
     if (!applied)
         QMetaObject::invokeMethod(this, &TObjectInspector::Fill, Qt::QueuedConnection);

@@ -50,7 +50,7 @@ TEST(ReportWriterWindow, TheMouseDragsAnObjectAsOneStepAndUndoBringsItBack)
 
     EXPECT_EQ(field.Bounds(), before.translated(40, 0));
     EXPECT_EQ(window.Document().StepCount(), 2U);
-    EXPECT_EQ(InspectorValue(window, "Left"), "60") << "the inspector follows";
+    EXPECT_EQ(InspectorValue(window, "Left"), "1.5875") << "the inspector follows, in centimetres: 60 / 96 inch";
 
     Trigger(window, "Undo");
     EXPECT_EQ(Named(window.Document(), "Field").Bounds(), before);
