@@ -69,6 +69,9 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
 
     TUser user;
+    user.Answers("The report could not be saved. Your changes are still open.", "OK");
+    Trigger(window, "Save");
+    EXPECT_TRUE(window.Document().IsModified());
     user.Answers("Do you want to save the report changes?", "Yes");
     user.Answers("The report could not be saved. Your changes are still open.", "OK");
     window.close();
@@ -78,7 +81,7 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     databaseUp = true;
     Trigger(window, "Save");
     EXPECT_FALSE(window.Document().IsModified());
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(attempts, 3);
 }
 
 TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
