@@ -80,6 +80,17 @@ protected:
 
     void RenameReport(TFormReportManager& manager) { manager.findChild<QAction*>("mnuEditReportInfo")->trigger(); }
 
+    /// Gives the design's first object that holds a text the words; false when it has none.
+    static bool WriteInFirstText(TReportWriterWindow& design, const QString& words)
+    {
+        for (TComponent* each : design.Document().Report().Descendants())
+            if (each->Kind().Find(u"Text")) {
+                design.Document().SetProperty({each}, "Text", words);
+                return true;
+            }
+        return false;
+    }
+
     TUser User;
 };
 ON_BOTH_BACK_ENDS(ReportManager);
@@ -104,12 +115,7 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
             // The copy opens in the report writer, where the church makes it its own.
             EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Our Tag");
             auto& design = dynamic_cast<TReportWriterWindow&>(writer);
-            TComponent* text = nullptr;
-            for (TComponent* each : design.Document().Report().Descendants())
-                if (!text && each->Kind().Find(u"Text"))
-                    text = each;
-            ASSERT_NE(text, nullptr);
-            design.Document().SetProperty({text}, "Text", "Grace Chapel");
+            ASSERT_TRUE(WriteInFirstText(design, "Grace Chapel"));
             EXPECT_TRUE(design.Save());
             design.reject();
         });
@@ -326,12 +332,7 @@ TEST_P(ReportManager, ASaveThatTheDatabaseRefusesKeepsTheChangesAndWorksOnceItIs
         User.AtNextWindow([&](QWidget& dialog) { EnterDetails(dialog, "Our Tag", "With the church's name"); });
         User.AtNextWindow([&](QWidget& writer) {
             auto& design = dynamic_cast<TReportWriterWindow&>(writer);
-            TComponent* text = nullptr;
-            for (TComponent* each : design.Document().Report().Descendants())
-                if (!text && each->Kind().Find(u"Text"))
-                    text = each;
-            ASSERT_NE(text, nullptr);
-            design.Document().SetProperty({text}, "Text", "Grace Chapel");
+            ASSERT_TRUE(WriteInFirstText(design, "Grace Chapel"));
 
             // The server ends the library's connection, as it does when it stops.
             for (const TRecord& other : Data.Query("select id from information_schema.processlist "
