@@ -11,8 +11,10 @@ bool HasText(const TProperty& property)
     return property.Type != TPropertyType::Picture && property.Type != TPropertyType::List;
 }
 
-QString TextOf(const TProperty& property, const QVariant& value)
+QString TextOf(const TProperty& property, const QVariant& value, TDesignerUnits units)
 {
+    if (property.Type == TPropertyType::Length)
+        return QString::number(value.toReal() / UnitSize(units), 'g', 6);
     if (property.Type == TPropertyType::Picture) {
         const auto picture = value.value<TPicture>();
         return picture.IsEmpty()
@@ -26,7 +28,7 @@ QString TextOf(const TProperty& property, const QVariant& value)
 
 } // namespace
 
-std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selection)
+std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selection, TDesignerUnits units)
 {
     std::vector<TInspectorRow> rows;
     if (selection.empty())
@@ -50,13 +52,13 @@ std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selecti
         if (!shared)
             continue;
         if (!row.Mixed)
-            row.Text = TextOf(property, value);
+            row.Text = TextOf(property, value, units);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-void ApplyInspectorText(TDesignDocument& document, const TProperty& property, const QString& text)
+void ApplyInspectorText(TDesignDocument& document, const TProperty& property, const QString& text, TDesignerUnits units)
 {
     const auto selection = document.Selection();
     if (selection.empty())
@@ -67,8 +69,16 @@ void ApplyInspectorText(TDesignDocument& document, const TProperty& property, co
         if (!same && !document.Report().IsFreeName(text))
             throw EError(TInspectorRow::tr("This name is not valid or is already in use."));
     }
-    // Converted once before anything is written, so a bad value leaves every object as it was.
-    const QVariant value = property.Checked(text);
+    // Converted once before anything is written, so a bad value leaves every object as it was. A length that is no
+    // number goes to the property as typed, which tells why.
+    QString own = text;
+    if (property.Type == TPropertyType::Length) {
+        bool number = false;
+        const qreal length = QString(text.trimmed()).replace(u',', u'.').toDouble(&number);
+        if (number)
+            own = QString::number(length * UnitSize(units), 'g', 17);
+    }
+    const QVariant value = property.Checked(own);
     document.SetProperty(selection, property.Name, value);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/writer/uDesignDocument.h"
+#include "reports/writer/uDesignerSettings.h"
 
 namespace harbane::reports {
 
@@ -16,11 +17,13 @@ struct TInspectorRow
     Q_DECLARE_TR_FUNCTIONS(TInspectorRow)
 };
 
-/// The properties that every selected object has, in the order of the first one's kind.
-std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selection);
+/// The properties that every selected object has, in the order of the first one's kind. Positions and sizes are in
+/// the units, as the rulers show them.
+std::vector<TInspectorRow> InspectorRows(const std::vector<TComponent*>& selection, TDesignerUnits units);
 
-/// Writes the inspector's text to every selected object as one step. Throws EError with the reason for a value that
-/// does not suit, or a name that is not free, and changes nothing then.
-void ApplyInspectorText(TDesignDocument& document, const TProperty& property, const QString& text);
+/// Writes the inspector's text, a position or size in the units, to every selected object as one step. Throws EError
+/// with the reason for a value that does not suit, or a name that is not free, and changes nothing then.
+void ApplyInspectorText(TDesignDocument& document, const TProperty& property, const QString& text,
+                        TDesignerUnits units);
 
 } // namespace harbane::reports

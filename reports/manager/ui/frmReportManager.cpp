@@ -1,6 +1,7 @@
 #include "reports/manager/ui/frmReportManager.h"
 
 #include "common/settings/VXIniFile.h"
+#include "common/system/VXErrorSystem.h"
 #include "common/system/VXFolders.h"
 #include "common/system/VXSystemInfo.h"
 #include "common/ui/VXActions.h"
@@ -397,6 +398,16 @@ void TFormReportManager::DesignReport(int reportID)
     TDesignerHost host;
     host.ReportName = report->ReportName;
     host.OnSaveReport = [this, reportID](const TReportTemplate& designed, bool) {
+        // A connection that the server ended is opened again, so that the writer's changes can be saved once the
+        // database is back; until then the save fails and the writer keeps them.
+        if (!FLoader.Data.Connected()) {
+            try {
+                FLoader.Data.Connect();
+            } catch (const std::exception& error) {
+                LogException(error);
+                return false;
+            }
+        }
         return SaveDesignedReport(FLoader.Catalogue, reportID, designed, FLoader.Config.UserID);
     };
     host.DataSets = [this, reportID] {

@@ -12,8 +12,10 @@ TObjectInspector::TObjectInspector(TDesignDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("ObjectInspector"));
     setAccessibleName(tr("Object Inspector"));
     setHorizontalHeaderLabels({tr("Property"), tr("Value")});
-    horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    // Names and values share the pane, so that a long name does not push the values out of a narrow one. A cut text
+    // keeps both its ends ("Restrictions.DontMove" and "...DontSize" differ at the end) and shows whole in its tip.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setTextElideMode(Qt::ElideMiddle);
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -24,15 +26,22 @@ TObjectInspector::TObjectInspector(TDesignDocument& document, QWidget* parent)
     Fill();
 }
 
+void TObjectInspector::SetUnits(TDesignerUnits units)
+{
+    FUnits = units;
+    Fill();
+}
+
 void TObjectInspector::Fill()
 {
     FFilling = true;
-    FRows = InspectorRows(FDocument.Selection());
+    FRows = InspectorRows(FDocument.Selection(), FUnits);
     setRowCount(int(FRows.size()));
     for (int index = 0; index < int(FRows.size()); ++index) {
         const TInspectorRow& row = FRows[size_t(index)];
         auto* name = new QTableWidgetItem(row.Property->Name);
         name->setFlags(Qt::ItemIsEnabled);
+        name->setToolTip(row.Property->Name);
         setItem(index, 0, name);
 
         auto* value = new QTableWidgetItem;
@@ -41,6 +50,7 @@ void TObjectInspector::Fill()
             value->setCheckState(row.Mixed ? Qt::PartiallyChecked : row.Text == u"true" ? Qt::Checked : Qt::Unchecked);
         } else {
             value->setText(row.Text);
+            value->setToolTip(row.Text);
             value->setFlags(row.ReadOnly ? Qt::ItemIsEnabled
                                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         }
@@ -69,7 +79,7 @@ void TObjectInspector::Apply(QTableWidgetItem* item)
     const QString text = property.Type == TPropertyType::Boolean
                              ? QString(item->checkState() == Qt::Checked ? "true" : "false")
                              : item->text();
-    const bool applied = RunAction(this, [&] { ApplyInspectorText(FDocument, property, text); });
+    const bool applied = RunAction(this, [&] { ApplyInspectorText(FDocument, property, text, FUnits); });
     // A refused value shows the old one again; an accepted one has refilled the table already.
     if (!applied)
         QMetaObject::invokeMethod(this, &TObjectInspector::Fill, Qt::QueuedConnection);

@@ -16,6 +16,9 @@ class TObjectInspector : public QTableWidget
 public:
     explicit TObjectInspector(TDesignDocument& document, QWidget* parent = nullptr);
 
+    /// Positions and sizes are shown and typed in these.
+    void SetUnits(TDesignerUnits units);
+
 signals:
     /// The event's handler is to be found in the script, or made there; the text is what the inspector shows.
     void HandlerRequested(const TProperty& event, const QString& handler);
@@ -29,6 +32,7 @@ private:
 
     TDesignDocument& FDocument;
     std::vector<TInspectorRow> FRows;
+    TDesignerUnits FUnits = TDesignerUnits::Centimetres;
     bool FFilling = false;
 };
 

@@ -411,6 +411,7 @@ void TReportWriterWindow::SetUnits(TDesignerUnits units)
 {
     FUnits = units;
     FUnitsPanel->setText(UnitsName(units));
+    FInspector->SetUnits(units);
     FTopRuler->SetUnits(units);
     FLeftRuler->SetUnits(units);
     // The grid is the one of the units; a dialog's or the data page's has its own.

@@ -33,7 +33,7 @@ TScriptArea* TReportWriterWindow::MakeScriptArea()
                 FScriptArea->GoToHandler(handler);
             } else if (!FDocument->Selection().empty()) {
                 handler = HandlerName(*FDocument->Selection().front(), event);
-                FScriptArea->GoToHandler(handler, [&] { ApplyInspectorText(*FDocument, event, handler); });
+                FScriptArea->GoToHandler(handler, [&] { ApplyInspectorText(*FDocument, event, handler, FUnits); });
             }
         });
     });

@@ -7,6 +7,7 @@
 #include "common/ui/VXLayout.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/dialogs/uDialogCommands.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignCommands.h"
@@ -92,6 +93,7 @@ void TReportWriterWindow::MakeCommands()
         {"NewItemCmd", QT_TR_NOOP("New..."), "file-earmark-plus", {}},
         {"NewReportCmd", QT_TR_NOOP("New Report"), "file-earmark", {}},
         {"NewPageCmd", QT_TR_NOOP("New Page"), "file-earmark-plus", {}},
+        {"NewDialogCmd", QT_TR_NOOP("New Dialog"), "window", {}},
         {"OpenCmd", QT_TR_NOOP("Open..."), "folder2-open", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"SaveCmd", QT_TR_NOOP("Save"), "save", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"SaveAsCmd", QT_TR_NOOP("Save As..."), "save", {}},
@@ -195,6 +197,7 @@ void TReportWriterWindow::MakeCommands()
     commands.Bind("UngroupCmd", [&document] { UngroupSelection(document); });
     commands.Bind("NewReportCmd", [this] { NewReport(); });
     commands.Bind("NewPageCmd", [&document] { NewPage(document); });
+    commands.Bind("NewDialogCmd", [&document] { NewDialogPage(document); });
     commands.Bind("OpenCmd", [this] { Open(); });
     commands.Bind("SaveCmd", [this] { Save(); });
     commands.Bind("SaveAsCmd", [this] { SaveAs(); });
@@ -737,7 +740,7 @@ void TReportWriterWindow::FollowState()
     set({"SaveAsCmd"}, state.SaveAs);
     set({"OpenCmd"}, state.Open);
     set({"NewReportCmd", "NewItemCmd"}, state.NewReport);
-    set({"NewPageCmd"}, state.NewPage);
+    set({"NewPageCmd", "NewDialogCmd"}, state.NewPage);
     set({"DeletePageCmd"}, state.DeletePage);
     set({"PageSettingsCmd"}, state.PageSettings);
     set({"EditPageNameCMD"}, state.EditPageName);

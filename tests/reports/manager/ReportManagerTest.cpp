@@ -85,6 +85,17 @@ protected:
 
     void RenameReport(TFormReportManager& manager) { manager.findChild<QAction*>("mnuEditReportInfo")->trigger(); }
 
+    /// Gives the design's first object that holds a text the words; false when it has none.
+    static bool WriteInFirstText(TReportWriterWindow& design, const QString& words)
+    {
+        for (TComponent* each : design.Document().Report().Descendants())
+            if (each->Kind().Find(u"Text")) {
+                design.Document().SetProperty({each}, "Text", words);
+                return true;
+            }
+        return false;
+    }
+
     TUser User;
 };
 ON_BOTH_BACK_ENDS(ReportManager);
@@ -109,12 +120,7 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
             // The copy opens in the report writer, where the church makes it its own.
             EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Our Tag");
             auto& design = dynamic_cast<TReportWriterWindow&>(writer);
-            TComponent* text = nullptr;
-            for (TComponent* each : design.Document().Report().Descendants())
-                if (!text && each->Kind().Find(u"Text"))
-                    text = each;
-            ASSERT_NE(text, nullptr);
-            design.Document().SetProperty({text}, "Text", "Grace Chapel");
+            ASSERT_TRUE(WriteInFirstText(design, "Grace Chapel"));
             EXPECT_TRUE(design.Save());
             design.reject();
         });
@@ -320,6 +326,36 @@ TEST_P(ReportManager, StoppedDatabaseIsToldAndTheManagerOpensAgain)
         Click(manager, "btnPrint");
     });
     EXPECT_TRUE(shown) << "the manager works again once the database is back";
+}
+
+TEST_P(ReportManager, ASaveThatTheDatabaseRefusesKeepsTheChangesAndWorksOnceItIsBack)
+{
+    if (GetParam() != TBackEnd::MariaDB)
+        GTEST_SKIP() << "a local file does not go away under an open connection";
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        SelectReport(manager, "Name Tag 4x2 Style 1");
+        User.AtNextWindow([&](QWidget& dialog) { EnterDetails(dialog, "Our Tag", "With the church's name"); });
+        User.AtNextWindow([&](QWidget& writer) {
+            auto& design = dynamic_cast<TReportWriterWindow&>(writer);
+            ASSERT_TRUE(WriteInFirstText(design, "Grace Chapel"));
+
+            // The server ends the library's connection, as it does when it stops.
+            for (const TRecord& other : Data.Query("select id from information_schema.processlist "
+                                                   "where db = database() and id <> connection_id()"))
+                Data.Execute("kill " + other.FieldAsString("id"));
+            User.Answers("The report could not be saved. Your changes are still open.", "OK");
+            EXPECT_FALSE(design.Save());
+            EXPECT_TRUE(design.Document().IsModified());
+
+            EXPECT_TRUE(design.Save()) << "the database is back";
+            EXPECT_FALSE(design.Document().IsModified());
+            design.reject();
+        });
+        Click(manager, "btnCloneSystemReport");
+    });
+    EXPECT_TRUE(Data.QueryValue("select reportdata from csreportlist where reportname = 'Our Tag'")
+                    .toByteArray()
+                    .contains("Grace Chapel"));
 }
 
 TEST(ReportLibrary, FailedConnectionEndsTheCallAndTheLibraryOpensAgain)

@@ -50,7 +50,7 @@ TEST(ReportWriterWindow, TheMouseDragsAnObjectAsOneStepAndUndoBringsItBack)
 
     EXPECT_EQ(field.Bounds(), before.translated(40, 0));
     EXPECT_EQ(window.Document().StepCount(), 2U);
-    EXPECT_EQ(InspectorValue(window, "Left"), "60") << "the inspector follows";
+    EXPECT_EQ(InspectorValue(window, "Left"), "1.5875") << "the inspector follows, in centimetres: 60 / 96 inch";
 
     Trigger(window, "Undo");
     EXPECT_EQ(Named(window.Document(), "Field").Bounds(), before);
@@ -69,6 +69,9 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
 
     TUser user;
+    user.Answers("The report could not be saved. Your changes are still open.", "OK");
+    Trigger(window, "Save");
+    EXPECT_TRUE(window.Document().IsModified());
     user.Answers("Do you want to save the report changes?", "Yes");
     user.Answers("The report could not be saved. Your changes are still open.", "OK");
     window.close();
@@ -78,7 +81,7 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     databaseUp = true;
     Trigger(window, "Save");
     EXPECT_FALSE(window.Document().IsModified());
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(attempts, 3);
 }
 
 TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)

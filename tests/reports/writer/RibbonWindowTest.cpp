@@ -1,5 +1,6 @@
 #include "common/ribbon/ui/VXRibbon.h"
 #include "reports/engine/template/uBands.h"
+#include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -82,6 +83,26 @@ TEST(ReportWriterRibbon, TheDeveloperGroupNeedsTheTokenWhileCtrlOStillOpens)
     TReportWriterWindow restricted(DesignFixture(),
                                    {.Restrictions = TDesignerRestrictions::Of({TDesignerRestriction::DontLoadReport})});
     EXPECT_FALSE(restricted.Commands()["OpenCmd"]->isEnabled());
+}
+
+TEST(ReportWriterRibbon, TheHiddenNewDialogAddsADialogPageAsOneStepUnlessPagesAreRestricted)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    QAction* command = window.Commands()["NewDialogCmd"];
+    for (auto* button : window.findChildren<QToolButton*>())
+        EXPECT_NE(button->defaultAction(), command) << "the command has no button";
+    ASSERT_TRUE(command->isEnabled());
+    const auto pages = window.Document().Pages().size();
+    command->trigger();
+    ASSERT_EQ(window.Document().Pages().size(), pages + 1);
+    EXPECT_NE(dynamic_cast<TDialogPage*>(window.Document().Page()), nullptr);
+    EXPECT_TRUE(window.Document().IsModified());
+    window.Document().Undo();
+    EXPECT_EQ(window.Document().Pages().size(), pages);
+
+    TReportWriterWindow restricted(DesignFixture(),
+                                   {.Restrictions = TDesignerRestrictions::Of({TDesignerRestriction::DontCreatePage})});
+    EXPECT_FALSE(restricted.Commands()["NewDialogCmd"]->isEnabled());
 }
 
 TEST(ReportWriterRibbon, TheButtonsFollowTheSelectionAndApplyToEveryObject)

@@ -176,7 +176,7 @@ TEST(DesignInspector, ShowsWhatTheObjectsShareAndWritesAllAsOneStep)
 {
     TDesignDocument document(DesignFixture());
     document.Select({&Named(document, "Field"), &Named(document, "Loose"), &Named(document, "Logo")});
-    const auto rows = InspectorRows(document.Selection());
+    const auto rows = InspectorRows(document.Selection(), TDesignerUnits::Pixels);
     const auto row = [&](const QString& name) {
         const auto found =
             std::ranges::find_if(rows, [&](const TInspectorRow& each) { return each.Property->Name == name; });
@@ -188,14 +188,32 @@ TEST(DesignInspector, ShowsWhatTheObjectsShareAndWritesAllAsOneStep)
     EXPECT_TRUE(row("Left")->Mixed);
     EXPECT_EQ(row("Frame.Width")->Text, "1");
 
-    ApplyInspectorText(document, *row("Top")->Property, "8");
+    ApplyInspectorText(document, *row("Top")->Property, "8", TDesignerUnits::Pixels);
     EXPECT_EQ(Named(document, "Field").Top, 8);
     EXPECT_EQ(Named(document, "Logo").Top, 8);
     EXPECT_EQ(document.StepCount(), 2U);
 
-    EXPECT_THROW(ApplyInspectorText(document, *row("Top")->Property, "eight"), EConvertError);
+    EXPECT_THROW(ApplyInspectorText(document, *row("Top")->Property, "eight", TDesignerUnits::Pixels), EConvertError);
     EXPECT_EQ(Named(document, "Loose").Top, 8);
     EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(DesignInspector, PositionsAndSizesAreInTheUnitsOfTheRulers)
+{
+    TDesignDocument document(DesignFixture());
+    document.Select({&Named(document, "Field")});
+    const TProperty& top = Named(document, "Field").Kind().Named("Top");
+    ApplyInspectorText(document, top, "2,5", TDesignerUnits::Centimetres);
+    EXPECT_DOUBLE_EQ(Named(document, "Field").Top, 25 * UnitsPerMillimetre);
+    const auto text = [&](TDesignerUnits units) {
+        for (const TInspectorRow& row : InspectorRows(document.Selection(), units))
+            if (row.Property == &top)
+                return row.Text;
+        return QString();
+    };
+    EXPECT_EQ(text(TDesignerUnits::Centimetres), "2.5");
+    EXPECT_EQ(text(TDesignerUnits::Inches), QString::number(2.5 / 2.54, 'g', 6));
+    EXPECT_EQ(text(TDesignerUnits::Pixels), QString::number(25 * UnitsPerMillimetre, 'g', 6));
 }
 
 TEST(DesignInspector, RefusesANameThatIsNoIdentifierOrTaken)
@@ -204,9 +222,10 @@ TEST(DesignInspector, RefusesANameThatIsNoIdentifierOrTaken)
     document.Select({&Named(document, "Field")});
     const TProperty& name = Named(document, "Field").Kind().Named("Name");
     for (const QString refused : {"", "Data", "logo", "2nd", "with blank"})
-        EXPECT_THROW(ApplyInspectorText(document, name, refused), EError) << refused.toStdString();
+        EXPECT_THROW(ApplyInspectorText(document, name, refused, TDesignerUnits::Pixels), EError)
+            << refused.toStdString();
     EXPECT_EQ(Named(document, "Field").Name, "Field");
-    ApplyInspectorText(document, name, "FIELD");
+    ApplyInspectorText(document, name, "FIELD", TDesignerUnits::Pixels);
     EXPECT_EQ(document.Selection().front()->Name, "FIELD");
 }
 
