@@ -1,30 +1,19 @@
 // From "Copy Report" in the report manager, through the report writer, to the badge that a check-in prints.
 
-#include "checkin/checkin/labels/ciBadgeTicketData.h"
-#include "checkin/frame/ciAppConfig.h"
-#include "common/ribbon/ui/VXRibbon.h"
-#include "common/settings/VXIniFile.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/manager/ui/frmReportManager.h"
-#include "reports/manager/ui/uPrintholdLoader.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
-#include "tests/checkin/fixture/TestStation.h"
-#include "tests/support/TestFolders.h"
+#include "tests/reports/journey/JourneyFixture.h"
 #include "tests/support/TestPdf.h"
-#include "tests/support/TestPrintServer.h"
-#include "tests/support/ui/TestWindows.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
-#include <QTabBar>
 #include <QTableWidget>
-#include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 
 namespace harbane::test {
@@ -34,51 +23,8 @@ using namespace checkin;
 using namespace reports;
 using namespace testing;
 
-struct TOwnProgramFolder
+class BadgeJourney : public TReportJourney
 {
-    const QString Folder = UsePrivateProgramFolder();
-};
-
-class BadgeJourney : protected TOwnProgramFolder, public TCheckInTest
-{
-protected:
-    BadgeJourney()
-    {
-        Database.SaveAsStationDatabase();
-        TAppConfiguration config;
-        config.CheckAppConfigDirs();
-        WriteIniBool(config.CIUserPrefINI, "CIAPPCONFIG", "EDIT_REPORT_TOOLS", true);
-        const int user = Data.InsertRow("csuser", {{"user_id", QString("ann000001")}, {"user_name", QString("Ann")}});
-        Data.InsertRow("ciusersecurity",
-                       {{"rec_id", user}, {"usersec0", QString("1")}, {"usersec1", QString(22, '0') + "111"}});
-
-        Lobby.Config.SQLFolder = Folder + "sql/" + Data.Dialect().Name() + '/';
-        Lobby.Config.ZebraPrinter1 = "Badges";
-        Lobby.Services.Labels = &Printer;
-    }
-
-    /// Clicks a button of the ribbon's tab, as the mouse would.
-    static void ClickRibbon(QWidget& writer, int tab, const QString& command)
-    {
-        auto* tabs = Find<TRibbon>(writer, "Ribbon").findChild<QTabBar*>();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        auto& button = Find<QToolButton>(writer, command);
-        ASSERT_TRUE(button.isVisible() && button.isEnabled()) << command.toStdString();
-        QTest::mouseClick(&button, Qt::LeftButton);
-    }
-
-    static void Drag(QWidget& workspace, const QPoint& from, const QPoint& to)
-    {
-        QTest::mousePress(&workspace, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&workspace, (from + to) / 2);
-        QTest::mouseMove(&workspace, to);
-        QTest::mouseRelease(&workspace, Qt::LeftButton, {}, to);
-    }
-
-    TPrintServer Server;
-    TReportLoader Catalogue{Lobby.Data, Lobby.Config};
-    TBadgeTicketData Printer{Lobby.Data, Lobby.Config, Lobby.ClaimTickets, Catalogue};
-    TUser User;
 };
 ON_BOTH_BACK_ENDS(BadgeJourney);
 
