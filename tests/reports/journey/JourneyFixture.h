@@ -13,6 +13,7 @@
 #include "tests/support/TestPrintServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QListWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -50,6 +51,24 @@ protected:
         auto& button = Find<QToolButton>(writer, command);
         ASSERT_TRUE(button.isVisible() && button.isEnabled()) << command.toStdString();
         QTest::mouseClick(&button, Qt::LeftButton);
+    }
+
+    /// In the manager, copies the report of the category under a new name, and lets `design` work in the writer that
+    /// then opens on the copy.
+    void CopyReport(const QWidget& manager, const QString& category, const QString& report, const QString& name,
+                    const QString& description, std::function<void(QWidget&)> design)
+    {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems(category, Qt::MatchExactly).value(0));
+        auto& reports = Find<QListWidget>(manager, "lvReportList");
+        reports.setCurrentItem(reports.findItems(report, Qt::MatchExactly).value(0));
+        User.AtNextWindow([name, description](QWidget& details) {
+            Type(details, "reportName", name);
+            Type(details, "reportDescription", description);
+            Click(details, "OK");
+        });
+        User.AtNextWindow(std::move(design));
+        Click(manager, "btnCloneSystemReport");
     }
 
     static void Drag(QWidget& workspace, const QPoint& from, const QPoint& to)

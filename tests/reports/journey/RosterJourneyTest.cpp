@@ -262,17 +262,7 @@ TEST_P(RosterJourney, ANewListOfChildrenByRoomPreviewsAndComesBackTheSameAfterSa
     };
 
     User.AtNextWindow([&](QWidget& window) {
-        auto& categories = Find<QListWidget>(window, "lviewReportList");
-        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
-        auto& reports = Find<QListWidget>(window, "lvReportList");
-        reports.setCurrentItem(reports.findItems("Room Roster", Qt::MatchExactly).value(0));
-        User.AtNextWindow([](QWidget& details) {
-            Type(details, "reportName", "Children by Room");
-            Type(details, "reportDescription", "Who is in which room");
-            Click(details, "OK");
-        });
-        User.AtNextWindow(design);
-        Click(window, "btnCloneSystemReport");
+        CopyReport(window, "Checked In", "Room Roster", "Children by Room", "Who is in which room", design);
         ASSERT_FALSE(saved.isEmpty());
 
         // Opened again, the report is what was saved and shows the same pages.
