@@ -63,6 +63,15 @@ QByteArray Settings(const QString& guid, int category, const QString& file, cons
     return ini.ToBytes();
 }
 
+/// Points the program folder at the server's bucket of shared reports, made empty.
+void InstallSharedBucket(const TStorageServer& storage)
+{
+    storage.Install("shared-reports");
+    TStorageService service(storage.Endpoint());
+    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
+    service.CreateBucket("shared-reports");
+}
+
 class ReportPackage : public TDatabaseTest
 {
 protected:
@@ -186,10 +195,7 @@ TEST_P(ReportPackage, PictureNeverReplacesAnotherFile)
 TEST_P(ReportPackage, DownloadFetchesImportsAndTellsEachOutcome)
 {
     const TStorageServer storage;
-    storage.Install("shared-reports");
-    TStorageService service(storage.Endpoint());
-    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
-    service.CreateBucket("shared-reports");
+    InstallSharedBucket(storage);
     const QString package = WriteTestFile(
         QString("out/") + ShareGuid + ".hb8rpt",
         BuildReportPackage(Badge(), Catalogue.ReadTemplate(Badge()), Png(), ShareGuid, "Our Badge", "For all"));
@@ -214,10 +220,7 @@ TEST_P(ReportPackage, DownloadFetchesImportsAndTellsEachOutcome)
 TEST_P(ReportPackage, DownloadedScriptThatNeverEndsFailsAndTheNextReportPrints)
 {
     const TStorageServer storage;
-    storage.Install("shared-reports");
-    TStorageService service(storage.Endpoint());
-    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
-    service.CreateBucket("shared-reports");
+    InstallSharedBucket(storage);
     const QByteArray looping = "<Report Version='1'><Script>begin\n  while True do;\nend.</Script>"
                                "<Page PaperWidth='384' PaperHeight='192'/></Report>";
     const QString package = WriteTestFile(QString("out/") + ShareGuid + ".hb8rpt",
