@@ -1,8 +1,11 @@
 #include "reports/manager/uLabelReports.h"
 
 #include "checkin/frame/ciAppConfig.h"
+#include "common/labels/ciChurchData.h"
 #include "common/system/VXErrors.h"
+#include "common/system/VXFiles.h"
 #include "reports/engine/data/uTableDataSet.h"
+#include "reports/manager/uReportPreviewImage.h"
 #include "reports/manager/uReportSystem.h"
 
 namespace harbane::reports {
@@ -50,6 +53,37 @@ TDataSetList LabelDataSets(TVXData& data, const checkin::TAppConfiguration& conf
     }
     TDataSetList dataSets = StandardDataSets(data, config);
     dataSets.Add(DataSetOf(sample->DataSetName, rows));
+    return dataSets;
+}
+
+bool SharesSamplePicture(int formID)
+{
+    return formID == BadgeForm;
+}
+
+TDataSetList WithPlaceholderOrganization(TDataSetList dataSets, const QString& reportsFolder)
+{
+    const TReportDataSet* church = dataSets.Find(TChurchData::DataSetName);
+    if (!church)
+        return dataSets;
+    const QByteArray picture = ReadFileBytes(reportsFolder + PlaceholderPictureFile);
+
+    const std::vector<TReportField> fields = church->Fields();
+    TFieldDefs placeholderFields;
+    for (const TReportField& field : fields)
+        placeholderFields.append({field.Name,
+                                  field.Type == TReportFieldType::Binary ? TFieldKind::Blob : TFieldKind::Text,
+                                  field.DisplayWidth});
+    THBVirtualTable placeholders(placeholderFields);
+    for (int row = 0; row < church->RowCount(); ++row) {
+        QVariantList values;
+        for (int field = 0; field < int(fields.size()); ++field)
+            values.append(fields[field].Type == TReportFieldType::Binary
+                              ? QVariant(picture)
+                              : QVariant(AnonymizeText(ValueAsString(church->Value(row, field)))));
+        placeholders.Append(values);
+    }
+    dataSets.Add(DataSetOf(TChurchData::DataSetName, std::move(placeholders)));
     return dataSets;
 }
 

@@ -24,4 +24,12 @@ bool IsLabelForm(int formID);
 /// check-in, so that a template that previews well also prints. Throws EError, also for a missing sample file.
 TDataSetList LabelDataSets(TVXData& data, const checkin::TAppConfiguration& config, int formID);
 
+/// Whether the shared picture of a template of the form shows its sample rows as they print, with only the church's
+/// own details hidden (see WithPlaceholderOrganization), rather than every text of the page replaced.
+bool SharesSamplePicture(int formID);
+
+/// The data sets with "OrganizationData" in placeholders: each text as AnonymizeText gives it, and every picture
+/// the placeholder picture of `reportsFolder`. The other data sets stay. Throws EFileError without that picture.
+TDataSetList WithPlaceholderOrganization(TDataSetList dataSets, const QString& reportsFolder);
+
 } // namespace harbane::reports

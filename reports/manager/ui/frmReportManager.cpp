@@ -11,6 +11,7 @@
 #include "common/ui/forms/VXSplitterState.h"
 #include "reports/engine/pages/uPageSelection.h"
 #include "reports/engine/prepare/ui/uPrepareWindows.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uReportPreviewImage.h"
 #include "reports/manager/uReportRights.h"
 #include "reports/manager/uReportSystem.h"
@@ -283,7 +284,7 @@ bool TFormReportManager::Allowed(bool right)
     return right;
 }
 
-std::optional<TPreparedPages> TFormReportManager::PrepareReport(const TReportInfo& report)
+std::optional<TPreparedPages> TFormReportManager::PrepareReport(const TReportInfo& report, bool forSharing)
 {
     const TReportTemplate reportTemplate = LoadReport(FLoader.Catalogue, report);
     TDataSetList dataSets;
@@ -292,6 +293,8 @@ std::optional<TPreparedPages> TFormReportManager::PrepareReport(const TReportInf
             {.Caption = tr("Teamvane"), .TextLine1 = tr("Searching the database, please wait..."), .ParentForm = this});
         const auto endWait = qScopeGuard([this] { FLoader.WaitSystem.Hide(); });
         dataSets = FOptionForm->CreateDataSets(report);
+        if (forSharing && SharesSamplePicture(FOptionForm->Category().FormID))
+            dataSets = WithPlaceholderOrganization(std::move(dataSets), FLoader.Config.ReportsFilePath);
     }
     const bool developer = CheckDeveloperToken();
     TPrepareResult result = PrepareWithWindows(reportTemplate, dataSets, {.Owner = this, .Silent = !developer});

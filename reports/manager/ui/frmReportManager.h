@@ -47,8 +47,9 @@ private:
     /// False, after "Cannot Edit Report", for another user's report that the user may not change.
     bool MayEdit(const checkin::TReportInfo& report);
 
-    /// The selected report's pages, or nothing when the user stopped it. Throws EError.
-    std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report);
+    /// The selected report's pages, or nothing when the user stopped it. For a picture to share, a template that
+    /// shows its sample rows gets the church's details as placeholders. Throws EError.
+    std::optional<TPreparedPages> PrepareReport(const checkin::TReportInfo& report, bool forSharing = false);
     void ShowCommandError(const QString& command, const std::exception& error);
 
     void PrintPreview();

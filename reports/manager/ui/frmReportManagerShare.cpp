@@ -8,7 +8,9 @@
 #include "reports/manager/sharing/uReportPackage.h"
 #include "reports/manager/sharing/uShareReport.h"
 #include "reports/manager/sharing/ui/frmShareDetails.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uReportPreviewImage.h"
+#include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 
@@ -71,8 +73,10 @@ void TFormReportManager::ShareReport()
     bool pictured = false;
     RunAction(this, [&] {
         QDir().mkpath(folder + "temp");
-        if (const auto pages = PrepareReport(report)) {
-            CreateReportPreviewImage(*pages, share.ThumbNailFile, true, FLoader.Config.ReportsFilePath);
+        // A badge shows its sample person; any other page has every text replaced.
+        if (const auto pages = PrepareReport(report, true)) {
+            CreateReportPreviewImage(*pages, share.ThumbNailFile, !SharesSamplePicture(FOptionForm->Category().FormID),
+                                     FLoader.Config.ReportsFilePath);
             pictured = QFileInfo(share.ThumbNailFile).isFile();
         }
     });

@@ -1,5 +1,6 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/labels/ciLabelData.h"
+#include "common/system/VXFiles.h"
 #include "reports/engine/export/uExport.h"
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/manager/uCheckedInReports.h"
@@ -356,6 +357,33 @@ TEST_P(ReportBuilders, LabelTemplatesPreviewWithTheSamplesAndTheChurch)
         Catalogue.Initialize();
         EXPECT_THAT(Printed(name, form).toStdString(), HasSubstr("Fairhaven Church, Given Name: KTR482")) << field;
     }
+}
+
+TEST_P(ReportBuilders, SharedBadgeKeepsTheSamplePersonAndHidesTheChurch)
+{
+    Data.Execute("update cssysmst set org_name = 'Fairhaven Church', city = 'Marlow'");
+    const TDataSetList shared =
+        WithPlaceholderOrganization(LabelDataSets(Data, Config, BadgeForm), Config.ReportsFilePath);
+
+    const std::string printed = Printed("Name Badge 4x2 Style 1", shared).toStdString();
+    for (const char* sample : {"Zoë", "O'Brien", "KTR482"})
+        EXPECT_THAT(printed, HasSubstr(sample));
+    EXPECT_THAT(printed, Not(HasSubstr("Fairhaven")));
+
+    const TReportDataSet* church = shared.Find(u"OrganizationData");
+    ASSERT_NE(church, nullptr);
+    ASSERT_EQ(church->RowCount(), 1);
+    const std::vector<TReportField> fields = church->Fields();
+    for (int field = 0; field < int(fields.size()); ++field) {
+        const QVariant value = church->Value(0, field);
+        if (fields[field].Type == TReportFieldType::Binary)
+            EXPECT_EQ(value.toByteArray(), ReadFileBytes(Config.ReportsFilePath + "default_img.jpg"));
+        else
+            EXPECT_THAT(value.toString().toStdString(),
+                        AnyOf(IsEmpty(), Not(AnyOf(HasSubstr("Fairhaven"), HasSubstr("Marlow")))));
+    }
+    EXPECT_EQ(church->Value(0, 1).toString().size(), QString("Fairhaven Church").size())
+        << "a placeholder of its length";
 }
 
 TEST_P(ReportBuilders, LabelWithoutItsSampleFileSaysSo)

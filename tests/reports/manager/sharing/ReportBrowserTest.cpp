@@ -5,6 +5,7 @@
 #include "reports/manager/sharing/ui/frmReportTemplates.h"
 #include "reports/manager/uReportCatalogue.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestProcess.h"
 #include "tests/support/TestReportsService.h"
 #include "tests/support/TestStorageServer.h"
 #include "tests/support/ui/TestWindows.h"
@@ -49,12 +50,11 @@ protected:
                                                     .UploadDate = "2024-03-10 09:30:00"};
     }
 
-    TFormReportTemplates& Open(int categoryID = 0)
+    TFormReportTemplates& Open(int categoryID = 0, const QString& pictureBase = SharedReportPictureBase())
     {
-        Browser = std::make_unique<TFormReportTemplates>(TSharedReportsContext{API, Catalogue, Data, "ann000001",
-                                                                               TestFolder() + "Tolmware/HB8/",
-                                                                               SharedReportPictureBase()},
-                                                         categoryID, nullptr);
+        Browser = std::make_unique<TFormReportTemplates>(
+            TSharedReportsContext{API, Catalogue, Data, "ann000001", TestFolder() + "Tolmware/HB8/", pictureBase},
+            categoryID, nullptr);
         Browser->show();
         return *Browser;
     }
@@ -131,6 +131,35 @@ TEST_P(ReportBrowser, BlankFailedAndEmptySearchesSaySoAndClearTheTiles)
     });
     Click(browser, "Search");
     EXPECT_TRUE(WaitUntil([&] { return told; }));
+}
+
+TEST_P(ReportBrowser, TilesStayWithoutPicturesWhileTheStorageIsDown)
+{
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = TestFolder() + "out/" + Guid + ".png";
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    ASSERT_TRUE(UploadSharedReportFile(file));
+
+    const struct
+    {
+        const char* Storage;
+        QString PictureBase;
+        bool Pictured;
+    } cases[] = {
+        {"up", SharedReportPictureBase(), true},
+        {"down", QString("http://127.0.0.1:%1/shared-reports/").arg(FreePort()), false},
+    };
+    for (const auto& c : cases) {
+        TFormReportTemplates& browser = Open(Badges, c.PictureBase);
+        ASSERT_TRUE(WaitUntil([&] { return Tiles().size() == 1; })) << c.Storage;
+        EXPECT_EQ(Find<QLabel>(browser, "status").text(), "1 Reports Found") << c.Storage;
+        EXPECT_EQ(Tiles()[0]->FooterText(), "Our Badge") << c.Storage;
+        Tiles()[0]->repaint();
+        EXPECT_TRUE(WaitUntil([&] { return Tiles()[0]->HasImage() || Tiles()[0]->ImageNotAvailable(); })) << c.Storage;
+        EXPECT_EQ(Tiles()[0]->HasImage(), c.Pictured) << c.Storage;
+        EXPECT_EQ(Tiles().size(), 1) << c.Storage;
+    }
 }
 
 TEST_P(ReportBrowser, ClosingInMidSearchIsSafe)

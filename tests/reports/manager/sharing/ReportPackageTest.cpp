@@ -2,8 +2,11 @@
 #include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
+#include "reports/engine/prepare/uPrepare.h"
 #include "reports/manager/sharing/uReportPackage.h"
+#include "reports/manager/uLabelReports.h"
 #include "reports/manager/uReportCatalogue.h"
+#include "reports/manager/uReportSystem.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestProcess.h"
@@ -58,6 +61,15 @@ QByteArray Settings(const QString& guid, int category, const QString& file, cons
     ini.WriteString("REPORT_DATA", "reportfile", file);
     ini.WriteString("REPORT_DATA", "reportimage", image);
     return ini.ToBytes();
+}
+
+/// Points the program folder at the server's bucket of shared reports, made empty.
+void InstallSharedBucket(const TStorageServer& storage)
+{
+    storage.Install("shared-reports");
+    TStorageService service(storage.Endpoint());
+    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
+    service.CreateBucket("shared-reports");
 }
 
 class ReportPackage : public TDatabaseTest
@@ -183,10 +195,7 @@ TEST_P(ReportPackage, PictureNeverReplacesAnotherFile)
 TEST_P(ReportPackage, DownloadFetchesImportsAndTellsEachOutcome)
 {
     const TStorageServer storage;
-    storage.Install("shared-reports");
-    TStorageService service(storage.Endpoint());
-    service.AccessKeyID = service.SecretAccessKeyID = TStorageServer::AccessKey;
-    service.CreateBucket("shared-reports");
+    InstallSharedBucket(storage);
     const QString package = WriteTestFile(
         QString("out/") + ShareGuid + ".hb8rpt",
         BuildReportPackage(Badge(), Catalogue.ReadTemplate(Badge()), Png(), ShareGuid, "Our Badge", "For all"));
@@ -206,6 +215,31 @@ TEST_P(ReportPackage, DownloadFetchesImportsAndTellsEachOutcome)
     EXPECT_EQ(DownloadUserReport(Catalogue, Data, "../../x", folder, "a").Title, "Report Not Downloaded");
     EXPECT_EQ(Count("csreportlist"), rows);
     EXPECT_TRUE(QDir(folder).isEmpty()) << "no package is left behind";
+}
+
+TEST_P(ReportPackage, DownloadedScriptThatNeverEndsFailsAndTheNextReportPrints)
+{
+    const TStorageServer storage;
+    InstallSharedBucket(storage);
+    const QByteArray looping = "<Report Version='1'><Script>begin\n  while True do;\nend.</Script>"
+                               "<Page PaperWidth='384' PaperHeight='192'/></Report>";
+    const QString package = WriteTestFile(QString("out/") + ShareGuid + ".hb8rpt",
+                                          BuildReportPackage(Badge(), looping, Png(), ShareGuid, "Spinner", ""));
+    ASSERT_TRUE(UploadSharedReportFile(package));
+    ASSERT_EQ(DownloadUserReport(Catalogue, Data, ShareGuid, TestFolder() + "in/", "ann000001").Result,
+              TImportResult::Imported);
+
+    const auto downloaded =
+        std::ranges::find(Catalogue.Reports().Reports(), QString(ShareGuid), &checkin::TReportInfo::ReportGUID);
+    ASSERT_NE(downloaded, Catalogue.Reports().Reports().end());
+    const TDataSetList badgeData = LabelDataSets(Data, Config, BadgeForm);
+    const TPrepareResult spun = PrepareReport(LoadReport(Catalogue, *downloaded), badgeData);
+    EXPECT_EQ(spun.Outcome, TPrepareOutcome::Failed);
+    EXPECT_THAT(spun.ErrorText().toStdString(), testing::HasSubstr("steps"));
+
+    const TPrepareResult next = PrepareReport(LoadReport(Catalogue, Badge()), badgeData);
+    EXPECT_TRUE(next.Succeeded()) << next.ErrorText().toStdString();
+    EXPECT_GT(next.Pages.PageCount(), 0);
 }
 
 } // namespace
