@@ -52,15 +52,21 @@ bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReport
     }
 }
 
+QString StrippedFileName(const QString& name)
+{
+    QString stripped = StripReservedChars(name, true);
+    stripped.removeIf([](QChar c) { return c.unicode() < 32; });
+    // Leading dots would hide the file or name a folder above; trailing dots and blanks are not kept by every system.
+    while (stripped.startsWith('.') || stripped.startsWith(' '))
+        stripped.remove(0, 1);
+    while (stripped.endsWith('.') || stripped.endsWith(' '))
+        stripped.chop(1);
+    return stripped;
+}
+
 QString ReportFileName(const QString& reportName)
 {
-    QString name = StripReservedChars(reportName, true);
-    name.removeIf([](QChar c) { return c.unicode() < 32; });
-    // Leading dots would hide the file or name a folder above; trailing dots and blanks are not kept by every system.
-    while (name.startsWith('.') || name.startsWith(' '))
-        name.remove(0, 1);
-    while (name.endsWith('.') || name.endsWith(' '))
-        name.chop(1);
+    const QString name = StrippedFileName(reportName);
     return name.isEmpty() ? QStringLiteral("Harbane Report") : name;
 }
 

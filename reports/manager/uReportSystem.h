@@ -23,6 +23,8 @@ bool SaveDesignedReport(TReportCatalogue& catalogue, int reportID, const TReport
 /// A report's name as the name of a file: without the characters that a file name cannot hold, or that would lead
 /// to another folder, and "Harbane Report" when nothing is left.
 QString ReportFileName(const QString& reportName);
+/// The same, but empty when nothing is left.
+QString StrippedFileName(const QString& name);
 
 /// The statement of the reports folder's `name`_mysql or `name`_sqlite file, as the connection's back end needs.
 /// Throws EFileError.

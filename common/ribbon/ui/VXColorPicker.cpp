@@ -171,6 +171,7 @@ TColorPickerController::TColorPickerController(QMenu& popup, QMenu* schemes, QOb
             connect(item, &QAction::triggered, this, [this, index] { SelectScheme(index); });
         }
     }
+    // One array: the ends of two calls' arrays would bound nothing.
     const auto standard = StandardColors();
     FillGroup(*FStandard, {standard.begin(), standard.end()});
     SelectScheme(0);

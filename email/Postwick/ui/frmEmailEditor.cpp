@@ -272,6 +272,12 @@ QWidget* TFormHB8EmailEditor::BasicTextBlock()
     QAction* next = Command("actNextLevel", tr("Next Level"), "text-indent-left");
     for (QAction* toggle : {FBullets, FNumbering, FBold, FItalic, FUnderline, FLeft, FCenter, FRight})
         toggle->setCheckable(true);
+    // Their keys belong to the body: in the other boxes they are those boxes' own.
+    for (QAction* style : {FBold, FItalic, FUnderline}) {
+        removeAction(style);
+        style->setShortcutContext(Qt::WidgetShortcut);
+        FBody->addAction(style);
+    }
 
     OnSignal(FFontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
         QTextCharFormat format;
@@ -507,6 +513,10 @@ void TFormHB8EmailEditor::ShowAttributes()
     FBold->setChecked(format.fontWeight() >= QFont::Bold);
     FItalic->setChecked(format.fontItalic());
     FUnderline->setChecked(format.fontUnderline());
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        FColors->SetColor(format.foreground().color());
+    else
+        FColors->ChooseDefault();
     const Qt::Alignment alignment = FBody->alignment();
     FLeft->setChecked(alignment & Qt::AlignLeft);
     FCenter->setChecked(alignment & Qt::AlignHCenter);

@@ -7,11 +7,11 @@
 #include "common/system/VXCodePage.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXFiles.h"
-#include "common/text/VXStrings.h"
 #include "reports/engine/prepare/uReportScript.h"
 #include "reports/engine/template/uReportTemplate.h"
 #include "reports/manager/sharing/uReportsAPI.h"
 #include "reports/manager/uReportCatalogue.h"
+#include "reports/manager/uReportSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,13 +156,7 @@ void StorePicture(const TReportCatalogue& catalogue, const TReportPackage& packa
 
 QString SharedReportName(const QString& name)
 {
-    QString stripped = StripReservedChars(AnsiLine(name), true);
-    stripped.removeIf([](QChar c) { return c.unicode() < 32; });
-    while (stripped.startsWith('.') || stripped.startsWith(' '))
-        stripped.remove(0, 1);
-    while (stripped.endsWith('.') || stripped.endsWith(' '))
-        stripped.chop(1);
-    return stripped;
+    return StrippedFileName(AnsiLine(name));
 }
 
 QByteArray BuildReportPackage(const checkin::TReportInfo& report, const QByteArray& reportTemplate,
@@ -266,8 +260,9 @@ TReportPackage ReadReportPackage(const QByteArray& archiveBytes)
 
 bool WebReportExists(TVXData& data, const QString& guid)
 {
-    return data.QueryValue("select count(*) as cnt from csreportlist where reportguid = :preportguid",
-                           {{"preportguid", guid}})
+    // Older databases compare the column by letter case, and a GUID may come in either.
+    return data.QueryValue("select count(*) as cnt from csreportlist where upper(reportguid) = :preportguid",
+                           {{"preportguid", guid.toUpper()}})
                .toInt()
            > 0;
 }

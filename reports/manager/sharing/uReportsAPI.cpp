@@ -282,7 +282,12 @@ bool TReportsAPI::SubmitReportData(const QString& reportGuid, int category, cons
 void TReportsAPI::SetReportRating(const QString& reportGuid, const QString& userEmail, int rating)
 {
     if (IsSetUp())
-        SendUnanswered(SetRatingUrl(reportGuid, userEmail, std::clamp(rating, 0, 10)));
+        SendUnanswered(SetRatingUrl(reportGuid, userEmail, std::clamp(rating, 0, 10)),
+                       [this](const TReportsReply& reply) {
+                           emit RatingSaved(reply.Outcome == TReportsReply::TOutcome::Answered);
+                       });
+    else
+        emit RatingSaved(false);
 }
 
 void TReportsAPI::GetUserReportRating(const QString& reportGuid, const QString& userEmail)
@@ -339,12 +344,14 @@ void TReportsAPI::Send(TMethod method, const QByteArray& url, THandler handler)
     });
 }
 
-void TReportsAPI::SendUnanswered(const QByteArray& url)
+void TReportsAPI::SendUnanswered(const QByteArray& url, THandler handler)
 {
     QNetworkAccessManager* http = FUnanswered;
     QNetworkReply* reply = http->post(Request(url), QByteArray());
-    QObject::connect(reply, &QNetworkReply::finished, http, [http, reply] {
+    QObject::connect(reply, &QNetworkReply::finished, http, [http, reply, self = QPointer(this), handler] {
         reply->deleteLater();
+        if (self && handler)
+            handler(ReplyOf(*reply));
         if (http->property("orphaned").toBool() && http->findChildren<QNetworkReply*>().size() <= 1)
             http->deleteLater();
     });

@@ -84,7 +84,7 @@ public:
     /// ReportSubmitted. False when nothing was sent.
     bool SubmitReportData(const QString& reportGuid, int category, const QString& reportName, const QString& reportDesc,
                           const QString& keywords);
-    /// `rating` is in half stars, 0 to 10.
+    /// `rating` is in half stars, 0 to 10. Whether it was stored comes with RatingSaved, while this object lives.
     void SetReportRating(const QString& reportGuid, const QString& userEmail, int rating);
     /// The answer arrives with ReportRatingData: the rating, or -1 when there is none to show.
     void GetUserReportRating(const QString& reportGuid, const QString& userEmail);
@@ -102,6 +102,7 @@ signals:
     void ReportData(int search, const TReportsReply& reply);
     void ReportRatingData(int rating);
     void ReportSubmitted(const TReportsReply& reply);
+    void RatingSaved(bool saved);
 
 private:
     enum class TMethod { Get, Post };
@@ -109,7 +110,7 @@ private:
 
     QNetworkRequest Request(const QByteArray& url) const;
     void Send(TMethod method, const QByteArray& url, THandler handler);
-    void SendUnanswered(const QByteArray& url);
+    void SendUnanswered(const QByteArray& url, THandler handler = {});
 
     QString FBaseUrl;
     QString FUserKey;

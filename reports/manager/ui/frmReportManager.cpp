@@ -18,6 +18,7 @@
 #include "reports/manager/ui/frmReportInfo.h"
 #include "reports/manager/ui/frmReportTypeKey.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
+#include "reports/manager/ui/uSharedReportCommands.h"
 #include "reports/writer/uReportWriterHelp.h"
 #include "reports/writer/ui/frmReportWriter.h"
 
@@ -89,9 +90,6 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     FEdit->setMenu(editMenu);
     FEdit->setPopupMode(QToolButton::InstantPopup);
 
-    // Shared reports come with the shared-report service.
-    for (QToolButton* waiting : {FBrowse, FShare, FRate})
-        waiting->setEnabled(false);
     // Sample pictures are made by those who write the reports.
     FThumb->setVisible(CheckDeveloperToken());
 
@@ -127,6 +125,17 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     });
     OnClick(FDelete, [this] { DeleteReport(); });
     OnClick(FKey, [this] { ShowReportKey(); });
+    OnClick(FShare, [this] { ShareReport(); });
+    OnClick(FBrowse, [this] {
+        BrowseSharedReports(FLoader, FCurrentCategoryID, this);
+        ReloadChildForm();
+    });
+    OnClick(FRate, [this] {
+        if (!Allowed(FLoader.Rights.CheckIn().bRateReports))
+            return;
+        if (const TReportInfo* report = SelectedReport())
+            RateSelectedReport(FLoader, *report, this);
+    });
 }
 
 TFormReportManager::~TFormReportManager() = default;

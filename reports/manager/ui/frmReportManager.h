@@ -58,6 +58,8 @@ private:
     /// Opens the report writer on the report, when the user may change it; the writer saves into the catalogue.
     void DesignReport(int reportID);
     void EditReportInfo();
+    /// Publishes the selected report with an anonymised picture, after asking.
+    void ShareReport();
     void DeleteReport();
     void ShowReportKey();
 

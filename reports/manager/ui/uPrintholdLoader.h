@@ -6,6 +6,7 @@
 #include "common/ui/controls/VXPopHint.h"
 #include "common/ui/dialogs/VXWait.h"
 #include "common/ui/theme/VXThemeStyle.h"
+#include "reports/manager/sharing/uReportsAPI.h"
 #include "reports/manager/uReportCatalogue.h"
 #include "reports/manager/uReportRights.h"
 
@@ -33,6 +34,8 @@ struct TPrintholdLoader
     TVXData Data;
     TReportCatalogue Catalogue;
     TReportRights Rights;
+    /// The shared-report service, for the windows of this call.
+    std::unique_ptr<TReportsAPI> ReportsAPI = TReportsAPI::FromInstallation();
     TWaitSystem WaitSystem;
     TVXPopHintSystem PopHints;
     /// The windows take the theme of the Check-In station that opened them, and leave the host's alone.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/writer/editors/uExpressionSources.h"
+#include "reports/writer/trees/uDataTreeSources.h"
 #include "reports/writer/uDesignDocument.h"
 #include "reports/writer/uDesignerSettings.h"
 
@@ -8,14 +8,23 @@
 
 namespace harbane::reports {
 
+/// Which pages of the data tree an expression editor offers, and what it says: "Insert Data Fields" offers the fields
+/// alone. Empty texts keep the editor's own.
+struct TExpressionEditorSetup
+{
+    QString Caption;
+    QString Label;
+    TDataTreePages Pages = AllDataTreePages;
+};
+
 /// What the editors of objects and the writer's dialogs take from the window that opens them.
 struct TEditorContext
 {
     TDesignDocument& Document;
     /// The data sets that the program attaches, whose fields the editors offer.
     TDataSetList DataSets;
-    /// The church's own caption of a field, or an empty text.
-    std::function<QString(const QString& dataSet, const QString& field)> FieldCaption;
+    /// What the editors' data trees show; without data sets of its own, the ones above.
+    TDataTreeSources Trees;
     /// Where the editors keep their size and place; empty keeps nothing.
     QString FormSizeFile;
     /// Lengths are shown and typed in these.

@@ -14,6 +14,7 @@
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/script/ui/frmFindReplace.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"

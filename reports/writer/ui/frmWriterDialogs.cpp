@@ -10,7 +10,6 @@
 #include "reports/writer/editors/ui/frmDesignerOptions.h"
 #include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/editors/ui/frmVariableEditor.h"
-#include "reports/writer/trees/uDataTreeSources.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
 #include "reports/writer/uDesignCommands.h"
@@ -25,7 +24,7 @@ TEditorContext TReportWriterWindow::EditorContext()
     return {
         .Document = *FDocument,
         .DataSets = FHost.DataSets ? FHost.DataSets() : TDataSetList(),
-        .FieldCaption = FieldCaptions(FTrees->DataTree().Sources()),
+        .Trees = FTrees->DataTree().Sources(),
         .FormSizeFile = FHost.FormSizeFile,
         .Units = FUnits,
         .MemoFont = QFont(FSettings.MemoFontName, FSettings.MemoFontSize),

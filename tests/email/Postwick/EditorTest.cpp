@@ -184,6 +184,13 @@ TEST_F(Editor, RibbonCommandsFormatTheSelection)
     EXPECT_EQ(body.toPlainText(), "Welcome");
     QTest::keyClick(&body, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(body.toPlainText(), "welcome");
+
+    auto& subject = Find<QLineEdit>(editor, "edSubject");
+    subject.setFocus();
+    const QAction* bold = editor.findChild<QAction*>("actBold");
+    const bool wasBold = bold->isChecked();
+    QTest::keyClick(&subject, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(bold->isChecked(), wasBold) << "Ctrl+B belongs to the body";
 }
 
 TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
@@ -201,6 +208,30 @@ TEST_F(Editor, RibbonShowsEveryCommandAt1024WithTheTheme)
     const auto* more = editor.findChild<QWidget*>("RibbonOn");
     ASSERT_TRUE(more);
     EXPECT_FALSE(more->isVisible());
+}
+
+TEST_F(Editor, BodyKeysMoveParagraphsChangeLevelsAndUndo)
+{
+    TFormHB8EmailEditor editor(Loader);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto& body = Find<QTextEdit>(editor, "edBody");
+    body.setFocus();
+    body.setPlainText("one\ntwo");
+    body.moveCursor(QTextCursor::End);
+    const auto shiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+
+    QTest::keyClick(&body, Qt::Key_Up, shiftAlt);
+    EXPECT_EQ(body.toPlainText(), "two\none");
+    QTest::keyClick(&body, Qt::Key_Right, shiftAlt);
+    EXPECT_EQ(LeftIndentTwips(body.textCursor()), IndentStepTwips);
+    QTest::keyClick(&body, Qt::Key_Left, shiftAlt);
+    EXPECT_EQ(LeftIndentTwips(body.textCursor()), 0);
+    QTest::keyClick(&body, Qt::Key_Down, shiftAlt);
+    EXPECT_EQ(body.toPlainText(), "one\ntwo");
+    QTest::keyClick(&body, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(body.toPlainText(), "two\none");
 }
 
 TEST_F(Editor, NestedBulletsStillShowAsBullets)
@@ -280,6 +311,13 @@ TEST_F(Editor, SignatureAndFontColourReachTheMessage)
     Click(editor, "actFontColor");
     Click(editor, "actSignature");
     EXPECT_EQ(body.toPlainText(), "Welcome\nPastor Jim\nGrace Church");
+
+    // The colour button shows the colour where the cursor stands.
+    body.moveCursor(QTextCursor::Start);
+    body.moveCursor(QTextCursor::Right);
+    EXPECT_EQ(colors->Color(), QColor(0xC0, 0x00, 0x00));
+    body.moveCursor(QTextCursor::End);
+    EXPECT_FALSE(colors->Color().isValid());
 
     ASSERT_TRUE(editor.DoSend());
     const QStringList texts = Server.Messages().value(0)["texts"].toStringList();

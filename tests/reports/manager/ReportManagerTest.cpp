@@ -1,11 +1,16 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/bindings/VXLibrary.h"
+#include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
+#include "common/system/VXFiles.h"
 #include "common/ui/controls/VXImage.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestProcess.h"
+#include "tests/support/TestReportsService.h"
+#include "tests/support/TestStorageServer.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QLabel>
@@ -334,6 +339,62 @@ TEST(ReportLibrary, FailedConnectionEndsTheCallAndTheLibraryOpensAgain)
         user.Answers("Cannot connect to the database.", "OK");
         show(nullptr, u"ann", u"47");
     }
+}
+
+TEST_P(ReportManager, SharedReportCommandsSayWhatStopsThem)
+{
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        User.Answers("Shared reports are not set up for this installation.", "OK");
+        Click(manager, "btnReportTemplates");
+        SelectReport(manager, "Name Badge 4x2 Style 1");
+        User.Answers("does not allow this action", "OK"); // rating needs its own right
+        Click(manager, "btnRateReport");
+        User.Answers("does not allow this action", "OK"); // and so does sharing
+        Click(manager, "btnShareReport");
+    });
+}
+
+TEST_P(ReportManager, SharedBadgeReachesTheStorageWithItsTemplateAndTheService)
+{
+    UsePrivateProgramFolder();
+    const TStorageServer storage;
+    storage.Install("shared-reports");
+    TStorageService bucket(storage.Endpoint());
+    bucket.AccessKeyID = bucket.SecretAccessKeyID = TStorageServer::AccessKey;
+    bucket.CreateBucket("shared-reports");
+    TReportsService service;
+    service.Install();
+    AddUser("dee000001", "11111");
+
+    AsUser("dee000001", [&](TFormReportManager& manager) {
+        SelectReport(manager, "Name Badge 4x2 Style 1");
+        User.Answers("Are you sure you want to share the selected report", "Yes");
+        User.AtNextWindow([](QWidget& details) {
+            Type(details, "reportKeywords", "badge, allergies");
+            Click(details, "OK");
+        });
+        User.Answers("The selected report has been shared successfully.", "OK");
+        Click(manager, "btnShareReport");
+    });
+
+    ASSERT_EQ(service.Reports.size(), 1);
+    const auto& shared = service.Reports[0];
+    EXPECT_EQ(shared.ReportName, "Name Badge 4x2 Style 1");
+    EXPECT_EQ(shared.Keywords, "badge, allergies");
+    const QString package = TestFolder() + shared.ReportGUID + ".hb8rpt";
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    bucket.DownloadObject("shared-reports", shared.ReportGUID + ".hb8rpt", file);
+    file.close();
+    EXPECT_EQ(QString(ToolOutput("unzip", {"-Z1", package})).split('\n', Qt::SkipEmptyParts),
+              QStringList({"HB8ReportData.ini", "hb8rpt_Name Badge 4x2 Style 1.fr3", shared.ReportGUID + ".png"}));
+    checkin::TAppConfiguration config;
+    EXPECT_EQ(ToolOutput("unzip", {"-p", package, "hb8rpt_Name Badge 4x2 Style 1.fr3"}),
+              ReadFileBytes(config.ReportsFilePath + "NameBadge4x2Style1.fr3"));
+    EXPECT_TRUE(bucket.CheckObject("shared-reports", shared.ReportGUID + ".png"));
+    const QString picture =
+        WriteTestFile("shared.png", ToolOutput("unzip", {"-p", package, shared.ReportGUID + ".png"}));
+    EXPECT_EQ(RunTool("zbarimg", {"-q", picture}).ExitCode, 4) << "no code of the church can be read from it";
 }
 
 } // namespace

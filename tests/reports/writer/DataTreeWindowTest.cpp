@@ -1,5 +1,9 @@
 #include "common/system/VXFolders.h"
 #include "reports/engine/data/uTableDataSet.h"
+#include "reports/engine/pages/uPageItems.h"
+#include "reports/engine/template/uTextViews.h"
+#include "reports/writer/script/ui/frmScriptArea.h"
+#include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmReportTree.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -18,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -350,6 +355,69 @@ TEST(ReportWriterWindow, TheViewSwitchesShowTheDataTreesTabsAndTheTrees)
     EXPECT_FALSE(Find<QWidget>(window, "splitterTrees").isVisible()) << "nothing left to show";
     window.Commands()["DataTreeTBCmd"]->trigger();
     EXPECT_TRUE(window.DataTree().isVisible());
+}
+
+} // namespace
+} // namespace harbane::reports::test
+
+namespace harbane::reports::test {
+namespace {
+
+TEST(ReportWriterWindow, ASnippetDraggedIntoTheScriptRunsStopsAtABreakpointAndShowsAWatchedValue)
+{
+    TReportTemplate report = DesignFixture();
+    dynamic_cast<TTextView&>(*report.Find(u"Field")).Text = "Plain";
+    std::vector<TPreparedPages> shown;
+    TReportWriterWindow window(std::move(report),
+                               {.ShowPages = [&](TPreparedPages pages) { shown.push_back(std::move(pages)); },
+                                .ProgramFolder = ProgramFolder()});
+    window.show();
+    window.Commands()["ScriptSnippetsCmd"]->trigger();
+    window.DataTree().SetActivePage(TDataTreePage::Snippets);
+    auto& snippets = Find<QTreeWidget>(window, "CodeSnippetsTree");
+    snippets.setCurrentItem(ItemWithText(snippets, "Allergies in capitals"));
+    std::unique_ptr<QMimeData> dragged(snippets.model()->mimeData({snippets.currentIndex()}));
+    ASSERT_TRUE(dragged);
+
+    Trigger(window, "Show Script");
+    TScriptEditor& editor = window.ScriptArea().Editor();
+    editor.setPlainText("\nbegin\n  Heading.Text := AllergyLine('peanuts');\nend.");
+    QWidget& viewport = *editor.viewport();
+    const QPoint top = editor.cursorRect(QTextCursor(editor.document()->firstBlock())).center();
+    QDragEnterEvent enter(top, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &enter);
+    QDragMoveEvent move(top, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &move);
+    QDropEvent drop(top, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&viewport, &drop);
+    ASSERT_THAT(editor.toPlainText().toStdString(), testing::HasSubstr("function AllergyLine"));
+
+    const int line = editor.document()->find("Result := Trim(VarToStr(Allergies));").blockNumber() + 1;
+    ASSERT_GT(line, 0);
+    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(line - 1)));
+    Trigger(window, "Set BreakPoint");
+    window.ScriptArea().SetWatches({"Allergies"});
+    std::vector<int> lines;
+    QStringList values;
+    QObject::connect(&window.ScriptArea().Session(), &TScriptSession::StateChanged, &window, [&] {
+        if (const auto at = window.ScriptArea().Session().PausedAt())
+            QTimer::singleShot(0, &window, [&, at = at->Line] {
+                lines.push_back(at);
+                values.append(Find<QTreeWidget>(window, "WatchList").topLevelItem(0)->text(1));
+                Trigger(window, lines.size() == 1 ? "Step Thru Script" : "Run Script");
+            });
+    });
+    Trigger(window, "Run Script");
+
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], line);
+    EXPECT_EQ(lines[1], line + 1) << "one step";
+    EXPECT_EQ(values[0], "'peanuts'");
+    ASSERT_EQ(shown.size(), 1U);
+    bool found = false;
+    for (const TTextItem* text : shown.front().Pages.front().All<TTextItem>())
+        found = found || text->Text == "ALLERGIES: PEANUTS";
+    EXPECT_TRUE(found) << "the snippet ran";
 }
 
 } // namespace

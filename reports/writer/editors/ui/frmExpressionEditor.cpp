@@ -2,8 +2,8 @@
 
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
-#include "reports/writer/editors/ui/frmExpressionSources.h"
 #include "reports/writer/editors/ui/uEditorButtons.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -16,7 +16,7 @@ namespace harbane::reports {
 TExpressionEditorForm::TExpressionEditorForm(TEditorContext& context, const QString& text,
                                              const TExpressionEditorSetup& setup, QWidget* owner)
     : TVXForm(owner),
-      FSources(new TExpressionSources(context, setup.Pages)),
+      FSources(EditorDataTree(context, setup.Pages)),
       FExpression(Named<QPlainTextEdit>(QStringLiteral("Expression")))
 {
     setWindowTitle(setup.Caption.isEmpty() ? tr("Expression Editor") : setup.Caption);
@@ -44,7 +44,10 @@ TExpressionEditorForm::TExpressionEditorForm(TEditorContext& context, const QStr
     QDialogButtonBox* buttons = OkCancelButtons(*this);
     SetContent(Column{Grow(splitter), buttons}.Margins(8));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(FSources, &TExpressionSources::Chosen, this, &TExpressionEditorForm::Insert);
+    connect(FSources, &TDataTreeForm::DoubleClicked, this, [this] {
+        if (const QString text = FSources->GetFieldName(); !text.isEmpty())
+            Insert(text);
+    });
     // Enter ends the expression, which is one line however long.
     SetKeyPreview([this](const QKeyEvent& key) {
         if (focusWidget() != FExpression || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
@@ -74,6 +77,21 @@ void TExpressionEditorForm::Insert(const QString& text)
 QString TExpressionEditorForm::Text() const
 {
     return FExpression->toPlainText();
+}
+
+TDataTreeForm* EditorDataTree(TEditorContext& context, const TDataTreePages& pages)
+{
+    TDataTreeSources sources = context.Trees;
+    if (!sources.DataSets)
+        sources.DataSets = [dataSets = context.DataSets] { return dataSets; };
+    auto* tree = new TDataTreeForm(std::move(sources), pages);
+    // Whether a field is dropped with its caption matters on a page, not in an expression.
+    for (const char* box : {"InsFieldCB", "InsCaptionCB"})
+        if (auto* shown = tree->findChild<QWidget*>(QString::fromLatin1(box)))
+            shown->hide();
+    tree->SetReport(&context.Document.Report());
+    tree->UpdateItems();
+    return tree;
 }
 
 std::optional<QString> EditExpression(TEditorContext& context, const QString& text, const TExpressionEditorSetup& setup,

@@ -227,9 +227,11 @@ void TMemoEditorForm::KeepHighlight()
 
 void TMemoEditorForm::InsertDataFields()
 {
-    const auto result = EditExpression(
-        FContext, FEdit->toPlainText(),
-        {.Caption = tr("Insert Data Fields"), .Label = tr("Inserted Fields"), .Pages = {true, false, false}}, this);
+    const auto result = EditExpression(FContext, FEdit->toPlainText(),
+                                       {.Caption = tr("Insert Data Fields"),
+                                        .Label = tr("Inserted Fields"),
+                                        .Pages = {true, false, false, false, false}},
+                                       this);
     const auto text = InsertedDataFields(FEdit->toPlainText(), result.value_or(QString()), FText.Delimiters);
     if (text)
         FEdit->setPlainText(*text);
@@ -238,7 +240,8 @@ void TMemoEditorForm::InsertDataFields()
 void TMemoEditorForm::InsertExpression()
 {
     const auto result = EditExpression(
-        FContext, {}, {.Caption = tr("Build Expression"), .Label = tr("Expression"), .Pages = {true, true, true}},
+        FContext, {},
+        {.Caption = tr("Build Expression"), .Label = tr("Expression"), .Pages = {true, true, true, false, false}},
         this);
     if (const QString inserted = ExpressionToInsert(result.value_or(QString()), FText.Delimiters); !inserted.isEmpty())
         FEdit->insertPlainText(inserted);

@@ -7,8 +7,9 @@
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/writer/dialogs/ui/frmLineList.h"
 #include "reports/writer/editors/uPropertyEdits.h"
-#include "reports/writer/editors/ui/frmExpressionSources.h"
+#include "reports/writer/editors/ui/frmExpressionEditor.h"
 #include "reports/writer/editors/ui/uEditorButtons.h"
+#include "reports/writer/trees/ui/frmDataTree.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -28,7 +29,7 @@ constexpr int VariableRole = Qt::UserRole + 1;
 const QString SplitSection = QStringLiteral("VariableEditorForm");
 
 /// Where the fields were scrolled to when the editor last closed, in this run of the program.
-TExpressionSources::TPosition LastSourcesPosition;
+QPoint LastSourcesPosition;
 
 } // namespace
 
@@ -38,7 +39,7 @@ TVariableEditorForm::TVariableEditorForm(TEditorContext& context, QWidget* owner
       FList(context.Document.Report().Variables),
       FTree(Named<QTreeWidget>(QStringLiteral("Variables"))),
       FValue(Named<QPlainTextEdit>(QStringLiteral("Value"))),
-      FSources(new TExpressionSources(context, {true, true, true}))
+      FSources(EditorDataTree(context, AllDataTreePages))
 {
     setWindowTitle(tr("Edit Variables"));
     SetDefaultSize({720, 480});
@@ -93,9 +94,11 @@ TVariableEditorForm::TVariableEditorForm(TEditorContext& context, QWidget* owner
         if (!FFilling)
             RunAction(this, [this, item] { Renamed(item); });
     });
-    connect(FSources, &TExpressionSources::Chosen, this, [this](const QString& text) {
-        FValue->insertPlainText(text);
-        FValue->setFocus();
+    connect(FSources, &TDataTreeForm::DoubleClicked, this, [this] {
+        if (const QString text = FSources->GetFieldName(); !text.isEmpty()) {
+            FValue->insertPlainText(text);
+            FValue->setFocus();
+        }
     });
     SetKeyPreview([this](const QKeyEvent& key) {
         // While a name is edited in place, its own box has the focus.
@@ -129,11 +132,11 @@ TVariableEditorForm::TVariableEditorForm(TEditorContext& context, QWidget* owner
         const int width = FSplitter->width();
         const int sources = treeWidth > 0 ? treeWidth : 400;
         FSplitter->setSizes({std::max(width - sources, 120), sources});
-        FSources->SetPosition(LastSourcesPosition);
+        FSources->SetLastPosition(LastSourcesPosition);
         FTree->setFocus();
     });
     connect(this, &QDialog::finished, this, [this] {
-        LastSourcesPosition = FSources->Position();
+        LastSourcesPosition = FSources->GetLastPosition();
         if (FContext.FormSizeFile.isEmpty())
             return;
         RunAction(this, [this] {

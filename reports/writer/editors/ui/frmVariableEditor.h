@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace harbane::reports {
 
-class TExpressionSources;
+class TDataTreeForm;
 
 /// Edits the report's variables, grouped in categories, and the expression of each. The changes stay in a copy
 /// until OK gives it to the report as one step.
@@ -47,7 +47,7 @@ private:
     TVariableList FList;
     QTreeWidget* FTree;
     QPlainTextEdit* FValue;
-    TExpressionSources* FSources;
+    TDataTreeForm* FSources;
     QSplitter* FSplitter = nullptr;
     QSplitter* FValueSplitter = nullptr;
     QAction* FNewVariable = nullptr;

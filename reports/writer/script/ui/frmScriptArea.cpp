@@ -9,6 +9,7 @@
 #include "reports/writer/script/ui/frmEvaluate.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/uDesignDocument.h"
+#include "reports/writer/ui/uPaneButtons.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -121,16 +122,8 @@ QWidget* TScriptArea::MakeWatches()
             UpdateWatches();
     });
 
-    const auto button = [](const QString& name, const QString& icon, const QString& text) {
-        auto* made = Named<QToolButton>(name);
-        made->setIcon(Icon(icon));
-        made->setText(text);
-        made->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        made->setAutoRaise(true);
-        return made;
-    };
-    auto* add = button("AddWatch", "plus-lg", tr("Add Watch"));
-    auto* remove = button("DeleteWatch", "trash", tr("Delete Watch"));
+    auto* add = PaneButton("AddWatch", "plus-lg", tr("Add Watch"));
+    auto* remove = PaneButton("DeleteWatch", "trash", tr("Delete Watch"));
     OnClick(add, [this] { AddWatch(); });
     OnClick(remove, [this] { DeleteWatch(); });
     auto* deleteKey = new QAction(FWatches);

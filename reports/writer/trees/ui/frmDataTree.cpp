@@ -4,6 +4,7 @@
 #include "common/ui/VXIcons.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "reports/writer/snippets/ui/frmAddEditCodeSnippet.h"
+#include "reports/writer/ui/uPaneButtons.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -278,17 +279,9 @@ QWidget* TDataTreeForm::MakeSnippetsPage()
 {
     FCodeSnippetsTree = MakeTree("CodeSnippetsTree");
     FCodeSnippetsTree->setAccessibleName(tr("Script Snippets"));
-    const auto button = [](const QString& name, const QString& icon, const QString& text) {
-        auto* made = Named<QToolButton>(name);
-        made->setIcon(Icon(icon));
-        made->setText(text);
-        made->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        made->setAutoRaise(true);
-        return made;
-    };
-    auto* add = button("btnAddCodeSnip", "plus-lg", tr("Add"));
-    auto* edit = button("btnEditCodeSnip", "pencil", tr("Edit"));
-    auto* remove = button("btnDelCodeSnip", "trash", tr("Delete"));
+    auto* add = PaneButton("btnAddCodeSnip", "plus-lg", tr("Add"));
+    auto* edit = PaneButton("btnEditCodeSnip", "pencil", tr("Edit"));
+    auto* remove = PaneButton("btnDelCodeSnip", "trash", tr("Delete"));
     OnClick(add, [this] { AddSnippet(); });
     OnClick(edit, [this] { EditSnippet(); });
     OnClick(remove, [this] { DeleteSnippet(); });

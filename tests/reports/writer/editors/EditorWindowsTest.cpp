@@ -47,6 +47,16 @@ void Press(const QWidget& window, const QString& caption)
     throw std::runtime_error("no enabled command " + caption.toStdString());
 }
 
+/// The pages that the data tree of an editor shows.
+int VisiblePages(const QWidget& editor)
+{
+    const auto& pages = Find<QTabWidget>(editor, "DataTreePages");
+    int visible = 0;
+    for (int index = 0; index < pages.count(); ++index)
+        visible += pages.isTabVisible(index) ? 1 : 0;
+    return visible;
+}
+
 TEST(DesignerOptionsWindow, ABadGapKeepsTheDialogOpenWithNothingApplied)
 {
     TDesignerSettings settings;
@@ -137,13 +147,13 @@ TEST(MemoEditorWindow, InsertDataFieldsConvertsTheNewFieldAndLeavesTheUsersCompa
     TUser user;
     user.AtNextWindow([](QWidget& editor) {
         EXPECT_EQ(editor.windowTitle(), "Insert Data Fields");
-        EXPECT_EQ(Find<QTabWidget>(editor, "ExpressionSources").count(), 1) << "the fields alone";
+        EXPECT_EQ(VisiblePages(editor), 1) << "the fields alone";
         Click(editor, "OK");
     });
     form.InsertDataFields();
     user.AtNextWindow([](QWidget& editor) {
         EXPECT_EQ(editor.windowTitle(), "Expression Editor") << "the caption does not linger";
-        EXPECT_EQ(Find<QTabWidget>(editor, "ExpressionSources").count(), 3);
+        EXPECT_EQ(VisiblePages(editor), 5);
         Click(editor, "Cancel");
     });
     EXPECT_EQ(EditExpression(context, "x", {}, &form), std::nullopt);
