@@ -161,6 +161,13 @@ void TTOLMDBAPIClient::Request(TRequestTypes type, const QString& endpoint)
         ProcessAPIResponse();
 }
 
+void TTOLMDBAPIClient::ReadReply(TRequestTypes type, const QString& reply)
+{
+    FRequestType = type;
+    FReplyText = reply;
+    ProcessAPIResponse();
+}
+
 QString TTOLMDBAPIClient::Address(const QString& endpoint) const
 {
     QString host = (ApiUrl.isEmpty() ? InstallationSetting("CLOUD", "API_URL") : ApiUrl).trimmed();

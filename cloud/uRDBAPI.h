@@ -76,6 +76,8 @@ public:
     int ErrorCode() const { return FErrorCode; }
     const QString& ErrorMessage() const { return FErrorMessage; }
     const QString& ReplyText() const { return FReplyText; }
+    /// Takes in a reply to a request of that type as if the service had just sent it.
+    void ReadReply(TRequestTypes type, const QString& reply);
 
     TAppType AppType = TAppType::appHB7;
     QString AppTypeStr;

@@ -30,6 +30,12 @@ if(HARBANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The code is instrumented for libFuzzer; only the fuzz targets themselves link its main.
+if(HARBANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

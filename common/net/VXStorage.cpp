@@ -24,8 +24,14 @@ namespace {
 
 constexpr int NoProgressLimit = 30'000;
 
-/// The children of every `element` of the document, by their local names, in the order of the elements.
-QList<QHash<QString, QString>> ReadElements(const QByteArray& xml, const QString& element)
+QUrl SettingUrl(const QString& setting)
+{
+    return QUrl::fromUserInput(setting.contains("://") ? setting : "https://" + setting);
+}
+
+} // namespace
+
+QList<QHash<QString, QString>> ReadStorageElements(const QByteArray& xml, const QString& element)
 {
     QList<QHash<QString, QString>> rows;
     QXmlStreamReader reader(xml);
@@ -56,13 +62,6 @@ QList<QHash<QString, QString>> ReadElements(const QByteArray& xml, const QString
     return rows;
 }
 
-QUrl SettingUrl(const QString& setting)
-{
-    return QUrl::fromUserInput(setting.contains("://") ? setting : "https://" + setting);
-}
-
-} // namespace
-
 TStorageService::TStorageService(QUrl endpoint, const QString& keyFileName) : FEndpoint(std::move(endpoint))
 {
     const QString keyFile = DocumentsFolder() + keyFileName;
@@ -75,7 +74,7 @@ TStorageService::TStorageService(QUrl endpoint, const QString& keyFileName) : FE
 QList<TBucketInfo> TStorageService::ListBuckets()
 {
     QList<TBucketInfo> buckets;
-    for (const auto& row : ReadElements(Checked("GET", {}), "Bucket"))
+    for (const auto& row : ReadStorageElements(Checked("GET", {}), "Bucket"))
         buckets += TBucketInfo{row.value("Name"), row.value("CreationDate")};
     return buckets;
 }
@@ -96,7 +95,7 @@ void TStorageService::DeleteBucket(const QString& bucketName)
 QList<TObjectInfo> TStorageService::BucketContent(const QString& bucketName)
 {
     QList<TObjectInfo> objects;
-    for (const auto& row : ReadElements(Checked("GET", bucketName), "Contents")) {
+    for (const auto& row : ReadStorageElements(Checked("GET", bucketName), "Contents")) {
         objects += TObjectInfo{.Key = row.value("Key"),
                                .Size = row.value("Size").toLongLong(),
                                .LastModified = row.value("LastModified"),
@@ -222,7 +221,7 @@ QByteArray TStorageService::Checked(const QByteArray& method, const QString& buc
 {
     TAnswer answer = Send(method, bucketName, name);
     if (answer.Status >= 300) {
-        const auto reason = ReadElements(answer.Body, "Error").value(0).value("Code");
+        const auto reason = ReadStorageElements(answer.Body, "Error").value(0).value("Code");
         throw EStorageError(
             QObject::tr("The storage refused the request (HTTP %1 %2).").arg(answer.Status).arg(reason).trimmed());
     }

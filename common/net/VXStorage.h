@@ -3,6 +3,7 @@
 #include "common/net/VXHTTP.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -35,6 +36,10 @@ class EStorageError : public EError
 public:
     using EError::EError;
 };
+
+/// The children of every `element` of a listing or an error reply, by their local names, in the order of the
+/// elements. Throws EStorageError for a reply that is no well-formed XML.
+QList<QHash<QString, QString>> ReadStorageElements(const QByteArray& xml, const QString& element);
 
 /// The REST interface of the object storage in which shared reports and their pictures lie, with requests signed by
 /// an HMAC-SHA1 of the method, the content type, the date and the resource (signature version 2).

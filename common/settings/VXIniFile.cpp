@@ -8,6 +8,7 @@
 #include "common/text/VXStrings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -41,6 +42,16 @@ QStringList InFileOrder(CSimpleIniA::TNamesDepend entries)
     for (const CSimpleIniA::Entry& entry : entries)
         names += entry.pItem;
     return names;
+}
+
+/// The reader ends a line at any of CR, LF and CRLF. A heading that lacks its closing bracket would take the lines
+/// below it into the section's name, and their keys would be lost; it ends with its line instead.
+QString CloseSectionHeadings(QString text)
+{
+    static const QRegularExpression unclosed(QStringLiteral(R"(^([ \t]*\[[^\]\n]*)$)"),
+                                             QRegularExpression::MultilineOption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.replace(unclosed, QStringLiteral("\\1]"));
 }
 
 bool IsAscii(const QByteArray& bytes)
@@ -99,7 +110,7 @@ void TIniFile::Load(const QByteArray& bytes)
 {
     FContent->HadByteOrderMark = bytes.startsWith(Utf8ByteOrderMark);
     FContent->WasUtf8 = bytes.isValidUtf8() && !IsAscii(bytes);
-    FContent->Entries.LoadData(DecodeTextFile(bytes).remove(QChar::Null).toStdString());
+    FContent->Entries.LoadData(CloseSectionHeadings(DecodeTextFile(bytes).remove(QChar::Null)).toStdString());
 }
 
 QByteArray TIniFile::Save() const

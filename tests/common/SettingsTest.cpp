@@ -42,6 +42,18 @@ TEST(IniFiles, EveryValueReadsBackExactly)
     EXPECT_TRUE(IsPrivate(file));
 }
 
+TEST(IniFiles, SectionHeadingWithoutItsBracketEndsWithItsLine)
+{
+    for (const QByteArray& ending : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        const TIniFile file = TIniFile::FromBytes(
+            QByteArray("[STATION" + ending + "NAME=Front desk" + ending + "[PRINTING]" + ending + "COPIES=2" + ending));
+        EXPECT_EQ(file.Sections(), (QStringList{"STATION", "PRINTING"}));
+        EXPECT_EQ(file.ReadString("STATION", "NAME"), "Front desk");
+        EXPECT_EQ(file.ReadInteger("PRINTING", "COPIES"), 2);
+        EXPECT_EQ(TIniFile::FromBytes(file.ToBytes()).ReadString("STATION", "NAME"), "Front desk");
+    }
+}
+
 TEST(IniFiles, WritingKeepsWhatOtherProgramsStoredInTheirCodePage)
 {
     const QString file = WriteTestFile("shared.ini", "; theirs\r\n[Other]\r\nName=Ren\xE9\r\nPath=C:\\a,b\r\n");

@@ -46,6 +46,20 @@ TEST(TemplateRecord, KeepsTheBestMinutiaeWhenThereAreTooMany)
     EXPECT_EQ(read->Minutiae.front(), finger.Minutiae[299]);
 }
 
+TEST(TemplateRecord, KeepsThePointsOfAnImageTooLargeForTheRecordInsideIt)
+{
+    const TFingerTemplate finger{
+        .Width = 20'000, .Height = 70'000, .Minutiae = {{.X = 19'999, .Y = 16'383, .Kind = TMinutiaKind::RidgeEnding}}};
+    const std::optional<TFingerTemplate> read = ReadTemplateRecord(WriteTemplateRecord(finger));
+
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Width, 16'383);
+    EXPECT_EQ(read->Height, 16'383);
+    ASSERT_EQ(read->Minutiae.size(), 1U);
+    EXPECT_EQ(read->Minutiae[0].X, 16'382);
+    EXPECT_EQ(read->Minutiae[0].Y, 16'382);
+}
+
 TEST(TemplateRecord, RefusesEveryRecordWhoseLengthsOrValuesDisagree)
 {
     const QByteArray good = WriteTemplateRecord(TMadeUpFinger(6).Template(20));

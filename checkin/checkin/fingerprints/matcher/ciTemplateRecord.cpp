@@ -122,6 +122,9 @@ std::optional<TMinutia> ReadMinutia(TRecordReader& reader, const TFingerTemplate
 QByteArray WriteTemplateRecord(const TFingerTemplate& finger)
 {
     const std::vector<TMinutia> minutiae = BestMinutiae(finger);
+    // A record cannot hold a larger image; the points stay inside what it can hold, or it would not read back.
+    const int width = Clamp(finger.Width, CoordinateLimit);
+    const int height = Clamp(finger.Height, CoordinateLimit);
     const int length = HeaderSize + ViewHeaderSize + MinutiaSize * int(minutiae.size()) + ExtendedLengthSize;
 
     QByteArray bytes;
@@ -133,8 +136,8 @@ QByteArray WriteTemplateRecord(const TFingerTemplate& finger)
     out.Word(ProductOwner);
     out.Word(0); // product type
     out.Word(0); // compliance and equipment
-    out.Word(Clamp(finger.Width, CoordinateLimit));
-    out.Word(Clamp(finger.Height, CoordinateLimit));
+    out.Word(width);
+    out.Word(height);
     out.Word(finger.Resolution);
     out.Word(finger.Resolution);
     out.Byte(1); // views
@@ -145,8 +148,8 @@ QByteArray WriteTemplateRecord(const TFingerTemplate& finger)
     out.Byte(std::clamp(finger.Quality, 0, 100));
     out.Byte(int(minutiae.size()));
     for (const TMinutia& minutia : minutiae) {
-        out.Word((KindBits(minutia.Kind) << 14) | Clamp(minutia.X, std::min(finger.Width, CoordinateLimit)));
-        out.Word(Clamp(minutia.Y, std::min(finger.Height, CoordinateLimit)));
+        out.Word((KindBits(minutia.Kind) << 14) | Clamp(minutia.X, width));
+        out.Word(Clamp(minutia.Y, height));
         out.Byte(((minutia.Angle % 360 + 360) % 360 + 1) / 2 % 180);
         out.Byte(std::clamp(minutia.Quality, 0, 100));
     }
