@@ -6,6 +6,8 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+
 namespace harbane::test {
 namespace {
 
@@ -42,6 +44,17 @@ TPrintServer::~TPrintServer()
 }
 
 QList<TSpooledJob> TPrintServer::Jobs() const
+{
+    QList<TSpooledJob> jobs;
+    // A job that the server is still taking in lacks its name and media for a moment; every job gets a name.
+    (void)WaitUntil([&] {
+        jobs = ReadJobs();
+        return std::ranges::all_of(jobs, [](const TSpooledJob& job) { return !job.Title.isEmpty(); });
+    });
+    return jobs;
+}
+
+QList<TSpooledJob> TPrintServer::ReadJobs() const
 {
     const TMessage response = AskForJobs("all");
     if (!response)

@@ -39,6 +39,8 @@ public:
     void ShutDown();
 
 private:
+    QList<TSpooledJob> ReadJobs() const;
+
     QTemporaryDir FFolder;
     QByteArray FOuterServer;
     std::unique_ptr<TChildProcess> FServer;
