@@ -91,6 +91,9 @@ TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& 
     state.FrameStyle = (several || (first && HasFrame(*first))) && !dotMatrix;
     state.FillColor = first && HasColor(*first) && !dotMatrix;
     state.FillStyle = first && dynamic_cast<const TView*>(first);
+    state.PrinterStyle = dotMatrix && std::ranges::any_of(selection, [](const TComponent* component) {
+                             return component->Kind().Find(u"PrinterStyle.Bold") != nullptr;
+                         });
     return state;
 }
 

@@ -56,6 +56,7 @@ struct TRibbonState
     bool FrameStyle = false; ///< "Line Style", "Width" and "Border Color"
     bool FillColor = false;
     bool FillStyle = false;
+    bool PrinterStyle = false; ///< the styles of a dot-matrix printer's font
 };
 
 TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& context);

@@ -72,6 +72,29 @@ struct TCommandText
     QKeySequence Shortcut;
 };
 
+/// The styles of a dot-matrix printer's font, in the order of their formatting commands.
+struct TPrinterStyleText
+{
+    const char* Name;
+    const char* Caption;
+};
+constexpr std::array<TPrinterStyleText, 9> PrinterStyles{{
+    {"PrinterBoldCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Bold")},
+    {"PrinterItalicCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Italic")},
+    {"PrinterUnderlineCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Underline")},
+    {"PrinterSuperScriptCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "SuperScript")},
+    {"PrinterSubScriptCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "SubScript")},
+    {"PrinterCondensedCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Condensed")},
+    {"PrinterWideCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Wide")},
+    {"Printer12CpiCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "12 cpi")},
+    {"Printer15CpiCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "15 cpi")},
+}};
+
+TFormatCommand PrinterStyleCommand(size_t index)
+{
+    return TFormatCommand(int(TFormatCommand::PrinterBold) + int(index));
+}
+
 } // namespace
 
 void TReportWriterWindow::MakeCommands()
@@ -251,6 +274,16 @@ void TReportWriterWindow::MakeCommands()
     commands.Bind("AllFramesCmd", [this] { Format(FrameAll); });
     commands.Bind("NoFramesCmd", [this] { Format(FrameClear); });
     commands.Bind("SetToGridCmd", [this] { Format(SetToGrid); });
+    // A dot-matrix printer prints in fonts of its own, whose styles its menu switches; "Font Settings" opens it.
+    auto* printerStyles = new QMenu(this);
+    printerStyles->setObjectName(QStringLiteral("PrinterStyleMenu"));
+    for (size_t index = 0; index < PrinterStyles.size(); ++index) {
+        QAction* command = commands.AddToggle(PrinterStyles[index].Name, tr(PrinterStyles[index].Caption));
+        printerStyles->addAction(command);
+        commands.Bind(PrinterStyles[index].Name, [this, command, number = PrinterStyleCommand(index)] {
+            Format(number, {.Down = command->isChecked()});
+        });
+    }
     // The rotation items carry their angles.
     auto* rotations = new QMenu(this);
     for (const int angle : {0, 45, 90, 180, 270})
@@ -708,6 +741,14 @@ void TReportWriterWindow::FollowSelection()
     commands["FrameBottomCmd"]->setChecked(frame && frame->Bottom);
     commands["FrameLeftCmd"]->setChecked(frame && frame->Left);
     commands["FrameRightCmd"]->setChecked(frame && frame->Right);
+
+    // The printer's styles are those of the first selected object that has them.
+    const auto printer = std::ranges::find_if(
+        selection, [](const TComponent* component) { return component->Kind().Find(u"PrinterStyle.Bold"); });
+    for (size_t index = 0; index < PrinterStyles.size(); ++index)
+        commands[PrinterStyles[index].Name]->setChecked(
+            printer != selection.end()
+            && (*printer)->Property(PrinterStyleProperty(PrinterStyleCommand(index))).toBool());
     FFillingFormat = false;
 }
 
@@ -768,6 +809,8 @@ void TReportWriterWindow::FollowState()
     FFontSize->setEnabled(state.FontStyle);
     set({"FillColorCmd"}, state.FillColor);
     set({"FillStyleCmd"}, state.FillStyle);
+    for (const TPrinterStyleText& style : PrinterStyles)
+        set({style.Name}, state.PrinterStyle);
     FZoomBar->setEnabled(state.PageTools);
     if (!state.PageTools && FWorkspace->Tool() != TDesignTool::Select)
         commands["SelectToolCmd"]->trigger();

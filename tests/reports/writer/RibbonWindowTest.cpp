@@ -265,5 +265,36 @@ TEST(ReportWriterRibbon, TheToolsPanZoomAndEditATextInPlace)
     EXPECT_EQ(window.Document().StepCount(), 2U) << "the hand changes nothing";
 }
 
+TEST(ReportWriterRibbon, FontSettingsOnADotMatrixPageOffersThePrinterStylesWhoseMarksFollowTheSelection)
+{
+    TReportWriterWindow window(DotMatrixFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    TWriterCommands& commands = window.Commands();
+    document.Select({&Named(document, "Total")});
+    EXPECT_FALSE(commands["BoldCmd"]->isEnabled()) << "the printer has no fonts to make bold";
+    ASSERT_TRUE(commands["FontSettingsCmd"]->isEnabled());
+
+    commands["FontSettingsCmd"]->trigger();
+    auto& menu = Find<QMenu>(window, "PrinterStyleMenu");
+    EXPECT_TRUE(menu.isVisible());
+    ASSERT_EQ(menu.actions().size(), 9);
+    QAction* condensed = menu.actions()[5];
+    EXPECT_EQ(condensed, commands["PrinterCondensedCmd"]);
+    condensed->trigger();
+    menu.close();
+    EXPECT_TRUE(Named(document, "Total").Property("PrinterStyle.Condensed").toBool());
+
+    document.Select({&Named(document, "Rule")});
+    EXPECT_FALSE(condensed->isChecked());
+    document.Select({&Named(document, "Total")});
+    EXPECT_TRUE(condensed->isChecked());
+    Trigger(window, "Undo");
+    EXPECT_FALSE(Named(document, "Total").Property("PrinterStyle.Condensed").toBool());
+
+    document.Select({});
+    EXPECT_FALSE(condensed->isEnabled());
+}
+
 } // namespace
 } // namespace harbane::reports::test
