@@ -79,6 +79,8 @@ TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& 
     state.ReportOptions = allowed.CheckOp(DontChangeReportOptions);
     state.Variables = allowed.CheckOp(DontEditVariables);
     state.InsertObjects = reportPage && allowed.CheckOp(DontInsertObject);
+    state.InsertBand = state.InsertObjects && !context.PreparedPage;
+    state.InsertSubreport = state.InsertObjects && allowed.CheckOp(DontCreatePage);
     state.PageTools = reportPage != nullptr;
     state.TabOrder = dialog;
 

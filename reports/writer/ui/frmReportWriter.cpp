@@ -457,6 +457,9 @@ void TReportWriterWindow::SaveSettings()
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
     SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Save);
+    // A page of a prepared report is designed under restrictions of its own, which are no settings to keep.
+    if (FHost.PreparedPage)
+        return;
     // A black workspace keeps nothing: it is how stored settings that went wrong are told apart.
     if (FSettings.WorkspaceColor.isValid() && FSettings.WorkspaceColor.rgb() == QColor(Qt::black).rgb())
         return;
@@ -526,9 +529,11 @@ TPrepareResult TReportWriterWindow::ShowPreview(TDebugger* debugger)
 
 TSaveAnswer TReportWriterWindow::AskToSave()
 {
-    const int answer =
-        MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {}, TTaskDialogIcon::tiQuestion,
-                      TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
+    // The changes to a page of a prepared report go back to its preview, not to a file.
+    const QString question = FHost.PreparedPage ? tr("Do you want to keep the changes to this page of the preview?")
+                                                : tr("Do you want to save the report changes?");
+    const int answer = MessageDialog(windowTitle(), question, {}, TTaskDialogIcon::tiQuestion,
+                                     TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
     return answer == FirstButton ? TSaveAnswer::Yes : answer == SecondButton ? TSaveAnswer::No : TSaveAnswer::Cancel;
 }
 

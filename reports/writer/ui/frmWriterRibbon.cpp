@@ -757,7 +757,8 @@ void TReportWriterWindow::FollowState()
     const TRibbonState state =
         RibbonState(*FDocument, {.Restrictions = FHost.Restrictions,
                                  .ScriptShown = FScriptShown,
-                                 .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects()});
+                                 .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects(),
+                                 .PreparedPage = FHost.PreparedPage});
     TWriterCommands& commands = *FCommands;
     const auto set = [&](std::initializer_list<const char*> names, bool enabled) {
         for (const char* name : names) {
@@ -789,9 +790,11 @@ void TReportWriterWindow::FollowState()
     set({"ReportOptionsCmd", "ReportStylesCmd"}, state.ReportOptions);
     set({"VariablesCmd"}, state.Variables);
     set({"DeleteGuidesCmd"}, dynamic_cast<const TReportPage*>(FDocument->Page()) != nullptr);
-    set({"InsertBandCmd", "InsertSubreportCmd", "InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd",
-         "InsertRichTextCmd", "InsertSystemTextCmd", "ChartWizardCmd"},
+    set({"InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd", "InsertRichTextCmd",
+         "InsertSystemTextCmd", "ChartWizardCmd"},
         state.InsertObjects);
+    set({"InsertBandCmd"}, state.InsertBand);
+    set({"InsertSubreportCmd"}, state.InsertSubreport);
     set({"HandToolCmd", "ZoomToolCmd", "TextToolCmd"}, state.PageTools);
     set({"TabOrderCmd"}, state.TabOrder);
     set({"BoldCmd", "ItalicCmd", "UnderlineCmd", "FontColorCmd"}, state.FontStyle);
