@@ -1,6 +1,7 @@
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/uDesignPainter.h"
 #include "reports/writer/uInsertion.h"
 #include "tests/reports/writer/DesignFixture.h"
 
@@ -197,6 +198,8 @@ TEST(DesignFormatting, EachPrinterStyleSwitchesItsBitAndChangesThePrint)
         EXPECT_TRUE(total.Property(each.Property).toBool());
         EXPECT_EQ(document.StepCount(), 2U);
         EXPECT_TRUE(each.Printed(PrintedLooks(document).at(0).Text));
+        TStylePool styles;
+        EXPECT_TRUE(each.Printed(DesignItem(total, styles)->Style->Text)) << "the workspace shows it too";
 
         ASSERT_EQ(ApplyFormat(document, each.Command, {.Down = false}, sample), 1);
         EXPECT_FALSE(total.Property(each.Property).toBool());

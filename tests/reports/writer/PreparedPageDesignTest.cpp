@@ -156,9 +156,14 @@ TEST(PreparedPageWriter, KeepsThePageOnYesUnderItsRestrictionsAndStoresNoSetting
 
     user.AtNextWindow([&](QWidget& window) {
         auto& writer = dynamic_cast<TReportWriterWindow&>(window);
-        writer.Document().SetProperty({&NumberText(writer.Document(), page)}, "Text", "Lost");
+        TDesignDocument& document = writer.Document();
+        document.SetProperty({&NumberText(document, page)}, "AllowExpressions", true);
+        document.SetProperty({&NumberText(document, page)}, "Text", "[Children.\"Name\"]");
+        writer.Commands()["SaveCmd"]->trigger();
+        EXPECT_TRUE(document.IsModified()) << "a field has no value on the page, so nothing went back";
         window.close();
     });
+    user.Answers("The action could not be completed.", "OK");
     user.Answers("Do you want to keep the changes to this page of the preview?", "No");
     EXPECT_EQ(DesignPreparedPage(page, host, nullptr), std::nullopt);
 }
