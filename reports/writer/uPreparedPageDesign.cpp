@@ -106,9 +106,10 @@ public:
 
 private:
     TValue Evaluate(const QString& expression) { return FInterpreter.Evaluate(TExpression::Compile(expression)); }
-    TValue FieldValue(const QString& dataSet, const QString& field)
+    /// Throws the reason why the field has no value here.
+    void RefuseField(const QString& dataSet, const QString& field)
     {
-        return FHost.Field({TScriptName(dataSet), TScriptName(field)});
+        FHost.Field({TScriptName(dataSet), TScriptName(field)});
     }
 
     TTextItem TextOf(const TCustomTextView& view, const TTextItem* before)
@@ -119,12 +120,14 @@ private:
             text.IsSystemText = true;
             value = Evaluate(system->Expression);
             text.Text = FormatValue(value, view.Format);
-        } else if (const auto& memo = static_cast<const TTextView&>(view); !memo.DataField.isEmpty()) {
-            value = FieldValue(memo.DataSet, memo.DataField);
-        } else if (memo.AllowExpressions) {
-            text.Text = TTextTemplate::Compile(memo.Text, memo.Delimiters).Render(FInterpreter, view.Format, &value);
         } else {
-            text.Text = memo.Text;
+            const auto& memo = static_cast<const TTextView&>(view);
+            if (!memo.DataField.isEmpty())
+                RefuseField(memo.DataSet, memo.DataField);
+            text.Text =
+                memo.AllowExpressions
+                    ? TTextTemplate::Compile(memo.Text, memo.Delimiters).Render(FInterpreter, view.Format, &value)
+                    : memo.Text;
         }
         if (value.IsNumber() && (view.Format.Kind == TFormatKind::Text || view.Format.Kind == TFormatKind::Number))
             text.Number = value.ToReal();
@@ -137,7 +140,7 @@ private:
     TPictureItem PictureOf(const TPictureView& view)
     {
         if (!view.DataField.isEmpty())
-            FieldValue(view.DataSet, view.DataField);
+            RefuseField(view.DataSet, view.DataField);
         return {.Picture = view.Image, .KeepAspectRatio = view.KeepAspectRatio};
     }
 

@@ -4,9 +4,12 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/ui/controls/VXImage.h"
+#include "reports/engine/ui/uPreviewControl.h"
+#include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestProcess.h"
 #include "tests/support/TestReportsService.h"
@@ -279,6 +282,38 @@ TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
         User.AtNextWindow([](QWidget& preview) {
             EXPECT_TRUE(TextOf(preview).contains("of 1"));
             dynamic_cast<QDialog&>(preview).reject();
+        });
+        Click(manager, "btnPrint");
+    });
+}
+
+TEST_P(ReportManager, APageOfTheRosterChangedInTheWriterIsWhatItsPreviewShows)
+{
+    Data.InsertRow("csreftbl",
+                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectReport(manager, "Room Roster");
+        Click(manager, "eventsUntagAll");
+        Click(manager, "eventsReverseTag");
+        User.AtNextWindow([&](QWidget& window) {
+            auto& preview = dynamic_cast<TFormPrintPreview&>(window);
+            User.AtNextWindow([](QWidget& design) {
+                auto& writer = dynamic_cast<TReportWriterWindow&>(design);
+                EXPECT_TRUE(writer.Host().SettingsFile.endsWith("raradiraruz.ini"));
+                EXPECT_TRUE(writer.Host().Restrictions.Has(TDesignerRestriction::DontEditReportData));
+                EXPECT_TRUE(writer.Host().Restrictions.Has(TDesignerRestriction::DontCreatePage));
+                EXPECT_TRUE(WriteInFirstText(writer, "Written by hand"));
+                writer.Commands()["SaveCmd"]->trigger();
+                writer.close();
+            });
+            preview.findChild<QAction*>("actEdit")->trigger();
+            QStringList texts;
+            for (const TTextItem* text : preview.Preview().Pages().Pages.at(0).All<TTextItem>())
+                texts << text->Text;
+            EXPECT_TRUE(texts.contains("Written by hand")) << texts.join('|').toStdString();
+            preview.reject();
         });
         Click(manager, "btnPrint");
     });
