@@ -72,28 +72,24 @@ struct TCommandText
     QKeySequence Shortcut;
 };
 
-/// The styles of a dot-matrix printer's font, in the order of their formatting commands.
+/// The styles of a dot-matrix printer's font, with the formatting commands that switch them.
 struct TPrinterStyleText
 {
     const char* Name;
     const char* Caption;
+    TFormatCommand Command;
 };
 constexpr std::array<TPrinterStyleText, 9> PrinterStyles{{
-    {"PrinterBoldCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Bold")},
-    {"PrinterItalicCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Italic")},
-    {"PrinterUnderlineCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Underline")},
-    {"PrinterSuperScriptCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "SuperScript")},
-    {"PrinterSubScriptCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "SubScript")},
-    {"PrinterCondensedCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Condensed")},
-    {"PrinterWideCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "Wide")},
-    {"Printer12CpiCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "12 cpi")},
-    {"Printer15CpiCmd", QT_TRANSLATE_NOOP("harbane::reports::TReportWriterWindow", "15 cpi")},
+    {"PrinterBoldCmd", QT_TR_NOOP("Bold"), TFormatCommand::PrinterBold},
+    {"PrinterItalicCmd", QT_TR_NOOP("Italic"), TFormatCommand::PrinterItalic},
+    {"PrinterUnderlineCmd", QT_TR_NOOP("Underline"), TFormatCommand::PrinterUnderline},
+    {"PrinterSuperScriptCmd", QT_TR_NOOP("SuperScript"), TFormatCommand::PrinterSuperScript},
+    {"PrinterSubScriptCmd", QT_TR_NOOP("SubScript"), TFormatCommand::PrinterSubScript},
+    {"PrinterCondensedCmd", QT_TR_NOOP("Condensed"), TFormatCommand::PrinterCondensed},
+    {"PrinterWideCmd", QT_TR_NOOP("Wide"), TFormatCommand::PrinterWide},
+    {"Printer12CpiCmd", QT_TR_NOOP("12 cpi"), TFormatCommand::Printer12Cpi},
+    {"Printer15CpiCmd", QT_TR_NOOP("15 cpi"), TFormatCommand::Printer15Cpi},
 }};
-
-TFormatCommand PrinterStyleCommand(size_t index)
-{
-    return TFormatCommand(int(TFormatCommand::PrinterBold) + int(index));
-}
 
 } // namespace
 
@@ -277,12 +273,11 @@ void TReportWriterWindow::MakeCommands()
     // A dot-matrix printer prints in fonts of its own, whose styles its menu switches; "Font Settings" opens it.
     auto* printerStyles = new QMenu(this);
     printerStyles->setObjectName(QStringLiteral("PrinterStyleMenu"));
-    for (size_t index = 0; index < PrinterStyles.size(); ++index) {
-        QAction* command = commands.AddToggle(PrinterStyles[index].Name, tr(PrinterStyles[index].Caption));
+    for (const TPrinterStyleText& style : PrinterStyles) {
+        QAction* command = commands.AddToggle(style.Name, tr(style.Caption));
         printerStyles->addAction(command);
-        commands.Bind(PrinterStyles[index].Name, [this, command, number = PrinterStyleCommand(index)] {
-            Format(number, {.Down = command->isChecked()});
-        });
+        commands.Bind(style.Name,
+                      [this, command, number = style.Command] { Format(number, {.Down = command->isChecked()}); });
     }
     // The rotation items carry their angles.
     auto* rotations = new QMenu(this);
@@ -745,10 +740,9 @@ void TReportWriterWindow::FollowSelection()
     // The printer's styles are those of the first selected object that has them.
     const auto printer = std::ranges::find_if(
         selection, [](const TComponent* component) { return component->Kind().Find(u"PrinterStyle.Bold"); });
-    for (size_t index = 0; index < PrinterStyles.size(); ++index)
-        commands[PrinterStyles[index].Name]->setChecked(
-            printer != selection.end()
-            && (*printer)->Property(PrinterStyleProperty(PrinterStyleCommand(index))).toBool());
+    for (const TPrinterStyleText& style : PrinterStyles)
+        commands[style.Name]->setChecked(printer != selection.end()
+                                         && (*printer)->Property(PrinterStyleProperty(style.Command)).toBool());
     FFillingFormat = false;
 }
 
