@@ -143,8 +143,9 @@ const TFigure Directions("fingerprint-directions", [] {
 });
 
 /// Not a budget: the matcher on altered copies of the four images, and of four made-up ones, against their own
-/// templates, the other images' and 5,000 generated ones. Prints the agreeing minutiae of each right finger, how
-/// many wrong ones reached each count, refusals, false matches and the scores between.
+/// templates, the other images' and 5,000 generated ones. Prints the agreeing minutiae of each right finger, and
+/// after the slash those that agree within 20 degrees at the alteration's known turn and shift; how many wrong ones
+/// reached each count; refusals, false matches and the scores between.
 const TFigure Trials("fingerprint-trials", [] {
     QList<QImage> images = SharedFingerImages();
     for (const quint32 seed : {20, 25, 34, 39})
@@ -170,7 +171,8 @@ const TFigure Trials("fingerprint-trials", [] {
     for (int i = 0; i < own; ++i) {
         std::printf("image %d (%s):", i, i < own - 4 ? "public" : "made up");
         for (const auto& [what, alteration] : TrialAlterations()) {
-            const TMinutiaeMatcher matcher(reader.Capture(Alter(images[qsizetype(i)], alteration)));
+            const TFingerTemplate probe = reader.Capture(Alter(images[qsizetype(i)], alteration));
+            const TMinutiaeMatcher matcher(probe);
             std::vector<TMinutiaeComparison> results(stored.size());
             std::vector<std::thread> workers;
             for (size_t part = 0; part < 2; ++part)
@@ -184,11 +186,11 @@ const TFigure Trials("fingerprint-trials", [] {
                 const TMinutiaeComparison& result = results[row];
                 if (int(row) == i) {
                     ++trials;
-                    std::printf(" %d", result.Agreeing);
+                    std::printf(" %d/%d", result.Agreeing, Agreement(stored[row], probe, alteration).Directions);
                     worstRight = std::max(worstRight, result.Score);
                     refusals += result.Score >= MatchThreshold;
                     if (result.Score >= MatchThreshold)
-                        std::printf("(refused, %s)", what);
+                        std::printf("(refused: %s)", what);
                     continue;
                 }
                 ++comparisons;
