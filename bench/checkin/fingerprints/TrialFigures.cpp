@@ -1,6 +1,7 @@
 #include "bench/support/Figure.h"
 #include "checkin/checkin/fingerprints/ciFingerprintReader.h"
 #include "checkin/checkin/fingerprints/matcher/ciMinutiaeMatcher.h"
+#include "checkin/checkin/fingerprints/matcher/ciTemplateRecord.h"
 #include "tests/checkin/fingerprints/fixture/FingerImages.h"
 #include "tests/checkin/fingerprints/fixture/MadeUpFingers.h"
 #include "tests/checkin/fingerprints/fixture/VirtualReader.h"
@@ -79,6 +80,7 @@ const std::vector<std::pair<const char*, TAlteration>>& TrialAlterations()
         {"turned -20", {.Degrees = -20}},
         {"turned 30", {.Degrees = 30}},
         {"turned -30", {.Degrees = -30}},
+        {"turned 15, shifted", {.Degrees = 15, .DX = 10, .DY = 10}},
         {"shifted 20 across", {.DX = 20}},
         {"shifted 20 up", {.DY = -20}},
         {"quarter blanked", {.BlankQuarter = true}},
@@ -153,12 +155,16 @@ const TFigure Trials("fingerprint-trials", [] {
     TTrialReader reader;
     if (!reader.Open())
         return;
+    // As the station compares them: both in the form in which prints are stored.
+    const auto asStored = [](const TFingerTemplate& finger) {
+        return ReadTemplateRecord(WriteTemplateRecord(finger)).value_or(TFingerTemplate());
+    };
     std::vector<TFingerTemplate> stored;
     for (const QImage& image : images)
-        stored.push_back(reader.Capture(image));
+        stored.push_back(asStored(reader.Capture(image)));
     const int own = int(stored.size());
     for (int i = 0; i < 5000; ++i)
-        stored.push_back(TMadeUpFinger(quint32(1000 + i)).Template(90));
+        stored.push_back(asStored(TMadeUpFinger(quint32(1000 + i)).Template(90)));
 
     std::map<int, long> wrongCounts;
     long comparisons = 0;
@@ -171,7 +177,7 @@ const TFigure Trials("fingerprint-trials", [] {
     for (int i = 0; i < own; ++i) {
         std::printf("image %d (%s):", i, i < own - 4 ? "public" : "made up");
         for (const auto& [what, alteration] : TrialAlterations()) {
-            const TFingerTemplate probe = reader.Capture(Alter(images[qsizetype(i)], alteration));
+            const TFingerTemplate probe = asStored(reader.Capture(Alter(images[qsizetype(i)], alteration)));
             const TMinutiaeMatcher matcher(probe);
             std::vector<TMinutiaeComparison> results(stored.size());
             std::vector<std::thread> workers;

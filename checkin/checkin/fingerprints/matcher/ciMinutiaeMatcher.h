@@ -47,10 +47,10 @@ public:
     /// The largest turn that is looked for, either way, in degrees.
     static constexpr int MaxRotation = 45;
     /// Partners lie this close, in pixels at 500 dots per inch, and their lines differ by at most this many degrees.
-    static constexpr int DistanceTolerance = 6;
+    static constexpr int DistanceTolerance = 5;
     static constexpr int AngleTolerance = 15;
     /// A match needs more agreeing minutiae than this, and a larger share.
-    static constexpr int MinAgreeing = 19;
+    static constexpr int MinAgreeing = 16;
     static constexpr double MinShare = 0.15;
 
 private:
