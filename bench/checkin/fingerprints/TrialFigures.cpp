@@ -71,6 +71,8 @@ TAgreement Agreement(const TFingerTemplate& original, const TFingerTemplate& alt
     return agreement;
 }
 
+/// The changes of the trials: each turn, shift and covering of a finger on the reader that a match must survive, and
+/// two of them together.
 const std::vector<std::pair<const char*, TAlteration>>& TrialAlterations()
 {
     static const std::vector<std::pair<const char*, TAlteration>> alterations = {
@@ -122,14 +124,12 @@ const TFigure Directions("fingerprint-directions", [] {
     TTrialReader reader;
     if (!reader.Open())
         return;
-    const auto capture = [&](const QImage& image) { return reader.Capture(image); };
-    const auto& alterations = TrialAlterations();
     TAgreement total;
     for (qsizetype i = 0; i < images.size(); ++i) {
-        const TFingerTemplate original = capture(images[i]);
+        const TFingerTemplate original = reader.Capture(images[i]);
         std::printf("image %lld: %zu minutiae\n", static_cast<long long>(i), original.Minutiae.size());
-        for (const auto& [what, alteration] : alterations) {
-            const TAgreement agreement = Agreement(original, capture(Alter(images[i], alteration)), alteration);
+        for (const auto& [what, alteration] : TrialAlterations()) {
+            const TAgreement agreement = Agreement(original, reader.Capture(Alter(images[i], alteration)), alteration);
             std::printf("  %-27s %3d come back, lines agree %5.1f %%, directions %5.1f %%\n", what, agreement.Paired,
                         100.0 * agreement.Lines / std::max(1, agreement.Paired),
                         100.0 * agreement.Directions / std::max(1, agreement.Paired));
