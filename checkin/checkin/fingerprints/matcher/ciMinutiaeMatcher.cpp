@@ -423,8 +423,8 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         }
         if (!promising)
             continue;
-        // Then on the partners that agree in full as long as more come to agree: one that points the wrong way
-        // along its line no longer pulls the alignment aside.
+        // Fitted again on the partners that agree in full, for as long as more come to agree: partners that only
+        // share a line can pull an alignment a few degrees aside.
         int found =
             Agreeing(points, scratch, bestTurn, bestDX, bestDY, float(DistanceTolerance), true, &scratch.Partners);
         for (int round = 0; round < PolishRounds && found >= 3; ++round) {
