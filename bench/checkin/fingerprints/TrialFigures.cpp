@@ -150,7 +150,7 @@ const TFigure Directions("fingerprint-directions", [] {
 /// reached each count; refusals, false matches and the scores between.
 const TFigure Trials("fingerprint-trials", [] {
     QList<QImage> images = SharedFingerImages();
-    for (const quint32 seed : {20, 25, 34, 39})
+    for (const quint32 seed : {1, 2, 3, 4, 20, 25, 34, 39})
         images.append(TMadeUpFinger(seed).Image());
     TTrialReader reader;
     if (!reader.Open())
@@ -175,7 +175,7 @@ const TFigure Trials("fingerprint-trials", [] {
     int bestWrong = NoMatchScore;
     double largestWrongShare = 0;
     for (int i = 0; i < own; ++i) {
-        std::printf("image %d (%s):", i, i < own - 4 ? "public" : "made up");
+        std::printf("image %d (%s):", i, i < own - 8 ? "public" : "made up");
         for (const auto& [what, alteration] : TrialAlterations()) {
             const TFingerTemplate probe = asStored(reader.Capture(Alter(images[qsizetype(i)], alteration)));
             const TMinutiaeMatcher matcher(probe);
