@@ -22,30 +22,31 @@ bool Clashes(const QString& tip, const QStringList& taken)
                                [&](const QString& other) { return other.startsWith(tip) || tip.startsWith(other); });
 }
 
-/// The tips that a caption may have, best first.
-QStringList Candidates(const QString& caption, int index)
+/// The letters and digits of a caption, in capitals.
+QString LettersOf(const QString& caption)
 {
     QString letters;
     for (const QChar character : caption)
         if (character.isLetterOrNumber())
             letters += character.toUpper();
+    return letters;
+}
+
+/// Two-letter tips for one of several items that begin alike, best first: the initials of the first two words, then
+/// the first letter with each of the others, then with a digit.
+QStringList PairsFor(const QString& caption)
+{
+    const QString letters = LettersOf(caption);
+    const QChar first = letters[0];
+    QStringList pairs;
     const QStringList words = caption.toUpper().split(' ', Qt::SkipEmptyParts);
-    QStringList candidates;
-    if (!letters.isEmpty()) {
-        const QChar first = letters[0];
-        candidates << first;
-        if (words.size() > 1 && words[1][0].isLetterOrNumber())
-            candidates << QString(first) + words[1][0];
-        for (const QChar other : letters.mid(1))
-            candidates << other;
-        for (const QChar other : letters.mid(1))
-            candidates << QString(first) + other;
-        for (int digit = 1; digit <= 9; ++digit)
-            candidates << first + QString::number(digit);
-    }
-    // Always some way out, however many items share their letters.
-    candidates << QStringLiteral("Y%1").arg(index + 1) << QStringLiteral("Z%1").arg(index + 1);
-    return candidates;
+    if (words.size() > 1 && words[1][0].isLetterOrNumber())
+        pairs << QString(first) + words[1][0];
+    for (const QChar other : letters.mid(1))
+        pairs << QString(first) + other;
+    for (int digit = 1; digit <= 9; ++digit)
+        pairs << first + QString::number(digit);
+    return pairs;
 }
 
 QString CaptionOf(const QString& text)
@@ -62,14 +63,69 @@ QStringList KeyTipsFor(const QStringList& captions, const QStringList& given)
     for (int index = 0; index < given.size() && index < captions.size(); ++index)
         if (!given[index].isEmpty())
             taken << (tips[index] = given[index].toUpper());
+    const auto take = [&](int index, const QStringList& candidates) {
+        for (const QString& candidate : candidates)
+            if (!Clashes(candidate, taken)) {
+                taken << (tips[index] = candidate);
+                return true;
+            }
+        return false;
+    };
+
+    // The items that still need a tip, by the letter they begin with.
+    QList<QChar> letters;
+    QHash<QChar, QList<int>> beginning;
     for (int index = 0; index < captions.size(); ++index) {
         if (!tips[index].isEmpty())
             continue;
-        for (const QString& candidate : Candidates(captions[index], index))
-            if (!Clashes(candidate, taken)) {
-                taken << (tips[index] = candidate);
-                break;
-            }
+        const QString own = LettersOf(captions[index]);
+        if (own.isEmpty())
+            continue;
+        if (!beginning.contains(own[0]))
+            letters << own[0];
+        beginning[own[0]] << index;
+    }
+    const auto firstLetterFree = [&](QChar letter) { return !beginning.contains(letter) && !Clashes(letter, taken); };
+    // An item alone with its letter has that letter. Of a few that share one, the first keeps it when each of the
+    // others can have a letter of its own that begins no item; otherwise they all have two letters.
+    for (const QChar letter : letters) {
+        const QList<int>& items = beginning[letter];
+        if (items.size() == 1 && take(items[0], {letter}))
+            continue;
+        bool single = items.size() <= 3 && !Clashes(letter, taken);
+        QStringList others;
+        for (qsizetype item = 1; single && item < items.size(); ++item) {
+            // The later words' initials first, then any other letter.
+            QString choices;
+            for (const QString& word : captions[items[item]].split(' ', Qt::SkipEmptyParts).mid(1))
+                choices += LettersOf(word).left(1);
+            choices += LettersOf(captions[items[item]]).mid(1);
+            QString own;
+            for (const QChar other : choices)
+                if (firstLetterFree(other) && !others.contains(other)) {
+                    own = other;
+                    break;
+                }
+            single = !own.isEmpty();
+            others << own;
+        }
+        if (single) {
+            take(items[0], {letter});
+            for (qsizetype item = 1; item < items.size(); ++item)
+                take(items[item], {others[item - 1]});
+            continue;
+        }
+        for (const int item : items)
+            take(item, PairsFor(captions[item]));
+    }
+    for (int index = 0; index < captions.size(); ++index) {
+        if (!tips[index].isEmpty())
+            continue;
+        // Always some way out, however many items share their letters.
+        QStringList candidates;
+        for (int number = 1; number <= 99; ++number)
+            candidates << QString::number(number) << QStringLiteral("Z%1").arg(number);
+        take(index, candidates);
     }
     return tips;
 }
@@ -297,11 +353,15 @@ void TRibbonKeyTips::Show(std::vector<TKeyTip> tips)
         label->setObjectName(QStringLiteral("KeyTip"));
         label->setFont(small);
         label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
+        // The window's colours the other way round stand out in every theme.
+        QPalette colours = FRibbon.palette();
+        colours.setColor(QPalette::Window, FRibbon.palette().color(QPalette::WindowText));
+        colours.setColor(QPalette::WindowText, FRibbon.palette().color(QPalette::Window));
+        colours.setColor(QPalette::Disabled, QPalette::Window, FRibbon.palette().color(QPalette::Mid));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText, FRibbon.palette().color(QPalette::Window));
+        label->setPalette(colours);
         label->setAutoFillBackground(true);
-        label->setBackgroundRole(QPalette::ToolTipBase);
-        label->setForegroundRole(QPalette::ToolTipText);
-        label->setContentsMargins(3, 0, 3, 0);
+        label->setContentsMargins(4, 1, 4, 1);
         label->setEnabled(bool(tip.Run));
         label->adjustSize();
         label->resize(std::max(label->width(), label->height()), label->height());

@@ -46,8 +46,11 @@ namespace harbane::reports {
 
 namespace {
 
-/// Of the object inspector and the trees, until the user moves their splitters.
-constexpr int DefaultPaneWidth = 185;
+/// Of the object inspector and the trees, until the user moves their splitters: wide enough for the trees' names
+/// three levels deep.
+constexpr int DefaultPaneWidth = 230;
+/// Of the object inspector when it is switched on.
+constexpr int InspectorWidth = 200;
 
 /// F1 in the editors and dialogs that the writer opens shows the writer's help as well. In the writer itself it is
 /// the help command's shortcut, which a modal dialog in front of it would block.
@@ -411,6 +414,8 @@ void TReportWriterWindow::SetSwitch(const QString& command, bool on)
     } else if (command == "InspectorTBCmd") {
         FSettings.ShowObjectInspector = on;
         FInspector->setVisible(on);
+        if (on)
+            FSplitter->setSizes({InspectorWidth, std::max(1, FSplitter->width() - InspectorWidth)});
         // The inspector edits the script's handlers, so the script's tab comes along.
         if (on && !FSettings.ShowCodeTab)
             SetSwitch(QStringLiteral("ReportScriptCmd"), true);

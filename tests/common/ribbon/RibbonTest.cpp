@@ -66,9 +66,10 @@ TEST(RibbonKeyTips, EachTipIsKnownAsSoonAsItIsTyped)
     const std::vector<TCase> cases{
         {{"Home", "Insert", "View"}, {}, {"H", "I", "V"}},
         {{"File", "Home", "Format"}, {}, {"F", "H", "O"}},
-        {{"Font Color", "Font Settings", "Fill Color"}, {"FC"}, {"FC", "FS", "I"}},
-        {{"Align Left", "Align Right", "Align Top"}, {}, {"A", "L", "I"}},
-        {{"", "&Save..."}, {}, {"Y1", "S"}},
+        {{"Font Color", "Font Settings", "Fill Color"}, {"FC"}, {"FC", "FS", "FI"}},
+        {{"Align Left", "Align Right", "Align Top", "Left"}, {}, {"A", "R", "T", "L"}},
+        {{"Align Left", "Align Right", "Align Top", "Align Bottom"}, {}, {"AL", "AR", "AT", "AB"}},
+        {{"", "Save"}, {}, {"1", "S"}},
     };
     for (const TCase& test : cases) {
         const QStringList tips = KeyTipsFor(test.Captions, test.Given);
