@@ -1,4 +1,5 @@
 #include "common/settings/VXIniFile.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
@@ -261,6 +262,24 @@ TEST(ReportWriterWindow, InsertSwitchesBetweenTypingInAndTypingOver)
     EXPECT_FALSE(window.ScriptArea().Editor().overwriteMode());
     for (const char* lock : {"StatusCaps", "StatusNum", "StatusScroll"})
         EXPECT_FALSE(Find<QLabel>(window, lock).isEnabled()) << lock << " is dimmed where no keyboard tells";
+}
+
+TEST(ReportWriterWindow, EveryPaneTakesTheThemeOfTheLibrarysWindow)
+{
+    TThemeStyle theme({}, TThemeScope::OwnWindows);
+    theme.SetAppSkin(8);
+    QWidget manager;
+    theme.ApplyTo(&manager);
+    TReportWriterWindow window(DesignFixture(), {}, &manager);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(manager.style(), QApplication::style());
+    QStringList plain;
+    // What has not been shown yet takes the style when it is; one with a style sheet wraps it.
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && widget->styleSheet().isEmpty() && widget->style() != manager.style())
+            plain << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    EXPECT_TRUE(plain.isEmpty()) << qPrintable(plain.join(", "));
 }
 
 TEST(ReportWriterWindow, F1InADialogOfTheWriterShowsTheWritersHelp)

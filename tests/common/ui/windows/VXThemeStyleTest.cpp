@@ -171,6 +171,23 @@ TEST(Themes, ATreesArrowsStandOutInEveryTheme)
     }
 }
 
+TEST(Themes, APartPolishedBeforeItJoinsALibrarysWindowTakesItsStyleThen)
+{
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(8);
+    TVXForm window;
+    style.ApplyTo(&window);
+    auto* part = new QWidget;
+    auto* label = new QLabel(part);
+    label->ensurePolished();
+    part->ensurePolished();
+    ASSERT_FALSE(IsSkinned(*label));
+
+    window.SetContent(part);
+    EXPECT_TRUE(IsSkinned(*part));
+    EXPECT_TRUE(IsSkinned(*label)) << "with what it holds";
+}
+
 TEST(Themes, ChooserSavesAndAppliesOnlyOnOK)
 {
     const QString settings = TestFolder() + "user.ini";
