@@ -17,9 +17,10 @@ class TRibbon;
 /// Set on a command to give its button a key tip of its own, such as "FC"; the others take theirs from their captions.
 inline constexpr const char* KeyTipProperty = "ribbonKeyTip";
 
-/// The key tips of items with these captions, in order: a given tip where `given` has one, else the first letter of
-/// the caption, else the first letters of its first two words, else its first letter and another of its letters,
-/// else that letter and a digit. No tip is the start of another, so that each is known as soon as it is typed.
+/// The key tips of items with these captions, in order: a given tip where `given` has one; else the first letter of
+/// an item that is alone with it; of two or three that begin alike, the first keeps the letter and the others take
+/// one of their own letters that begins no item; otherwise each takes two letters, and an item without letters a
+/// number. No tip is the start of another, so that each is known as soon as it is typed.
 QStringList KeyTipsFor(const QStringList& captions, const QStringList& given = {});
 
 /// Alt pressed and let go alone shows a letter on each tab of the ribbon; typing one shows that tab with letters on
