@@ -2,6 +2,7 @@
 
 #include "common/ribbon/ui/VXColorPicker.h"
 #include "common/ribbon/ui/VXRibbon.h"
+#include "common/ribbon/ui/VXRibbonKeyTips.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
@@ -148,6 +149,8 @@ void TReportWriterWindow::MakeCommands()
         {"RotateCmd", QT_TR_NOOP("Rotate"), "arrow-repeat", {}},
         {"InsertBandCmd", QT_TR_NOOP("Insert Band"), "view-stacked", {}},
         {"ShapesCmd", QT_TR_NOOP("Shapes"), "pentagon", {}},
+        {"LineStyleCmd", QT_TR_NOOP("Line Style"), "dash-lg", {}},
+        {"ToolbarsCmd", QT_TR_NOOP("Toolbars"), {}, {}},
     };
     for (const TCommandText& text : plain)
         commands.Add(text.Name, tr(text.Caption), text.Icon, text.Shortcut);
@@ -283,6 +286,27 @@ void TReportWriterWindow::MakeCommands()
     auto* rotations = new QMenu(this);
     for (const int angle : {0, 45, 90, 180, 270})
         OnClick(rotations->addAction(QString::number(angle)), [this, angle] { Format(Rotation, {.Angle = angle}); });
+    // "Line Style" applies the style last chosen from its menu, solid to begin with.
+    auto* lineStyles = new QMenu(this);
+    lineStyles->setObjectName(QStringLiteral("LineStyleMenu"));
+    const std::array lineStyleNames{tr("Solid"),    tr("Dash"),         tr("Dot"),
+                                    tr("Dash Dot"), tr("Dash Dot Dot"), tr("Double")};
+    for (size_t index = 0; index < lineStyleNames.size(); ++index)
+        OnClick(lineStyles->addAction(lineStyleNames[index]), [this, style = TLineStyle(index)] {
+            FLineStyle = style;
+            Format(LineStyle, {.Line = style});
+        });
+    commands["LineStyleCmd"]->setMenu(lineStyles);
+    commands.Bind("LineStyleCmd", [this] { Format(LineStyle, {.Line = FLineStyle}); });
+    // "Toolbars" does nothing itself; its menu holds the switches of the tool bars and the panes.
+    auto* toolbars = new QMenu(this);
+    toolbars->setObjectName(QStringLiteral("ToolbarsMenu"));
+    for (const char* name : {"StandardTBCmd", "TextTBCmd", "FrameTBCmd", "AlignTBCmd", "ExtraTBCmd", "InspectorTBCmd",
+                             "DataTreeTBCmd", "ReportTreeTBCmd"})
+        toolbars->addAction(commands[name]);
+    commands["ToolbarsCmd"]->setMenu(toolbars);
+    commands["ToolbarsCmd"]->setProperty(MenuOnlyProperty, true);
+    commands.Bind("ToolbarsCmd", [] {});
     commands["RotateCmd"]->setMenu(rotations);
     commands["RotateCmd"]->setProperty(MenuOnlyProperty, true);
     commands.Bind("RotateCmd", [] {});
@@ -292,6 +316,7 @@ void TReportWriterWindow::MakeCommands()
     fontColors->setObjectName(QStringLiteral("FontColorMenu"));
     FFontColors = std::make_unique<TColorPickerController>(*fontColors);
     commands["FontColorCmd"]->setMenu(fontColors);
+    commands["FontColorCmd"]->setProperty(KeyTipProperty, QStringLiteral("FC"));
     commands["FontColorCmd"]->setIcon(FFontColors->Glyph());
     commands.Bind("FontColorCmd", [this] { ColorCommand(FontColor, FFontColors->Color()); });
     connect(FFontColors.get(), &TColorPickerController::ColorChanged, this,
@@ -623,8 +648,16 @@ void TReportWriterWindow::MakeViewTab(TRibbon& ribbon)
 QWidget* TReportWriterWindow::MakeStatusBar()
 {
     auto* bar = Named<QWidget>(QStringLiteral("StatusBar"));
-    FKeys = Named<QLabel>(QStringLiteral("StatusKeys"));
-    FKeys->setMinimumWidth(149);
+    auto* keys = Named<QWidget>(QStringLiteral("StatusKeys"));
+    keys->setMinimumWidth(149);
+    const std::array<std::pair<const char*, const char*>, 4> panels{
+        {{"StatusCaps", "CAPS"}, {"StatusNum", "NUM"}, {"StatusScroll", "SCRL"}, {"StatusInsert", "INS"}}};
+    for (size_t index = 0; index < panels.size(); ++index) {
+        FKeys[index] = Named<QLabel>(panels[index].first, panels[index].second);
+        // Off until the keyboard says otherwise; insert mode is always lit.
+        FKeys[index]->setEnabled(index == 3);
+    }
+    harbane::SetContent(keys, Row{FKeys[0], FKeys[1], FKeys[2], FKeys[3]}.Spacing(6).Margins(0));
     FUnitsPanel = Named<QLabel>(QStringLiteral("StatusUnits"));
     FUnitsPanel->setMinimumWidth(100);
     FUnitsPanel->setToolTip(tr("Double-click to change the units"));
@@ -654,7 +687,7 @@ QWidget* TReportWriterWindow::MakeStatusBar()
         OnClick(button, [this, wholePage] { FitPage(wholePage); });
         return button;
     };
-    harbane::SetContent(bar, Row{FKeys, FUnitsPanel, Grow(FStatus), FZoomText, FZoomBar,
+    harbane::SetContent(bar, Row{keys, FUnitsPanel, Grow(FStatus), FZoomText, FZoomBar,
                                  fit(QStringLiteral("WholePage"), tr("Whole Page"), "arrows-fullscreen", true),
                                  fit(QStringLiteral("PageWidth"), tr("Page Width"), "arrows-move", false)}
                                  .Spacing(8)
@@ -800,7 +833,7 @@ void TReportWriterWindow::FollowState()
     set({"FrameTopCmd", "FrameBottomCmd", "FrameLeftCmd", "FrameRightCmd", "AllFramesCmd", "NoFramesCmd",
          "EditFrameCmd"},
         state.Frame);
-    set({"BorderColorCmd"}, state.FrameStyle);
+    set({"BorderColorCmd", "LineStyleCmd"}, state.FrameStyle);
     FFrameWidth->setEnabled(state.FrameStyle);
     FFontName->setEnabled(state.FontStyle);
     FFontSize->setEnabled(state.FontStyle);

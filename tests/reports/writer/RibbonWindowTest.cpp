@@ -1,4 +1,5 @@
 #include "common/ribbon/ui/VXRibbon.h"
+#include "common/ribbon/ui/VXRibbonKeyTips.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/template/uTextViews.h"
@@ -136,6 +137,49 @@ TEST(ReportWriterRibbon, TheButtonsFollowTheSelectionAndApplyToEveryObject)
     EXPECT_FALSE(commands["BoldCmd"]->isChecked());
     EXPECT_FALSE(commands["TextLeftCmd"]->isEnabled());
     EXPECT_TRUE(commands["FrameTopCmd"]->isEnabled());
+}
+
+TEST(ReportWriterRibbon, TheCommandsWithoutButtonsStillWork)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    TWriterCommands& commands = window.Commands();
+    document.Select({&Named(document, "Field")});
+    QMenu* lineStyles = commands["LineStyleCmd"]->menu();
+    ASSERT_EQ(lineStyles->actions().size(), 6);
+    lineStyles->actions()[2]->trigger();
+    EXPECT_EQ(Named<TTextView>(document, "Field").Frame.Style, TLineStyle::Dot);
+    document.Select({&Named(document, "Loose")});
+    commands["LineStyleCmd"]->trigger();
+    EXPECT_EQ(Named<TTextView>(document, "Loose").Frame.Style, TLineStyle::Dot) << "the style last chosen";
+    document.Select({&Named(document, "Title")});
+    EXPECT_FALSE(commands["LineStyleCmd"]->isEnabled()) << "a band has no frame";
+
+    const size_t steps = document.StepCount();
+    commands["ToolbarsCmd"]->trigger();
+    EXPECT_EQ(document.StepCount(), steps) << "it only holds the switches";
+    for (QAction* item : commands["ToolbarsCmd"]->menu()->actions())
+        if (item == commands["ReportTreeTBCmd"])
+            item->trigger();
+    EXPECT_FALSE(Find<QWidget>(window, "ReportTree").isVisible());
+}
+
+TEST(ReportWriterRibbon, AltShowsKeyTipsAndTheFontColourHasItsOwn)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+    TRibbonKeyTips& tips = Find<TRibbon>(window, "Ribbon").KeyTips();
+    QTest::keyClick(&window.Workspace(), Qt::Key_Alt);
+    const QStringList tabs = tips.Shown();
+    EXPECT_TRUE(tabs.contains("H")) << qPrintable(tabs.join(' '));
+    QTest::keyClick(&window.Workspace(), Qt::Key_H);
+    ASSERT_TRUE(WaitUntil([&] { return tips.Shown().contains("FC"); })) << qPrintable(tips.Shown().join(' '));
+    QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
+    EXPECT_EQ(tips.Shown(), tabs) << "Escape goes back to the tabs";
+    QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
+    EXPECT_TRUE(tips.Shown().isEmpty());
 }
 
 TEST(ReportWriterRibbon, AChosenFontColourColoursTheSelectionEvenWhenItIsTheCurrentOne)
