@@ -234,6 +234,9 @@ void TFormReportTemplates::hideEvent(QHideEvent* event)
 
 bool TFormReportTemplates::eventFilter(QObject* watched, QEvent* event)
 {
+    // The scroll bar that comes and goes changes the room for the tiles.
+    if (watched == FScrollBox->viewport() && event->type() == QEvent::Resize)
+        LayOutTiles();
     if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return TVXForm::eventFilter(watched, event);
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
