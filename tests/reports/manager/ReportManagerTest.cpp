@@ -427,8 +427,9 @@ TEST_P(ReportManager, SharedBadgeReachesTheStorageWithItsTemplateAndTheService)
         SelectReport(manager, "Name Badge 4x2 Style 1");
         User.Answers("Are you sure you want to share the selected report", "Yes");
         User.AtNextWindow([](QWidget& details) {
+            EXPECT_TRUE(TextOf(details).contains("Keywords will make finding the report for other users easier."));
             Type(details, "reportKeywords", "badge, allergies");
-            Click(details, "OK");
+            Click(details, "Share");
         });
         User.Answers("The selected report has been shared successfully.", "OK");
         Click(manager, "btnShareReport");
