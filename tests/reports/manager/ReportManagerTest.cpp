@@ -60,6 +60,19 @@ protected:
         RunReportManager({}, userID, {});
     }
 
+    /// The one event that a roster can be run for.
+    void AddWorshipEvent()
+    {
+        Data.InsertRow("csreftbl",
+                       {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    }
+
+    static void SelectCategory(TFormReportManager& manager, const QString& name)
+    {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems(name, Qt::MatchExactly).value(0));
+    }
+
     static void SelectReport(TFormReportManager& manager, const QString& name)
     {
         auto& reports = Find<QListWidget>(manager, "lvReportList");
@@ -264,11 +277,9 @@ TEST_P(ReportManager, LabelTemplatesPreviewInTheirCategories)
 
 TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
 {
-    Data.InsertRow("csreftbl",
-                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AddWorshipEvent();
     AsUser("ann000001", [&](TFormReportManager& manager) {
-        auto& categories = Find<QListWidget>(manager, "lviewReportList");
-        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectCategory(manager, "Checked In");
         SelectReport(manager, "Room Roster");
         auto& events = Find<QListWidget>(manager, "lvEventList");
         ASSERT_EQ(events.count(), 1);
@@ -455,12 +466,10 @@ TEST_P(ReportManager, RosterChangedInTheWriterIsSharedWithTheChange)
 {
     TSharedLibrary library;
     AddUser("dee000001", "11111");
-    Data.InsertRow("csreftbl",
-                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AddWorshipEvent();
 
     AsUser("dee000001", [&](TFormReportManager& manager) {
-        auto& categories = Find<QListWidget>(manager, "lviewReportList");
-        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectCategory(manager, "Checked In");
         SelectReport(manager, "Room Roster");
         User.AtNextWindow([&](QWidget& dialog) { EnterDetails(dialog, "Our Roster", "By room, with allergies"); });
         User.AtNextWindow([&](QWidget& writer) {
