@@ -215,7 +215,7 @@ void TFormReportTemplates::LayOutTiles()
         FTiles[index]->move(at);
         at.rx() += FTiles[index]->width();
     }
-    // A row more than the tiles fill, as the panel has always been tall.
+    // Whole rows of tiles and one row more, as the browser has always made the panel.
     const int height = FTiles.isEmpty() ? 0 : (int(FTiles.size()) / perRow + 1) * FTiles[0]->height();
     FPanelPreviews->resize(width, height);
 }
