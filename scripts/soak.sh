@@ -74,6 +74,7 @@ finish() {
         kill -TERM "$serverPid" 2>/dev/null && wait "$serverPid" 2>/dev/null || true
     fi
     if ((verdict == 0 && !keep)); then
+        umount "$work/small" 2>/dev/null || true
         rm -rf "$work"
     else
         echo "soak: the databases, journals and logs are in $work" >&3
@@ -271,6 +272,9 @@ say "the stations stopped after $((SECONDS - begun)) s; $killsDone killed, Maria
     "the disk filled $fillsDone times"
 
 # The checker
+
+# Its tables go into the databases too.
+((!fillDisk)) || mount -o remount,size=4g "$work/small"
 
 journalRows() { awk -f "$root/tests/soak/journal.awk" "$@"; }
 
