@@ -148,17 +148,18 @@ if ((!withoutLock)); then
     mv "$work/made.hb8db" "$sqlite"
 fi
 
+# Runs a program in the station's own folders. It becomes the process that runs it, so that `&` gives the program's pid.
 withStation() {
     local name=$1 && shift
-    APPDATA=$work/stations/$name/settings TEMP=$work/stations/$name/temp SOAK_DB_PASSWORD=$password "$@"
+    APPDATA=$work/stations/$name/settings TEMP=$work/stations/$name/temp SOAK_DB_PASSWORD=$password exec "$@"
 }
 
 for name in prepare M{01..16} S{1..4}; do mkdir -p "$work/stations/$name/settings" "$work/stations/$name/temp"; done
 started=$(date '+%Y-%m-%d %H:%M:%S.000')
-withStation prepare "$station" prepare "${mariadbArguments[@]}" "$work/adults-mariadb.txt"
+(withStation prepare "$station" prepare "${mariadbArguments[@]}" "$work/adults-mariadb.txt")
 sed "s/@STARTED@/$started/" "$root/tests/soak/before.sql" | onServer church
 if ((!withoutLock)); then
-    withStation prepare "$station" prepare --sqlite "$sqlite" "$work/adults-sqlite.txt"
+    (withStation prepare "$station" prepare --sqlite "$sqlite" "$work/adults-sqlite.txt")
     sed "s/@STARTED@/$started/" "$root/tests/soak/before.sql" | sqlite3 -bail "$sqlite"
 fi
 
@@ -189,10 +190,10 @@ startStation() {
     [[ $name == S* ]] && database=(--sqlite "$sqlite")
     ((withoutLock)) && database+=(--without-lock)
     life[$name]=$((${life[$name]:-0} + 1))
-    withStation "$name" "$station" run "${database[@]}" --name "$name" --life "${life[$name]}" \
+    (withStation "$name" "$station" run "${database[@]}" --name "$name" --life "${life[$name]}" \
         --journal "$journal" --adults "$work/adults-$([[ $name == S* ]] && echo sqlite || echo mariadb).txt" \
         --seconds $((deadline - SECONDS)) "${count[@]}" --seed $((seed * 1000 + ${life[$name]} * 50 + 10#${name:1})) \
-        >>"$work/stations/$name/output.txt" 2>&1 &
+        >>"$work/stations/$name/output.txt" 2>&1) &
     pid[$name]=$!
 }
 

@@ -7,6 +7,7 @@
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -56,7 +57,10 @@ TSoakStation::TSoakStation(const TSoakOptions& options)
     FStation.Config.UsePrinters = false;
     FStation.Config.SQLFolder = test::BuildFolder() + "bin/sql/" + FStation.Data.Dialect().Name() + '/';
     FStation.Data.SetStatementMonitor([this](const QString& sql) { FLastStatement = sql; });
-    FAdults = DecodeTextFile(ReadFileBytes(options.Adults)).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : DecodeTextFile(ReadFileBytes(options.Adults)).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('|');
+        FAdults.append({fields.value(0), fields.value(1), fields.value(2)});
+    }
     if (FAdults.isEmpty())
         throw EError("There is nobody in " + options.Adults + '.');
     FNextRushAdult = options.Index;
@@ -105,14 +109,27 @@ TSoakStation::TStep TSoakStation::NextStep()
     return draw < 0.5 ? TStep::CheckIn : draw < 0.92 ? TStep::CheckOut : TStep::BulkCheckOut;
 }
 
-void TSoakStation::CheckInFamily(const QString& adultID)
+void TSoakStation::Identify(const TAdult& adult)
+{
+    FStation.Engine.EndSession();
+    if (adult.PassCode.isEmpty() || Chance(0.5))
+        return FStation.Engine.PrepareCheckInScreenData(adult.IndID);
+
+    FKiosk.SetCheckInMethod(TSelfCheckInType::CHECKINTYPE_PASSCODE);
+    FKiosk.ProcessEntry(adult.PassCode);
+    FKiosk.CheckLastNameLetters(adult.LastName.left(3));
+}
+
+void TSoakStation::CheckInFamily(const TAdult& adult)
 {
     QElapsedTimer timer;
     timer.start();
-    FStation.Identify(adultID);
+    Identify(adult);
     auto endSession = qScopeGuard([this] { FStation.Engine.EndSession(); });
 
     const QList<TEventInfo> events = FStation.Events.ActiveEvents();
+    if (events.isEmpty())
+        throw EError("There is no event today; \"SoakStation prepare\" adds some.");
     const TItemDataList& allergies = FStation.Lists.ListAllergies;
     QList<QStringList> ticked;
     for (TIndividual& person : FStation.People.Individuals()) {
@@ -136,7 +153,7 @@ void TSoakStation::CheckInFamily(const QString& adultID)
 
     ++FAttempts;
     const QString attempt = BeginAttempt();
-    FJournal.Write({"checkin", attempt, "begin", adultID});
+    FJournal.Write({"checkin", attempt, "begin", FStation.Engine.AuthorizedIndividual()});
     for (QStringList& line : ticked) {
         line[1] = attempt;
         FJournal.Write(line);
@@ -173,7 +190,7 @@ void TSoakStation::CheckOutOne()
         LoadAuthorizedForCheckOut(FStation.Data, FStation.Config, FStation.Dictionary, visit.Key.IndID, {});
     // Now and then somebody whom the desk has not checked, who may well not be allowed to take the child.
     const QString adult =
-        adults.isEmpty() || Chance(0.1) ? FAdults[Pick(FAdults.size())] : adults[Pick(adults.size())].IndID;
+        adults.isEmpty() || Chance(0.1) ? FAdults[Pick(FAdults.size())].IndID : adults[Pick(adults.size())].IndID;
     const bool signs = Chance(0.5);
 
     const QString attempt = BeginAttempt();
@@ -264,10 +281,10 @@ qsizetype TSoakStation::Pick(qsizetype count)
     return std::uniform_int_distribution<qsizetype>(0, count - 1)(FRandom);
 }
 
-QString TSoakStation::PickAdult()
+const TSoakStation::TAdult& TSoakStation::PickAdult()
 {
     if (FOptions.Rush) {
-        const QString adult = FAdults[FNextRushAdult];
+        const TAdult& adult = FAdults[FNextRushAdult];
         FNextRushAdult += FOptions.Of;
         return adult;
     }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "checkin/checkin/kiosk/ciKioskEntry.h"
 #include "tests/checkin/fixture/TestStation.h"
 #include "tests/soak/SoakJournal.h"
-
-#include <QElapsedTimer>
 
 #include <random>
 
@@ -18,7 +17,7 @@ struct TSoakOptions
     /// How often the station has been started, so that its attempts keep unique names after a restart.
     int Life = 1;
     QString Journal;
-    /// The adults who may check somebody in, one id a line.
+    /// The adults who may check somebody in, a line each: "id|pass code|last name".
     QString Adults;
     int Seconds = 60;
     /// Family check-ins to attempt; it stops at whichever limit comes first.
@@ -52,8 +51,17 @@ public:
 private:
     enum class TStep { CheckIn, CheckOut, BulkCheckOut };
 
+    struct TAdult
+    {
+        QString IndID;
+        QString PassCode;
+        QString LastName;
+    };
+
     TStep NextStep();
-    void CheckInFamily(const QString& adultID);
+    void CheckInFamily(const TAdult& adult);
+    /// Half of the time as at a kiosk, by pass code; the rest as at a desk, which knows the adult.
+    void Identify(const TAdult& adult);
     void CheckOutOne();
     void CheckOutSeveral();
 
@@ -67,12 +75,13 @@ private:
 
     bool Chance(double probability);
     qsizetype Pick(qsizetype count);
-    QString PickAdult();
+    const TAdult& PickAdult();
 
     const TSoakOptions FOptions;
     test::TTestStation FStation;
     TSoakJournal FJournal;
-    QStringList FAdults;
+    QList<TAdult> FAdults;
+    checkin::TKioskEntry FKiosk{FStation.Engine};
     std::mt19937 FRandom;
     int FAttempts = 0; ///< of family check-ins
     int FSteps = 0;

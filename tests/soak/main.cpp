@@ -1,7 +1,8 @@
 // The station of scripts/soak.sh and of the rush figures.
 //
 //   SoakStation prepare DATABASE ADULTS-FILE
-//       adds today's events whose small rooms fill up, and lists the adults who may check somebody in
+//       adds today's events whose small rooms fill up, and lists the adults who may check somebody in, as
+//       "id|pass code|last name"
 //   SoakStation run DATABASE --name M03 --journal FILE --adults FILE [--life N] [--seconds N] [--count N] [--seed N]
 //                   [--hot N] [--rush --index I --of N] [--wait] [--without-lock]
 //
@@ -58,8 +59,12 @@ void Prepare(const TTOLMDBSettings& database, const QString& adultsFile)
     // All of whose rooms can be full.
     test::AddEvent(data, "Soak Lock-In", {room("Soak F", 6)});
 
-    const QStringList adults = test::RowTexts(
-        data, "select distinct authpersonid from ciauthorized where authorized = 1 order by authpersonid");
+    // Each with the pass code and last name that the kiosk asks for, where there are such.
+    const QStringList adults =
+        test::RowTexts(data, "select distinct a.authpersonid, coalesce(c.passcode, ''), coalesce(p.last_name, '')"
+                             " from ciauthorized a left join ciindividuals c on c.hbpersonid = a.authpersonid"
+                             " left join csind p on p.ind_id = a.authpersonid"
+                             " where a.authorized = 1 order by a.authpersonid");
     WriteFileAtomically(adultsFile, (adults.join('\n') + '\n').toUtf8(), TFileAccess::OwnerOnly);
 }
 
