@@ -224,19 +224,20 @@ say "${#stations[@]} stations at work"
 killsDone=0 restartsDone=0 fillsDone=0
 nextKill() {
     if ((full)); then
-        echo $((SECONDS + RANDOM % 2))
+        echo "$SECONDS"
     else
         echo $((begun + (killsDone + 1) * seconds / (kills + 2)))
     fi
 }
 dueKill=$(nextKill)
-# Whether the next of `planned` faults is due, of which `done` are done; fills come a little later than restarts.
+# Whether the next of `planned` faults is due, of which `done` are done.
 faultDue() { # kind done planned
     local done=$2 planned=$3 later=0
     ((done < planned)) || return 1
     [[ $1 == fill ]] && later=1
     if ((full)); then
-        ((killsDone >= (done + 1) * kills / (planned + 1) + later * 10))
+        # The SQLite stations are done first, so their disk fills early.
+        ((killsDone >= (done + 1) * kills / (planned + 1) / (later ? 4 : 1)))
     else
         ((SECONDS - begun >= (done + 1) * seconds / (planned + 1) + later * seconds / 8))
     fi
@@ -245,11 +246,12 @@ faultDue() { # kind done planned
 while ((${#pid[@]})); do
     sleep 0.2
     reap
+    # The full run kills at every turn, a few stations a second, or they would be done before the 200th.
     if ((killsDone < kills && SECONDS >= dueKill && ${#pid[@]})); then
         names=("${!pid[@]}")
         victim=${names[RANDOM % ${#names[@]}]}
         # Some time into its work, so that it dies in the middle of something.
-        sleep "0.$((RANDOM % 10))"
+        ((full)) || sleep "0.$((RANDOM % 10))"
         if kill -KILL "${pid[$victim]}" 2>/dev/null; then
             killed[$victim]=1
             killsDone=$((killsDone + 1))

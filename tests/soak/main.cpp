@@ -16,6 +16,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <iostream>
 
@@ -93,6 +95,21 @@ soak::TSoakOptions RunOptions(const QCommandLineParser& arguments)
     return options;
 }
 
+/// A station that starts while the server is away waits for it, as somebody at the connection prompt would.
+std::unique_ptr<soak::TSoakStation> StartStation(const soak::TSoakOptions& options)
+{
+    QElapsedTimer patience;
+    patience.start();
+    for (;; QThread::msleep(200)) {
+        try {
+            return std::make_unique<soak::TSoakStation>(options);
+        } catch (const EDatabaseError& error) {
+            if (error.Kind() != TDatabaseFailure::ConnectionLost || patience.hasExpired(120'000))
+                throw;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,8 +132,7 @@ int main(int argc, char** argv)
         if (positional.value(0) == "prepare" && positional.size() == 2) {
             Prepare(DatabaseOf(arguments), positional[1]);
         } else if (positional.value(0) == "run") {
-            soak::TSoakStation station(RunOptions(arguments));
-            std::cout << station.Run() << " check-ins attempted\n";
+            std::cout << StartStation(RunOptions(arguments))->Run() << " check-ins attempted\n";
         } else {
             std::cerr << qPrintable(arguments.helpText());
             return 2;
