@@ -138,8 +138,9 @@ void TSoakStation::CheckInFamily(const TAdult& adult)
             continue;
 
         person.EventIDList = {*FStation.Events.ActiveEventItem(events[Pick(events.size())].EventID)};
-        if (const int second = events[Pick(events.size())].EventID; Chance(0.25))
-            SetItemChosen(person.EventIDList, *FStation.Events.ActiveEventItem(second), true);
+        if (Chance(0.25))
+            SetItemChosen(person.EventIDList, *FStation.Events.ActiveEventItem(events[Pick(events.size())].EventID),
+                          true);
         QString allergy;
         if (!allergies.isEmpty() && !FOptions.Rush && Chance(0.1)) {
             const TItemData& added = allergies[Pick(allergies.size())];
@@ -169,6 +170,8 @@ void TSoakStation::CheckInFamily(const TAdult& adult)
         FJournal.Write({"checkin", attempt, "nobody", {}, took});
         break;
     case TCheckInOutcome::EventsNotSelected:
+        FJournal.Write({"checkin", attempt, "unselected", {}, took});
+        break;
     case TCheckInOutcome::Failed:
         FJournal.Write(
             {"checkin", attempt, result.LostConnection ? LostOutcome() : "failed", {}, took, FailureReason()});
