@@ -90,6 +90,9 @@ int TSoakStation::Run()
             case TStep::BulkCheckOut:
                 CheckOutSeveral();
                 break;
+            case TStep::SpeedDesk:
+                ScanAtSpeedDesk(PickAdult());
+                break;
             }
         } catch (const EDatabaseError& error) {
             // Looking somebody up failed before anything was attempted; only a lost connection stops the station.
@@ -106,7 +109,11 @@ TSoakStation::TStep TSoakStation::NextStep()
     if (FOptions.Rush)
         return TStep::CheckIn;
     const double draw = std::uniform_real_distribution(0.0, 1.0)(FRandom);
-    return draw < 0.5 ? TStep::CheckIn : draw < 0.92 ? TStep::CheckOut : TStep::BulkCheckOut;
+    if (draw < 0.5)
+        return TStep::CheckIn;
+    if (draw < 0.88)
+        return TStep::CheckOut;
+    return draw < 0.95 ? TStep::BulkCheckOut : TStep::SpeedDesk;
 }
 
 void TSoakStation::Identify(const TAdult& adult)
@@ -235,6 +242,28 @@ void TSoakStation::CheckOutSeveral()
     } catch (const EDatabaseError& error) {
         FJournal.Write({"bulk", attempt, IsLost(error) ? LostOutcome() : "failed", {}, {}, error.Reason()});
         throw;
+    }
+}
+
+void TSoakStation::ScanAtSpeedDesk(const TAdult& adult)
+{
+    FStation.Engine.EndSession();
+    const QString attempt = BeginAttempt();
+    FJournal.Write({"speed", attempt, "begin", adult.IndID});
+    try {
+        FSpeedDesk.ProcessScan({TActiveFormType::aftCheckInSpeed, TScanKind::PersonBarcode, adult.IndID});
+    } catch (const EDatabaseError& error) {
+        FJournal.Write({"speed", attempt, IsLost(error) ? LostOutcome() : "failed", {}, {}, error.Reason()});
+        throw;
+    }
+    // A failure is a refusal too, with a message that says so.
+    switch (FSpeedDesk.Prompt().Kind) {
+    case TSpeedPrompt::TKind::CheckedIn:
+        return FJournal.Write({"speed", attempt, "in"});
+    case TSpeedPrompt::TKind::CheckedOut:
+        return FJournal.Write({"speed", attempt, "out"});
+    default:
+        return FJournal.Write({"speed", attempt, "refused", {}, {}, FSpeedDesk.Prompt().Text});
     }
 }
 

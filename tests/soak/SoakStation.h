@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checkin/checkin/desks/ciSpeedDesk.h"
 #include "checkin/checkin/kiosk/ciKioskEntry.h"
 #include "tests/checkin/fixture/TestStation.h"
 #include "tests/soak/SoakJournal.h"
@@ -35,8 +36,8 @@ struct TSoakOptions
     bool WithoutLock = false;
 };
 
-/// A station at work: it identifies adults, ticks some of their people, checks them in and out, and writes down what
-/// the product told it, as the checker of scripts/soak.sh wants it.
+/// A station at work: it identifies adults, ticks some of their people, checks them in and out, scans adults at the
+/// speed desk, and writes down what the product told it, as the checker of scripts/soak.sh wants it.
 ///
 /// Every attempt gives the station a name of its own, "soak:M03/2/17", which the product writes into the rows of the
 /// check-in or check-out; that is how the checker finds what each attempt left behind.
@@ -49,7 +50,7 @@ public:
     int Run();
 
 private:
-    enum class TStep { CheckIn, CheckOut, BulkCheckOut };
+    enum class TStep { CheckIn, CheckOut, BulkCheckOut, SpeedDesk };
 
     struct TAdult
     {
@@ -64,6 +65,8 @@ private:
     void Identify(const TAdult& adult);
     void CheckOutOne();
     void CheckOutSeveral();
+    /// Scans the adult at the speed desk, which checks them in or out, whichever they are not.
+    void ScanAtSpeedDesk(const TAdult& adult);
 
     /// Names the next attempt, and gives the station that name.
     QString BeginAttempt();
@@ -82,6 +85,7 @@ private:
     TSoakJournal FJournal;
     QList<TAdult> FAdults;
     checkin::TKioskEntry FKiosk{FStation.Engine};
+    checkin::TSpeedDesk FSpeedDesk{FStation.Engine};
     std::mt19937 FRandom;
     int FAttempts = 0; ///< of family check-ins
     int FSteps = 0;

@@ -11,11 +11,20 @@ insert into soak_checkin
 select b.attempt, coalesce(o.a, 'unknown'), o.b
 from soak_journal b left join soak_journal o on o.kind = 'checkin' and o.attempt = b.attempt and o.a <> 'begin'
 where b.kind = 'checkin' and b.a = 'begin';
+-- The speed desk checks its adult in, or out when they are in already.
+insert into soak_checkin
+select b.attempt,
+       case coalesce(o.a, 'unknown') when 'in' then 'done' when 'out' then 'nobody' when 'refused' then 'nobody'
+                                     else coalesce(o.a, 'unknown') end,
+       null
+from soak_journal b left join soak_journal o on o.kind = 'speed' and o.attempt = b.attempt and o.a <> 'begin'
+where b.kind = 'speed' and b.a = 'begin';
 create index soak_checkin_attempt on soak_checkin (attempt);
 
 drop table if exists soak_ticked;
 create table soak_ticked (attempt varchar(60), person varchar(16), events int, allergy varchar(16));
 insert into soak_ticked select attempt, a, b + 0, c from soak_journal where kind = 'ticked';
+insert into soak_ticked select attempt, b, 1, '' from soak_journal where kind = 'speed' and a = 'begin';
 create index soak_ticked_attempt on soak_ticked (attempt, person);
 create index soak_ticked_person on soak_ticked (person);
 
@@ -64,7 +73,8 @@ where c.outcome in ('failed', 'lost', 'nobody', 'unselected') and exists (select
 select 'a check-in reported as done is not there', c.attempt, c.session
 from soak_checkin c
 where c.outcome = 'done'
-  and not exists (select 1 from soak_visit v where v.attempt = c.attempt and v.session = c.session);
+  and not exists (select 1 from soak_visit v
+                  where v.attempt = c.attempt and (c.session is null or v.session = c.session));
 
 select 'a check-in has more than one session or time', attempt, count(distinct session)
 from soak_visit group by attempt having count(distinct session) > 1 or count(distinct tin) > 1;
@@ -159,6 +169,11 @@ insert into soak_checkout
 select b.attempt, b.b, b.c, b.d, case when b.a = 'begin-signed' then 1 else 0 end, coalesce(o.a, 'unknown')
 from soak_journal b left join soak_journal o on o.kind = 'checkout' and o.attempt = b.attempt and o.a not like 'begin%'
 where b.kind = 'checkout' and b.a like 'begin%';
+insert into soak_checkout
+select b.attempt, b.b, null, b.b, 0,
+       case coalesce(o.a, 'unknown') when 'out' then 'done' when 'in' then 'refused' else coalesce(o.a, 'unknown') end
+from soak_journal b left join soak_journal o on o.kind = 'speed' and o.attempt = b.attempt and o.a <> 'begin'
+where b.kind = 'speed' and b.a = 'begin';
 create index soak_checkout_attempt on soak_checkout (attempt);
 
 drop table if exists soak_bulk;
@@ -192,7 +207,7 @@ from soak_checkout c
 where c.outcome = 'done'
   and not exists (select 1 from soak_visit v
                   where v.src = 'log' and v.outattempt = c.attempt and v.person = c.person
-                    and v.session = c.session and v.adult = c.adult);
+                    and (c.session is null or v.session = c.session) and v.adult = c.adult);
 
 select 'a check-out reported as not done left a row', c.attempt, c.outcome
 from soak_checkout c
@@ -249,6 +264,8 @@ select 'an alert was queued twice', alertid, count(*) from cialerts group by ale
 select 'summary', 'check-ins', outcome, count(*) from soak_checkin group by outcome;
 select 'summary', 'check-outs', outcome, count(*) from soak_checkout group by outcome;
 select 'summary', 'bulk check-outs', outcome, count(*) from soak_bulk group by outcome;
+select 'summary', 'scans at the speed desk', o.a, count(*)
+from soak_journal o where o.kind = 'speed' and o.a <> 'begin' group by o.a;
 select 'summary', 'people checked in', 'open now', count(*) from soak_visit where src = 'open';
 select 'summary', 'people checked in', 'and out', count(*) from soak_visit where src = 'log';
 select 'summary', 'alerts', 'queued', count(*) from cialerts;
