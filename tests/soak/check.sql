@@ -44,6 +44,7 @@ create index soak_visit_attempt on soak_visit (attempt, person);
 create index soak_visit_person on soak_visit (person, tin);
 create index soak_visit_session on soak_visit (session, person);
 create index soak_visit_code on soak_visit (code);
+create index soak_visit_outattempt on soak_visit (outattempt);
 
 -- A visit's events, where it was and when
 drop table if exists soak_stay;
@@ -261,8 +262,12 @@ having count(*) > 1
 select 'an alert was queued twice', alertid, count(*) from cialerts group by alertid having count(*) > 1;
 
 -- What the stations did, for the report; these rows are not faults.
-select 'summary', 'check-ins', outcome, count(*) from soak_checkin group by outcome;
-select 'summary', 'check-outs', outcome, count(*) from soak_checkout group by outcome;
+select 'summary', 'check-ins', outcome, count(*)
+from soak_checkin c where exists (select 1 from soak_journal j where j.kind = 'checkin' and j.attempt = c.attempt)
+group by outcome;
+select 'summary', 'check-outs', outcome, count(*)
+from soak_checkout c where exists (select 1 from soak_journal j where j.kind = 'checkout' and j.attempt = c.attempt)
+group by outcome;
 select 'summary', 'bulk check-outs', outcome, count(*) from soak_bulk group by outcome;
 select 'summary', 'scans at the speed desk', o.a, count(*)
 from soak_journal o where o.kind = 'speed' and o.a <> 'begin' group by o.a;
