@@ -100,14 +100,21 @@ select 'a visit is in part open and in part in the log', s.session, s.person
 from soak_stay s join soak_visit v on v.session = s.session and v.person = s.person
 where s.src <> v.src;
 
+-- The attendance of the soak, by person and moment, which a check-in shares with its visits.
+drop table if exists soak_attendance;
+create table soak_attendance (person varchar(16), t varchar(30), n int);
+insert into soak_attendance
+select ind_id, attd_dt, count(*) from csattend where rec_id > (select last_attendance from soak_run)
+group by ind_id, attd_dt;
+create index soak_attendance_moment on soak_attendance (person, t);
+
 select 'a visit does not have its attendance', v.attempt, v.person
 from soak_visit v join soak_ticked t on t.attempt = v.attempt and t.person = v.person
-where t.events <> (select count(*) from csattend a where a.ind_id = v.person and a.attd_dt = v.tin);
+where t.events <> coalesce((select a.n from soak_attendance a where a.person = v.person and a.t = v.tin), 0);
 
-select 'attendance that no check-in wrote', a.ind_id, a.attd_dt
-from csattend a
-where a.rec_id > (select last_attendance from soak_run)
-  and not exists (select 1 from soak_visit v where v.person = a.ind_id and v.tin = a.attd_dt);
+select 'attendance that no check-in wrote', a.person, a.t
+from soak_attendance a
+where not exists (select 1 from soak_visit v where v.person = a.person and v.tin = a.t);
 
 select 'events without their check-in', e.hbpersonid, e.checkinsessionid
 from cicheckinevents e
