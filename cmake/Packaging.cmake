@@ -61,15 +61,23 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package}/conffiles)
 
 # The libraries that the programs link come from dpkg-shlibdeps; these are what they load or start by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS TRUE)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
+set(runtime
     # the database drivers, and the picture formats beyond Qt's own
-    "libqt6sql6-sqlite, libqt6sql6-mysql, qt6-image-formats-plugins"
+    libqt6sql6-sqlite libqt6sql6-mysql qt6-image-formats-plugins
     # the camera, and the speed desk's sound
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, alsa-utils"
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good alsa-utils
     # the typefaces that the labels and reports are drawn in
-    "fonts-crosextra-carlito, fonts-liberation, fonts-open-sans"
+    fonts-crosextra-carlito fonts-liberation fonts-open-sans
     # the e-mail editor's spelling and synonyms, and opening documents and links
-    "hunspell-en-us, mythes-en-us, xdg-utils")
-list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+    hunspell-en-us mythes-en-us xdg-utils)
+# What a station needs, the tests need too, so every one of them is installed where the tests run.
+file(STRINGS scripts/packages.txt installed REGEX "^[^#]")
+string(REPLACE " " ";" installed "${installed}")
+foreach(name IN LISTS runtime)
+    if(NOT name IN_LIST installed)
+        message(FATAL_ERROR "The package depends on ${name}, which scripts/packages.txt does not install.")
+    endif()
+endforeach()
+list(JOIN runtime ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 include(CPack)

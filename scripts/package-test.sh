@@ -25,6 +25,7 @@ folder=/opt/harbane-checkin
 user=volunteer
 home=/home/$user
 started=()
+main=
 passed=0
 failed=0
 
@@ -132,7 +133,7 @@ listed() {
     done
     echo "No window \"$1\" came. There are:" >&2
     windows >&2
-    as_user xwd -root -silent >"$work/screen.xwd" || true
+    as_user xwd -root -silent >"$work/screen.xwd" && echo "The screen is in $work/screen.xwd." >&2
     return 1
 }
 
@@ -167,8 +168,8 @@ gone() {
     done
 }
 
-click() { as_user xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 1; }
-type_line() { as_user xdotool type -- "$1"; as_user xdotool key Return; sleep 1.5; }
+click() { [[ -n $1 ]] && as_user xdotool mousemove --window "$1" "$2" "$3" click 1 && sleep 1; }
+type_line() { as_user xdotool type -- "$1" && as_user xdotool key Return && sleep 1.5; }
 
 labels() { find "$root/tmp/print/spool" -name 'd*-001' 2>/dev/null | sort; }
 
@@ -260,32 +261,30 @@ display=:$(head -1 "$work/screen.out")
 background window-manager openbox --sm-disable
 until as_user wmctrl -m >/dev/null 2>&1; do sleep 0.1; done
 
+# Logs in, opens the kiosk on today's event, and checks the sample family in with its pass code. The positions are
+# those of the windows' default sizes on this screen.
+check_in_family() {
+    local events
+    traced DivazAr "$(program_of harbane-checkin.desktop)"
+    window "Harbane Check-In Login" >/dev/null || return 1
+    type_line ADMIN && type_line "$password" && gone "Harbane Check-In Login" || return 1
+    main=$(window "Harbane Check-In") || return 1
+    # Start Check In, then Kiosk Self Check In.
+    as_user xdotool key Return && sleep 1 && as_user xdotool key Return || return 1
+    events=$(window "Choose Kiosk Events") && click "$events" 510 108 && click "$events" 909 585 || return 1
+    click "$(window "Manage Kiosk Images")" 849 547 || return 1
+    click "$(window "Self Check-In")" 640 537 && type_line "$pass_code" && type_line "${family:0:3}" || return 1
+    click "$(window "Check In Kiosk")" 1135 977
+}
+
 say "Checking the family $family in at the kiosk"
-traced DivazAr "$(program_of harbane-checkin.desktop)"
-window "Harbane Check-In Login" >/dev/null
-type_line ADMIN
-type_line "$password"
-gone "Harbane Check-In Login"
-main=$(window "Harbane Check-In")
+check "an ordinary user logs in to Check-In and checks the family in at the kiosk" check_in_family
 check "the main window's class is the one that its menu entry names" \
     window_class_is "$main" "$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/harbane-checkin.desktop")"
-# Start Check In, then Kiosk Self Check In.
-as_user xdotool key Return
-sleep 1
-as_user xdotool key Return
-# The positions are those of the windows' default sizes on this screen.
-events=$(window "Choose Kiosk Events")
-click "$events" 510 108
-click "$events" 909 585
-click "$(window "Manage Kiosk Images")" 849 547
-click "$(window "Self Check-In")" 640 537
-type_line "$pass_code"
-type_line "${family:0:3}"
-click "$(window "Check In Kiosk")" 1135 977
 check "the kiosk printed badges, a tag and a claim ticket" wait_for_labels 5
 check "the labels name the family, its allergies and its claim ticket" labels_name "$family"
 say "$(labels | wc -l) labels printed"
-end "Harbane Check-In"
+end "Harbane Check-In" || true
 
 say "Opening the set-up wizard and the converter"
 traced Setwise "$(program_of harbane-checkin-setup.desktop)"
