@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # scripts/package-test.sh [PACKAGE.deb]: installs the Debian package in a fresh Debian 12 root and uses it there as an
 # ordinary user, with the program folder mounted read-only. The user makes a database with the database maker, checks
-# a family in at the kiosk of the real Check-In, whose labels are read back from a print server inside the root, and
-# opens the set-up wizard and the converter from their menu entries. Then the package is removed and purged, which must
+# a family in at the kiosk of the real Check-In, whose labels are read back from a print server inside the root, opens
+# the report library, and opens the set-up wizard and the converter. Then the package is removed and purged, which must
 # leave the user's database and settings as they were.
 #
-# It needs root (debootstrap, mount, chroot) and Debian's package archive, and takes about five minutes, so CI does not
+# It needs root (debootstrap, mount, chroot) and Debian's package archive, and takes about two minutes, so CI does not
 # run it: run it by hand after changing what is installed, where, or what it depends on. Without PACKAGE it makes one
 # with scripts/package.sh. KEEP=1 keeps the root and the logs, and says where they are.
 #
@@ -284,6 +284,17 @@ check "the main window's class is the one that its menu entry names" \
 check "the kiosk printed badges, a tag and a claim ticket" wait_for_labels 5
 check "the labels name the family, its allergies and its claim ticket" labels_name "$family"
 say "$(labels | wc -l) labels printed"
+end "Harbane Check-In" || true
+gone "Harbane Check-In"
+
+# The report library is loaded from the program folder when the Reports tile opens it.
+open_reports() {
+    traced DivazAr-reports "$(program_of harbane-checkin.desktop)"
+    window "Harbane Check-In Login" >/dev/null || return 1
+    type_line ADMIN && type_line "$password" && gone "Harbane Check-In Login" || return 1
+    window "Harbane Check-In" >/dev/null && as_user xdotool key Right Right Right Return && listed "DivazAr Report Manager"
+}
+check "Check-In opens the report library" open_reports
 end "Harbane Check-In" || true
 
 say "Opening the set-up wizard and the converter"
