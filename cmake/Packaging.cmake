@@ -25,8 +25,7 @@ install(FILES ${links}/installation.ini DESTINATION ${HARBANE_INSTALL_FOLDER})
 
 # The database maker is a command for whoever sets a church up.
 install(TARGETS NewDatabase RUNTIME DESTINATION ${HARBANE_INSTALL_FOLDER}/tools)
-file(CREATE_LINK ../../${HARBANE_INSTALL_FOLDER}/tools/NewDatabase
-     ${links}/harbane-new-database SYMBOLIC)
+file(CREATE_LINK /${HARBANE_INSTALL_FOLDER}/tools/NewDatabase ${links}/harbane-new-database SYMBOLIC)
 install(FILES ${links}/harbane-new-database DESTINATION usr/bin)
 
 # Check-In, and the wizard that sets a station up, each have an entry in the desktop's menu.
@@ -52,9 +51,10 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGE_CONTACT "Harbane Check-In <check-in@harbane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Checks children in and out of a church's events and rooms")
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A parent identifies at a kiosk, ticks the children and gets badges and a claim ticket; staff check the children\n"
-    "out to an adult who may collect them. With the set-up wizard, the report library and writer, the e-mail client,\n"
-    "the converter of version 1 data and the database maker.")
+    "A parent identifies at a kiosk, ticks the children and gets badges and a\n"
+    "claim ticket; staff check the children out to an adult who may collect\n"
+    "them. With the set-up wizard, the report library and writer, the e-mail\n"
+    "client, the converter of version 1 data and the database maker.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package}/conffiles)
