@@ -39,6 +39,12 @@ foreach(icon harbane-checkin harbane-checkin-setup)
     endforeach()
 endforeach()
 
+if(HARBANE_TESTS)
+    add_test(NAME package_contents COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+             -DPROGRAM_FOLDER=${HARBANE_PROGRAM_FOLDER} -DINSTALLED=${HARBANE_INSTALL_FOLDER}
+             -P ${CMAKE_CURRENT_LIST_DIR}/PackageContents.cmake)
+endif()
+
 # The package holds only what is above, so it needs only the suite to be built, not the tests.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
