@@ -76,14 +76,17 @@ set(runtime
     fonts-crosextra-carlito fonts-liberation fonts-open-sans
     # the e-mail editor's spelling and synonyms, and opening documents and links
     hunspell-en-us mythes-en-us xdg-utils)
+# Labels go through a print server, which is usually the station's own.
+set(recommended cups)
 # What a station needs, the tests need too, so every one of them is installed where the tests run.
 file(STRINGS scripts/packages.txt installed REGEX "^[^#]")
 string(REPLACE " " ";" installed "${installed}")
-foreach(name IN LISTS runtime)
+foreach(name IN LISTS runtime recommended)
     if(NOT name IN_LIST installed)
         message(FATAL_ERROR "The package depends on ${name}, which scripts/packages.txt does not install.")
     endif()
 endforeach()
 list(JOIN runtime ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN recommended ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 include(CPack)
