@@ -121,7 +121,8 @@ apt_in_root() {
         >>"$work/apt.log" 2>&1
 }
 
-windows() { as_user wmctrl -l | awk '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); print id, $0 }'; }
+# The windows' ids and titles. A window that closes meanwhile can make wmctrl fail.
+windows() { as_user wmctrl -l 2>/dev/null | awk '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
 # listed TITLE: waits until there is a window of that title, and prints its id.
 listed() {
@@ -161,8 +162,8 @@ end() {
 
 # gone TITLE: waits until no window has that title.
 gone() {
-    local tries=0
-    while windows | cut -d' ' -f2- | grep -qxF "$1"; do
+    local tries=0 list
+    until list=$(windows) && ! cut -d' ' -f2- <<<"$list" | grep -qxF "$1"; do
         ((tries++ < 300)) || return 1
         sleep 0.1
     done
