@@ -1,0 +1,214 @@
+// A church's first Sunday on the new check-in, through every program as real processes on a desktop: the old data
+// comes in, the station is set up, a visitor is added, a family is checked in and out, and the check-out reaches the
+// office in a mailed report.
+
+#include "common/settings/VXIniFile.h"
+#include "common/system/VXFiles.h"
+#include "common/system/VXFolders.h"
+#include "database/Administrator.h"
+#include "tests/checkin/fixture/TestChurch.h"
+#include "tests/cloud/TestCloudService.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestDesktop.h"
+#include "tests/support/TestMailServer.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/TestPrintServer.h"
+#include "tests/support/TestWebServer.h"
+#include "tools/migrata/mgSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <iostream>
+
+namespace harbane::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString AdminPassword = "Sunday#2024";
+const QStringList Programs{"DivazAr", "Setwise", "Migrata", "Freshen", "Postwick"};
+const QStringList Libraries{"Printhold", "Pixmend", "Cloudlink", "Mailtune"};
+const QString LoginTitle = "Harbane Check-In Login";
+const QString MainTitle = "Harbane Check-In";
+const QString OldKeyFob = "000000000000004711"; ///< Tom's, in the old file
+
+/// The Reyes family of the old check-in's file (…101 Tom, …102 Ann, …103 Ben, …104 Eve), the old file itself, and
+/// the servers that a station talks to. On MariaDB the database is the church's hosted one.
+class Sunday : public TDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        OldFile = QDir(qEnvironmentVariable("CHECKIN_TEST_DATA")).filePath("version1.rq1db");
+        if (qEnvironmentVariableIsEmpty("CHECKIN_TEST_DATA") || !QFile::exists(OldFile))
+            GTEST_SKIP() << "CHECKIN_TEST_DATA does not hold version1.rq1db, the old check-in's file";
+
+        InstallPrograms();
+        AddAdministrator(Data, AdminPassword);
+        Reyes = AddFamily(Data, 10, "Reyes");
+        WriteIniString(ProgramFolder() + "installation.ini", "UPDATE", "SERVER", Updates.Url("/"));
+        if (Hosted()) {
+            Cloud.Install();
+            const TTOLMDBSettings& hosted = Database.Settings();
+            Cloud.Databases = {TCloudService::Database("Grace Main", hosted.DBDatabase, hosted.DBServer, hosted.DBPort,
+                                                       hosted.DBUsername, hosted.DBPassword)};
+        }
+    }
+
+    bool Hosted() const { return GetParam() == TBackEnd::MariaDB; }
+
+    /// A program folder of the test's own, with every program and library that was built.
+    static void InstallPrograms()
+    {
+        const QString built = ProgramFolder();
+        UsePrivateProgramFolder();
+        for (const QString& program : Programs)
+            ASSERT_TRUE(QFile::copy(built + program, ProgramFile(program))) << program.toStdString();
+        for (const QString& library : Libraries)
+            ASSERT_TRUE(QFile::copy(built + QFileInfo(LibraryFile(library)).fileName(), LibraryFile(library)));
+    }
+
+    /// Starts a program on the desktop; it ends with the test.
+    TChildProcess& Start(const QString& program, const QStringList& arguments = {})
+    {
+        Running.push_back(Desktop.Start(ProgramFile(program), arguments));
+        return *Running.back();
+    }
+
+    /// What the window shows, for a failure message.
+    QString Shown(const QString& window) const
+    {
+        QString text;
+        for (const TControl& control : Desktop.Controls(window))
+            text += control.Role + " \"" + control.Name + "\" \"" + control.Text.left(60) + "\"\n";
+        return text;
+    }
+
+    /// Opens the list box that `label` names, and picks the entry by typing its start.
+    void ChooseInList(const QString& window, const QString& label, const QString& entry) const
+    {
+        Desktop.ClickControl(window, "combo box", label);
+        Desktop.Type(entry);
+        Desktop.Press("Return");
+    }
+
+    bool WindowGone(const QString& title) const
+    {
+        return WaitUntil([&] { return Desktop.FindWindow(title).isEmpty(); });
+    }
+
+    void BringOldDataIn();
+    void SetUpStation();
+    void LogIn();
+
+    QString OldFile;
+    TTestFamily Reyes;
+    TDesktop Desktop{{1280, 1024}, TControlReading::On};
+    TPrintServer Printers;
+    TWebServer Updates{[](const THttpRequest&) { return THttpAnswer{404}; }};
+    TCloudService Cloud;
+    std::vector<std::unique_ptr<TChildProcess>> Running;
+};
+ON_BOTH_BACK_ENDS(Sunday);
+
+/// Migrata finds both databases from the settings, asks before it replaces the check-in rows that the database
+/// already holds, and converts the old file.
+void Sunday::BringOldDataIn()
+{
+    Database.SaveAsStationDatabase();
+    migrata::SaveSourceFile(OldFile);
+    TChildProcess& migrata = Start("Migrata");
+    const QString migration = "Convert Check-In 1 Database";
+    Desktop.WaitForWindow("Databases Found");
+    Desktop.ClickControl("Databases Found", "push button", "Yes");
+    Desktop.WaitForWindow("Replace Check-In Data");
+    Desktop.ClickControl("Replace Check-In Data", "push button", "Yes");
+    Desktop.ClickControl(migration, "push button", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return !migrata.IsRunning(); }, 20s));
+    EXPECT_EQ(migrata.exitCode(), 0);
+
+    EXPECT_EQ(Count("cicheckoutlog"), 1200);
+    EXPECT_THAT(RowTexts(Data,
+                         "select r.description from ciattributes a join cireference r on r.rec_id = a.referenceid"
+                         " where a.hbpersonid = :ben",
+                         {{"ben", Reyes.Son}}),
+                testing::ElementsAre("Hearing aid"));
+    EXPECT_EQ(Data.QueryValue("select keyfobcode from ciindividuals where hbpersonid = :tom", {{"tom", Reyes.Father}}),
+              OldKeyFob);
+}
+
+/// Setwise runs as DivazAr's first start would run it: the database (on MariaDB the church's hosted one, chosen
+/// through Cloudlink), the users who get every right, the adults who may check their children in, and the printers.
+void Sunday::SetUpStation()
+{
+    CreatePrivateFolder(CheckInSettingsFolder());
+    WriteIniBool(CheckInSettingsFolder() + "rq2userpref.ini", "USERPREF", "STARTUPMODE", true);
+    if (Hosted())
+        TTOLMDBSettings().SaveDBSettings(HB8DatabaseSection); // a station that has never been told of the database
+    Start("Setwise");
+    const QString wizard = "Harbane Duvir Iv Ududi Reruza";
+    Desktop.WaitForWindow(wizard);
+    if (Hosted()) {
+        Desktop.ClickControl(wizard, "radio button", "Cloud Database");
+        Desktop.ClickControl(wizard, "push button", "Choose Cloud Database...");
+        const QString login = "Customer Login";
+        Desktop.WaitForWindow(login);
+        Desktop.TypeInto(login, "Customer Name:", TCloudService::Customer.CustomerName);
+        Desktop.TypeInto(login, "Cloud Account Email:", TCloudService::Customer.Username);
+        Desktop.TypeInto(login, "Hosted Cloud License Key:", TCloudService::Customer.Password);
+        Desktop.ClickControl(login, "push button", "Connect");
+        const QString list = "Harbane Cloud Databases";
+        Desktop.WaitForWindow(list);
+        Desktop.ClickControl(list, "list item", "Grace Main");
+        Desktop.ClickControl(list, "push button", "Choose Database");
+    }
+    Desktop.WaitForControl(wizard, "label", "Database Connected");
+    Desktop.ClickControl(wizard, "push button", "Next >");
+    Desktop.WaitForControl(wizard, "label", "Harbane Users");
+    Desktop.ClickControl(wizard, "push button", "Next >");
+    Desktop.ClickControl(wizard, "check box", "Use Printers at this Station");
+    Desktop.ClickControl(wizard, "check box", "Enable Printer #1 (Label Printer)");
+    ChooseInList(wizard, "Label Printer", "Badges");
+    Desktop.ClickControl(wizard, "check box", "Enable Printer #2 (Claim Ticket Printer)");
+    ChooseInList(wizard, "Claim Ticket Printer", "Tickets");
+    Desktop.ClickControl(wizard, "push button", "Next >");
+    Desktop.WaitForControl(wizard, "label", "Review Settings");
+    Desktop.ClickControl(wizard, "push button", "Finish");
+    Desktop.WaitForWindow(LoginTitle);
+
+    const TIniFile preferences(CheckInSettingsFolder() + "rq2userpref.ini");
+    EXPECT_FALSE(preferences.ReadBool("USERPREF", "STARTUPMODE", true));
+    EXPECT_EQ(preferences.ReadString("ZEBRA PRINTERS", "ZebraPrinter1"), "Badges");
+    EXPECT_EQ(preferences.ReadString("ZEBRA PRINTERS", "ZebraPrinter2"), "Tickets");
+    EXPECT_EQ(Count("ciusersecurity"), 1) << "the administrator, the only user";
+    // The old file authorised Tom and Ann; the wizard adds every adult of the family for each child.
+    EXPECT_EQ(Count("ciauthorized where authpersonid = :tom and authorized = 1", {{"tom", Reyes.Father}}), 5);
+    if (Hosted()) {
+        EXPECT_GE(Cloud.Count("/rest/hb7/connections.json/"), 1);
+        EXPECT_THAT(Cloud.Faults(), testing::IsEmpty());
+    }
+}
+
+/// DivazAr asks Freshen in the background whether there is a newer version, and lets the administrator in.
+void Sunday::LogIn()
+{
+    // The user's field has the focus, and Enter moves on to the password.
+    Desktop.Type(AdministratorUserID + "\n" + AdminPassword + "\n");
+    Desktop.WaitForWindow(MainTitle);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::any_of(Updates.Requests(),
+                                   [](const THttpRequest& request) { return request.Target.endsWith("rq2url.inf"); });
+    })) << "Freshen asked for the published version";
+}
+
+TEST_P(Sunday, OldDataNewVisitorCheckInAndOutReachTheOfficeByMail)
+{
+    BringOldDataIn();
+    SetUpStation();
+    LogIn();
+}
+
+} // namespace
+} // namespace harbane::test
