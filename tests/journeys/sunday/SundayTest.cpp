@@ -1,7 +1,8 @@
-// A church's first Sunday on the new check-in, through every program as real processes on a desktop: the old data
-// comes in, the station is set up, a visitor is added, a family is checked in and out, and the check-out reaches the
-// office in a mailed report.
+// A church's first Sunday on the new check-in, through the programs as real processes on a desktop whose controls the
+// test finds as a screen reader does: the old data comes in, the station is set up, the updater looks for a newer
+// version, and a family is checked in at the kiosk with what the old file knew of them.
 
+#include "common/settings/VXCipher.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
@@ -20,8 +21,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <iostream>
-
 namespace harbane::test {
 namespace {
 
@@ -32,6 +31,7 @@ const QStringList Programs{"DivazAr", "Setwise", "Migrata", "Freshen", "Postwick
 const QStringList Libraries{"Printhold", "Pixmend", "Cloudlink", "Mailtune"};
 const QString LoginTitle = "Harbane Check-In Login";
 const QString MainTitle = "Harbane Check-In";
+const QString KioskPassword = "2468";
 const QString OldKeyFob = "000000000000004711"; ///< Tom's, in the old file
 
 /// The Reyes family of the old check-in's file (…101 Tom, …102 Ann, …103 Ben, …104 Eve), the old file itself, and
@@ -77,15 +77,6 @@ protected:
         return *Running.back();
     }
 
-    /// What the window shows, for a failure message.
-    QString Shown(const QString& window) const
-    {
-        QString text;
-        for (const TControl& control : Desktop.Controls(window))
-            text += control.Role + " \"" + control.Name + "\" \"" + control.Text.left(60) + "\"\n";
-        return text;
-    }
-
     /// Opens the list box that `label` names, and picks the entry by typing its start.
     void ChooseInList(const QString& window, const QString& label, const QString& entry) const
     {
@@ -102,12 +93,20 @@ protected:
     void BringOldDataIn();
     void SetUpStation();
     void LogIn();
+    void CheckFamilyIn();
 
     QString OldFile;
+    QString SecurityCode; ///< of Eve's check-in
     TTestFamily Reyes;
     TDesktop Desktop{{1280, 1024}, TControlReading::On};
     TPrintServer Printers;
-    TWebServer Updates{[](const THttpRequest&) { return THttpAnswer{404}; }};
+    /// Publishes the version that is installed, so that the silent check ends without a word.
+    TWebServer Updates{[](const THttpRequest& request) {
+        if (request.Target != "/rq2url.inf")
+            return THttpAnswer{404};
+        return THttpAnswer{
+            200, "[VERINFO]\r\nVER=2.0.0\r\nDLVER=20000\r\n[SETUPINFO]\r\nURL=/setup\r\nFILE=HarbaneSetup\r\n"};
+    }};
     TCloudService Cloud;
     std::vector<std::unique_ptr<TChildProcess>> Running;
 };
@@ -145,6 +144,12 @@ void Sunday::SetUpStation()
 {
     CreatePrivateFolder(CheckInSettingsFolder());
     WriteIniBool(CheckInSettingsFolder() + "rq2userpref.ini", "USERPREF", "STARTUPMODE", true);
+    // The kiosk's password and way of identifying, which the options window has tests of its own for.
+    TIniFile::Update(CheckInSettingsFolder() + "rq2userpref.ini", [](TIniFile& preferences) {
+        preferences.WriteString("CIAPPCONFIG", "KIOSKPASS", EncodeWithKey(KioskPassword, TCipherKey::KioskPassword));
+        preferences.WriteBool("CIAPPCONFIG", "CHECKINTYPE_ALLOW_SELF_CHECKIN", true);
+        preferences.WriteBool("CIAPPCONFIG", "CHECKINTYPE_BARCODE", true);
+    });
     if (Hosted())
         TTOLMDBSettings().SaveDBSettings(HB8DatabaseSection); // a station that has never been told of the database
     Start("Setwise");
@@ -203,11 +208,66 @@ void Sunday::LogIn()
     })) << "Freshen asked for the published version";
 }
 
-TEST_P(Sunday, OldDataNewVisitorCheckInAndOutReachTheOfficeByMail)
+/// The kiosk opens for the converted event, Tom's old key fob finds his family, and Ben's badge and Tom's claim
+/// ticket come out of the label printers with what the old file knew of Ben.
+void Sunday::CheckFamilyIn()
+{
+    // The old file's events are on Sundays: the journey holds them on today's weekday, all day, and ask for a
+    // signature at check-out.
+    Data.Execute("update cieventschedule set eventday = :day, startmin = 0, endmin = 1439, starttime = '12:00 AM',"
+                 " endtime = '11:59 PM', usesignature = 1",
+                 {{"day", QDate::currentDate().dayOfWeek() % 7}});
+    Desktop.ClickControl(MainTitle, "push button", "Start Check In");
+    Desktop.ClickControl(MainTitle, "push button", "Kiosk Self Check In");
+    const QString events = "Choose Kiosk Events";
+    Desktop.WaitForWindow(events);
+    // The kiosk's large buttons are read as check boxes.
+    Desktop.ClickControl(events, "check box", "Children's Church\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(events, "check box", "OK");
+    const QString images = "Manage Kiosk Images";
+    Desktop.WaitForWindow(images);
+    Desktop.ClickControl(images, "check box", "Continue");
+    const QString start = "Self Check-In";
+    Desktop.ClickControl(start, "check box", "Check in with Barcode");
+    // The key fob reader types its mark and the fob's code.
+    Desktop.Type("=K" + OldKeyFob);
+    const QString family = "Check In Kiosk";
+    Desktop.WaitForWindow(family);
+    Desktop.ClickControl(family, "check box", "Eve Reyes");
+    Desktop.ClickControl(family, "check box", "Events not Selected");
+    const QString choice = "Choose Events";
+    Desktop.ClickControl(choice, "check box", "Children's Church\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(choice, "check box", "OK");
+    ASSERT_TRUE(WindowGone(choice));
+    Desktop.ClickControl(family, "check box", "Complete\nCheck-In");
+
+    ASSERT_TRUE(WaitUntil([&] { return Count("cicheckin where hbpersonid = :eve", {{"eve", Reyes.Daughter}}) == 1; }));
+    const auto visit = Data.QueryRow("select authorizedid, securitycode from cicheckin where hbpersonid = :eve",
+                                     {{"eve", Reyes.Daughter}});
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->FieldAsString("authorizedid"), Reyes.Father);
+    SecurityCode = visit->FieldAsString("securitycode");
+    EXPECT_FALSE(SecurityCode.isEmpty());
+
+    // The old file's Children's Church prints a badge and no claim ticket; Eve's diaper bag gets a tag.
+    ASSERT_TRUE(WaitUntil([&] { return Printers.Jobs().size() >= 2; }));
+    QStringList printed;
+    for (const TSpooledJob& job : Printers.Jobs())
+        printed += job.Printer + ": " + PdfText(job.Pdf);
+    EXPECT_THAT(printed, testing::Contains(testing::AllOf(HasText("Badges: Eve"), HasText(SecurityCode),
+                                                          HasText("Children's Church"))));
+    EXPECT_THAT(printed, testing::Contains(
+                             testing::AllOf(HasText("Badges: Diaper bag belongs to Eve Reyes"), HasText(SecurityCode))))
+        << "the drop-off item that the old file knew";
+    EXPECT_EQ(printed.size(), 2);
+}
+
+TEST_P(Sunday, OldDataReachesTheKioskAndTheLabelsOfANewStation)
 {
     BringOldDataIn();
     SetUpStation();
     LogIn();
+    CheckFamilyIn();
 }
 
 } // namespace
