@@ -200,6 +200,21 @@ void TDesktop::TypeInto(const QString& window, const QString& label, const QStri
         Type(text);
 }
 
+void TDesktop::Drag(const QList<QPoint>& path) const
+{
+    QStringList stroke;
+    for (qsizetype point = 0; point < path.size(); ++point) {
+        stroke << "mousemove" << QString::number(path[point].x()) << QString::number(path[point].y());
+        if (point == 0)
+            stroke << "mousedown"
+                   << "1";
+    }
+    XDoTool(stroke << "mouseup"
+                   << "1");
+    if (!WaitUntil([&] { return !ButtonsDown(); }))
+        throw EError("The stroke never ended.");
+}
+
 bool TDesktop::ButtonsDown() const
 {
     xcb_connection_t* server = FServer.get();

@@ -51,6 +51,8 @@ public:
     /// A key or a chord as xdotool names it: "Return", "alt+F4".
     void Press(const QString& key) const;
     void Click(QPoint onScreen) const;
+    /// Holds the left button down along the path, as a pen on a pad does.
+    void Drag(const QList<QPoint>& path) const;
 
     /// The controls that the window with this title shows, in the order of its tree. Needs TControlReading::On.
     QList<TControl> Controls(const QString& window) const;

@@ -1,6 +1,7 @@
 // A church's first Sunday on the new check-in, through the programs as real processes on a desktop whose controls the
 // test finds as a screen reader does: the old data comes in, the station is set up, the updater looks for a newer
-// version, and a family is checked in at the kiosk with what the old file knew of them.
+// version, a family is checked in at the kiosk with what the old file knew of them, and the claim ticket that was
+// printed checks the child out with a signature.
 
 #include "common/settings/VXCipher.h"
 #include "common/settings/VXIniFile.h"
@@ -94,9 +95,11 @@ protected:
     void SetUpStation();
     void LogIn();
     void CheckFamilyIn();
+    void CheckOutByTicket();
 
     QString OldFile;
     QString SecurityCode; ///< of Eve's check-in
+    QString ClaimTicketCode;
     TTestFamily Reyes;
     TDesktop Desktop{{1280, 1024}, TControlReading::On};
     TPrintServer Printers;
@@ -208,21 +211,28 @@ void Sunday::LogIn()
     })) << "Freshen asked for the published version";
 }
 
-/// The kiosk opens for the converted event, Tom's old key fob finds his family, and Ben's badge and Tom's claim
-/// ticket come out of the label printers with what the old file knew of Ben.
+/// The kiosk opens for a converted event, Tom's old key fob finds his family (Ben is still checked in from the old
+/// file), and Eve's badge, her diaper bag's tag and the claim ticket come out of the label printers.
 void Sunday::CheckFamilyIn()
 {
-    // The old file's events are on Sundays: the journey holds them on today's weekday, all day, and ask for a
-    // signature at check-out.
+    // The old file's events are on Sundays: the journey holds them on today's weekday, all day, and asks for
+    // a signature at check-out.
     Data.Execute("update cieventschedule set eventday = :day, startmin = 0, endmin = 1439, starttime = '12:00 AM',"
                  " endtime = '11:59 PM', usesignature = 1",
                  {{"day", QDate::currentDate().dayOfWeek() % 7}});
+    // This station prints claim tickets.
+    Desktop.ClickControl(MainTitle, "push button", "Claim Ticket & Drop Item Tags");
+    const QString tickets = "Manage Claim Ticket & Drop-Off Item Tag Options";
+    Desktop.ClickControl(tickets, "check box", "Print claim ticket(s) at this Kiosk");
+    Desktop.ClickControl(tickets, "push button", "Save");
+    ASSERT_TRUE(WindowGone(tickets));
+
     Desktop.ClickControl(MainTitle, "push button", "Start Check In");
     Desktop.ClickControl(MainTitle, "push button", "Kiosk Self Check In");
     const QString events = "Choose Kiosk Events";
     Desktop.WaitForWindow(events);
     // The kiosk's large buttons are read as check boxes.
-    Desktop.ClickControl(events, "check box", "Children's Church\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(events, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
     Desktop.ClickControl(events, "check box", "OK");
     const QString images = "Manage Kiosk Images";
     Desktop.WaitForWindow(images);
@@ -236,7 +246,7 @@ void Sunday::CheckFamilyIn()
     Desktop.ClickControl(family, "check box", "Eve Reyes");
     Desktop.ClickControl(family, "check box", "Events not Selected");
     const QString choice = "Choose Events";
-    Desktop.ClickControl(choice, "check box", "Children's Church\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(choice, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
     Desktop.ClickControl(choice, "check box", "OK");
     ASSERT_TRUE(WindowGone(choice));
     Desktop.ClickControl(family, "check box", "Complete\nCheck-In");
@@ -249,25 +259,77 @@ void Sunday::CheckFamilyIn()
     SecurityCode = visit->FieldAsString("securitycode");
     EXPECT_FALSE(SecurityCode.isEmpty());
 
-    // The old file's Children's Church prints a badge and no claim ticket; Eve's diaper bag gets a tag.
-    ASSERT_TRUE(WaitUntil([&] { return Printers.Jobs().size() >= 2; }));
+    // The old file's Morning Worship prints a badge and a claim ticket; Eve's diaper bag gets a tag.
+    ASSERT_TRUE(WaitUntil([&] { return Printers.Jobs().size() >= 3; }));
     QStringList printed;
     for (const TSpooledJob& job : Printers.Jobs())
         printed += job.Printer + ": " + PdfText(job.Pdf);
     EXPECT_THAT(printed, testing::Contains(testing::AllOf(HasText("Badges: Eve"), HasText(SecurityCode),
-                                                          HasText("Children's Church"))));
+                                                          HasText("Morning Worship"))));
     EXPECT_THAT(printed, testing::Contains(
                              testing::AllOf(HasText("Badges: Diaper bag belongs to Eve Reyes"), HasText(SecurityCode))))
         << "the drop-off item that the old file knew";
-    EXPECT_EQ(printed.size(), 2);
+    EXPECT_THAT(printed, testing::Contains(testing::AllOf(HasText("Tickets: "), HasText(SecurityCode))));
+    EXPECT_EQ(printed.size(), 3);
+    for (const TSpooledJob& job : Printers.Jobs()) {
+        if (job.Printer == "Tickets")
+            ClaimTicketCode = PdfBarcodes(job.Pdf).value(0);
+    }
+    EXPECT_FALSE(ClaimTicketCode.isEmpty()) << "a scanner reads the claim ticket";
 }
 
-TEST_P(Sunday, OldDataReachesTheKioskAndTheLabelsOfANewStation)
+/// The kiosk is unlocked, and at the check-out desk the claim ticket's barcode finds Eve; Ann takes her and signs.
+void Sunday::CheckOutByTicket()
+{
+    Desktop.ClickControl("Self Check-In", "check box", "Unlock the kiosk");
+    Desktop.TypeInto("Unlock Kiosk", "Unlock password", KioskPassword + "\n");
+    ASSERT_TRUE(WindowGone("Self Check-In"));
+    Desktop.ClickControl(MainTitle, "push button", "Back");
+    Desktop.ClickControl(MainTitle, "push button", "Start Check Out");
+    Desktop.ClickControl(MainTitle, "push button", "Check Out List View");
+    const QString desk = "Individuals Checked In";
+    Desktop.ClickControl(desk, "check box", "Barcode");
+    Desktop.Type(ClaimTicketCode + "\n");
+    QTest::qWait(1000);
+    Desktop.WaitForControl(desk, "label", "Authorized Individuals for: Eve Reyes");
+    Desktop.ClickControl(desk, "push button", "Tag All");
+    Desktop.ClickControl(desk, "table cell", "Ann Reyes");
+    Desktop.ClickControl(desk, "check box", "Check Out Tagged");
+    Desktop.ClickControl("Confirm Check Out", "push button", "Continue and Check Out");
+
+    const QString pad = "Signature";
+    const QRect paper = Desktop.WaitForControl(pad, "filler", "Signature").Box;
+    const auto at = [&](double x, double y) {
+        return QPoint(paper.left() + int(x * paper.width()), paper.top() + int(y * paper.height()));
+    };
+    Desktop.Drag({at(0.1, 0.2), at(0.3, 0.8), at(0.5, 0.2), at(0.7, 0.8), at(0.9, 0.3)});
+    Desktop.WaitForControl(pad, "label", "The signature is accepted.");
+    Desktop.ClickControl(pad, "check box", "Continue");
+    Desktop.WaitForControl(desk, "label", "  0 Individuals Checked In");
+
+    EXPECT_EQ(Count("cicheckin where hbpersonid = :eve", {{"eve", Reyes.Daughter}}), 0);
+    const auto logged = Data.QueryRow("select authorizedid, checkinsessionid from cicheckoutlog"
+                                      " where hbpersonid = :eve and securitycode = :code",
+                                      {{"eve", Reyes.Daughter}, {"code", SecurityCode}});
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(logged->FieldAsString("authorizedid"), Reyes.Mother) << "Ann took Eve home";
+    const QByteArray signature = Data.QueryValue("select signature from cicheckoutsignlog where sessionid = :session",
+                                                 {{"session", logged->FieldAsString("checkinsessionid")}})
+                                     .toByteArray();
+    const QImage picture = QImage::fromData(signature);
+    EXPECT_FALSE(picture.isNull()) << "the signature is stored as a picture";
+    Desktop.WaitForWindow(desk);
+    Desktop.Press("alt+F4");
+    ASSERT_TRUE(WindowGone(desk));
+}
+
+TEST_P(Sunday, OldDataReachesTheKioskAndTheClaimTicketChecksTheChildOut)
 {
     BringOldDataIn();
     SetUpStation();
     LogIn();
     CheckFamilyIn();
+    CheckOutByTicket();
 }
 
 } // namespace
