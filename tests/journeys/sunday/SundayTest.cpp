@@ -1,7 +1,7 @@
 // A church's first Sunday on the new check-in, through the programs as real processes on a desktop whose controls the
 // test finds as a screen reader does: the old data comes in, the station is set up, the updater looks for a newer
-// version, a family is checked in at the kiosk with what the old file knew of them, and the claim ticket that was
-// printed checks the child out with a signature.
+// version, a visitor is added with a picture, a family is checked in at the kiosk with what the old file knew of them,
+// and the claim ticket that was printed checks the child out with a signature.
 
 #include "common/settings/VXCipher.h"
 #include "common/settings/VXIniFile.h"
@@ -94,6 +94,7 @@ protected:
     void BringOldDataIn();
     void SetUpStation();
     void LogIn();
+    void AddVisitor();
     void CheckFamilyIn();
     void CheckOutByTicket();
 
@@ -209,6 +210,48 @@ void Sunday::LogIn()
         return std::ranges::any_of(Updates.Requests(),
                                    [](const THttpRequest& request) { return request.Target.endsWith("rq2url.inf"); });
     })) << "Freshen asked for the published version";
+}
+
+/// A visitor's household is added at the desk, with a picture from a file that Pixmend's editor crops.
+void Sunday::AddVisitor()
+{
+    QImage face(400, 500, QImage::Format_RGB32);
+    face.fill(QColor(200, 150, 120));
+    const QString photo = TestFolder() + "visitor.png";
+    ASSERT_TRUE(face.save(photo));
+    Desktop.ClickControl(MainTitle, "push button", "Add Visitor");
+    Desktop.ClickControl("Add New Individual", "check box", "Add Household");
+    const QString profile = "Profile";
+    // The title follows the name as it is typed.
+    Desktop.TypeInto(profile, "First Name", "Mara\tQuill");
+    const QString mara = "Profile of Mara Quill";
+    Desktop.ClickControl(mara, "push button", "Add Picture");
+    Desktop.WaitForWindow("Open");
+    Desktop.TypeInto("Open", "File name:", photo + "\n");
+    const QString editor = "Image Editor";
+    Desktop.WaitForControl(editor, "label", "Original : 400 x 500");
+    // A picture is saved once it has been cropped: the face, from the middle of the picture.
+    const QRect view = Desktop.WaitForControl(editor, "filler", "Picture").Box;
+    Desktop.Drag({view.center() - QPoint(60, 80), view.center(), view.center() + QPoint(60, 80)});
+    Desktop.ClickControl(editor, "push button", "Apply Crop");
+    Desktop.ClickControl(editor, "push button", "Save Image");
+    ASSERT_TRUE(WindowGone(editor));
+    Desktop.ClickControl(mara, "push button", "Save & Close");
+    Desktop.ClickControl("Choose Guardian", "push button", "No, not at this time.");
+    ASSERT_TRUE(WindowGone(mara));
+
+    const auto visitor = Data.QueryRow("select ind_id from csind where first_name = 'Mara' and last_name = 'Quill'");
+    ASSERT_TRUE(visitor);
+    const QImage picture = QImage::fromData(Data.QueryValue("select pict from cspicture where owner_id = :mara",
+                                                            {{"mara", visitor->FieldAsString("ind_id")}})
+                                                .toByteArray());
+    EXPECT_EQ(picture.size(), QSize(120, 160)) << "the cropped face";
+
+    Desktop.ClickControl("Authorize Family Head and Spouse", "push button", "Yes, authorize the head and spouse.");
+    ASSERT_TRUE(WindowGone("Authorize Family Head and Spouse"));
+    EXPECT_EQ(Count("ciauthorized where authpersonid = :mara and authorized = 1",
+                    {{"mara", visitor->FieldAsString("ind_id")}}),
+              1);
 }
 
 /// The kiosk opens for a converted event, Tom's old key fob finds his family (Ben is still checked in from the old
@@ -328,6 +371,7 @@ TEST_P(Sunday, OldDataReachesTheKioskAndTheClaimTicketChecksTheChildOut)
     BringOldDataIn();
     SetUpStation();
     LogIn();
+    AddVisitor();
     CheckFamilyIn();
     CheckOutByTicket();
 }
