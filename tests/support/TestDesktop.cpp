@@ -176,7 +176,7 @@ void TDesktop::TypeInto(const QString& window, const QString& label, const QStri
 {
     // A field in a row with a button of its own gets no name from its label; it is the first field after it.
     const auto isField = [](const TControl& control) {
-        return control.Role == "text" || control.Role == "password text";
+        return control.Role == "text" || control.Role == "password text" || control.Role == "spin button";
     };
     std::optional<QPoint> field;
     const bool came = WaitUntil([&] {

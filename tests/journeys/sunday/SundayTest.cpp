@@ -1,7 +1,8 @@
 // A church's first Sunday on the new check-in, through the programs as real processes on a desktop whose controls the
 // test finds as a screen reader does: the old data comes in, the station is set up, the updater looks for a newer
 // version, a visitor is added with a picture, a family is checked in at the kiosk with what the old file knew of them,
-// and the claim ticket that was printed checks the child out with a signature.
+// the claim ticket that was printed checks the child out with a signature, and the check-out log goes to the office by
+// mail.
 
 #include "common/settings/VXCipher.h"
 #include "common/settings/VXIniFile.h"
@@ -50,6 +51,7 @@ protected:
         AddAdministrator(Data, AdminPassword);
         Reyes = AddFamily(Data, 10, "Reyes");
         WriteIniString(ProgramFolder() + "installation.ini", "UPDATE", "SERVER", Updates.Url("/"));
+        Mail.TrustAuthority();
         if (Hosted()) {
             Cloud.Install();
             const TTOLMDBSettings& hosted = Database.Settings();
@@ -97,6 +99,7 @@ protected:
     void AddVisitor();
     void CheckFamilyIn();
     void CheckOutByTicket();
+    void MailReport();
 
     QString OldFile;
     QString SecurityCode; ///< of Eve's check-in
@@ -112,6 +115,8 @@ protected:
             200, "[VERINFO]\r\nVER=2.0.0\r\nDLVER=20000\r\n[SETUPINFO]\r\nURL=/setup\r\nFILE=HarbaneSetup\r\n"};
     }};
     TCloudService Cloud;
+    /// The client speaks TLS from the first byte on any port but 25 and 587.
+    TMailServer Mail{"implicit"};
     std::vector<std::unique_ptr<TChildProcess>> Running;
 };
 ON_BOTH_BACK_ENDS(Sunday);
@@ -366,7 +371,65 @@ void Sunday::CheckOutByTicket()
     ASSERT_TRUE(WindowGone(desk));
 }
 
-TEST_P(Sunday, OldDataReachesTheKioskAndTheClaimTicketChecksTheChildOut)
+/// The report manager previews the check-out log, whose mail settings are an account made in Mailtune; the PDF goes
+/// to the e-mail client, which sends it to the office.
+void Sunday::MailReport()
+{
+    Desktop.ClickControl(MainTitle, "push button", "Back");
+    Desktop.ClickControl(MainTitle, "push button", "Reports");
+    const QString manager = "DivazAr Report Manager";
+    Desktop.WaitForWindow(manager);
+    Desktop.ClickControl(manager, "list item", "Check-Out Log");
+    Desktop.ClickControl(manager, "list item", "Check-Out Log by Name");
+    Desktop.ClickControl(manager, "push button", "Print Preview");
+    const QString preview = "Check-Out Log by Name";
+    Desktop.ClickControl(preview, "push button", "Email Settings");
+    const QString accounts = "Email Account Settings";
+    Desktop.ClickControl(accounts, "push button", "Add");
+    const QString account = "Email Settings";
+    Desktop.WaitForWindow(account);
+    Desktop.TypeInto(account, "Name:", "Office");
+    Desktop.ClickControl(account, "check box", "Default"); // which the e-mail client then sends from
+    Desktop.TypeInto(account, "Email Address:", "office@grace.example");
+    Desktop.TypeInto(account, "Outgoing mail server (SMTP):", "127.0.0.1");
+    Desktop.TypeInto(account, "Port:", QString::number(Mail.Port));
+    ChooseInList(account, "None", "TLS");
+    ChooseInList(account, "AutoSelect", "Simple");
+    Desktop.TypeInto(account, "Username:", "relay");
+    Desktop.TypeInto(account, "Password:", "s3cret!");
+    Desktop.ClickControl(account, "push button", "Save");
+    ASSERT_TRUE(WindowGone(account));
+    Desktop.ClickControl(accounts, "push button", "Close");
+    ASSERT_TRUE(WindowGone(accounts));
+
+    // The menu's first entry is PDF.
+    Desktop.ClickControl(preview, "push button", "Email As");
+    Desktop.Press("Down");
+    Desktop.Press("Return");
+    Desktop.ClickControl("Enter PDF Password", "push button", "OK");
+
+    const QString postwick = "HB Email Client";
+    Desktop.WaitForControl(postwick, "list item", "Check-Out Log by Name.pdf");
+    Desktop.TypeInto(postwick, "To...", "office@grace.example");
+    // The window takes the subject as its title.
+    const QString subject = "Sunday's check-outs";
+    Desktop.TypeInto(postwick, "Subject", subject);
+    Desktop.ClickControl(subject, "push button", "Send");
+    ASSERT_TRUE(WaitUntil([&] { return !Mail.Messages().isEmpty(); }));
+    const QVariantMap message = Mail.Messages().first();
+    EXPECT_EQ(message["recipients"].toStringList(), QStringList{"office@grace.example"});
+    EXPECT_EQ(message["sender"].toString(), "office@grace.example");
+    EXPECT_EQ(Mail.Logins().value(0).value("login").toString(), "relay");
+    const QVariantList files = message["files"].toList();
+    ASSERT_EQ(files.size(), 1);
+    const QStringList file = files.first().toStringList();
+    EXPECT_EQ(file.value(0), "Check-Out Log by Name.pdf");
+    const QString report = PdfText(WriteTestFile("mailed.pdf", QByteArray::fromBase64(file.value(1).toLatin1())));
+    EXPECT_THAT(report, testing::AllOf(HasText("Reyes, Eve"), HasText(SecurityCode), HasText("Ann Reyes")))
+        << report.left(3000).toStdString();
+}
+
+TEST_P(Sunday, OldDataReachesTheKioskAndTheCheckOutByClaimTicketReachesTheMailedReport)
 {
     BringOldDataIn();
     SetUpStation();
@@ -374,6 +437,7 @@ TEST_P(Sunday, OldDataReachesTheKioskAndTheClaimTicketChecksTheChildOut)
     AddVisitor();
     CheckFamilyIn();
     CheckOutByTicket();
+    MailReport();
 }
 
 } // namespace
