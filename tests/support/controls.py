@@ -49,8 +49,9 @@ def describe(node):
 
 
 def walk(node, depth=0):
-    # Qt's trees are shallow; the bound keeps a cycle in a broken tree from hanging the test.
-    if depth > 60 or not node.getState().contains(pyatspi.STATE_SHOWING):
+    # Qt's trees are shallow; the bound keeps a cycle in a broken tree from hanging the test. A window without a frame
+    # does not say that it is showing, though its controls do.
+    if depth > 60 or (depth > 0 and not node.getState().contains(pyatspi.STATE_SHOWING)):
         return
     print(json.dumps(describe(node)))
     for child in node:

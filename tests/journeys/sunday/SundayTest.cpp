@@ -14,6 +14,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestDesktop.h"
 #include "tests/support/TestMailServer.h"
+#include "tests/support/TestMariaDB.h"
 #include "tests/support/TestPdf.h"
 #include "tests/support/TestPrintServer.h"
 #include "tests/support/TestWebServer.h"
@@ -34,6 +35,8 @@ const QStringList Libraries{"Printhold", "Pixmend", "Cloudlink", "Mailtune"};
 const QString LoginTitle = "Harbane Check-In Login";
 const QString MainTitle = "Harbane Check-In";
 const QString KioskPassword = "2468";
+const QString KioskStart = "Self Check-In";
+const QString KioskFamily = "Check In Kiosk";
 const QString OldKeyFob = "000000000000004711"; ///< Tom's, in the old file
 
 /// The Reyes family of the old check-in's file (…101 Tom, …102 Ann, …103 Ben, …104 Eve), the old file itself, and
@@ -98,6 +101,8 @@ protected:
     void LogIn();
     void AddVisitor();
     void CheckFamilyIn();
+    void OpenKioskForEve();
+    void LoseTheDatabaseAtCompletion();
     void CheckOutByTicket();
     void MailReport();
 
@@ -259,6 +264,59 @@ void Sunday::AddVisitor()
               1);
 }
 
+/// From the main window to the kiosk's screen of Tom's family, with Eve ticked for the converted Morning Worship.
+void Sunday::OpenKioskForEve()
+{
+    Desktop.ClickControl(MainTitle, "push button", "Start Check In");
+    Desktop.ClickControl(MainTitle, "push button", "Kiosk Self Check In");
+    const QString events = "Choose Kiosk Events";
+    Desktop.WaitForWindow(events);
+    // The kiosk's large buttons are read as check boxes.
+    Desktop.ClickControl(events, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(events, "check box", "OK");
+    const QString images = "Manage Kiosk Images";
+    Desktop.WaitForWindow(images);
+    Desktop.ClickControl(images, "check box", "Continue");
+    Desktop.ClickControl(KioskStart, "check box", "Check in with Barcode");
+    // The key fob reader types its mark and the fob's code.
+    Desktop.Type("=K" + OldKeyFob);
+    Desktop.WaitForWindow(KioskFamily);
+    Desktop.ClickControl(KioskFamily, "check box", "Eve Reyes");
+    Desktop.ClickControl(KioskFamily, "check box", "Events not Selected");
+    const QString choice = "Choose Events";
+    Desktop.ClickControl(choice, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
+    Desktop.ClickControl(choice, "check box", "OK");
+    ASSERT_TRUE(WindowGone(choice));
+}
+
+/// The hosted database goes away as the family completes. The kiosk says that nobody was checked in, the station
+/// says that the connection was lost, and once the server is back the station goes on after a new login. Nothing was
+/// written and nothing printed.
+void Sunday::LoseTheDatabaseAtCompletion()
+{
+    TMariaDB::Shared().Kill();
+    Desktop.ClickControl(KioskFamily, "check box", "Complete\nCheck-In");
+    // The kiosk's message has no title.
+    Desktop.WaitForControl("", "label", "Nobody was checked in. Please try again or see a staff member.");
+    Desktop.ClickControl("", "check box", "OK");
+    const QString lost = "Database Disconnected";
+    Desktop.WaitForControl(lost, "label", "Lost connection to server during query");
+    EXPECT_TRUE(Desktop.FindWindow(KioskStart).isEmpty()) << "the kiosk closed";
+
+    TMariaDB::Shared().Start();
+    Desktop.ClickControl(lost, "push button", "Continue");
+    ASSERT_TRUE(WindowGone(lost));
+    Data.Connect(Database.Settings());
+    EXPECT_EQ(Count("cicheckin where hbpersonid = :eve", {{"eve", Reyes.Daughter}}), 0);
+    EXPECT_EQ(Count("cicheckinevents where hbpersonid = :eve", {{"eve", Reyes.Daughter}}), 0);
+    EXPECT_THAT(Printers.Jobs(), testing::IsEmpty());
+
+    // The station logged out with the connection, and the administrator logs in again.
+    Desktop.WaitForWindow(LoginTitle);
+    Desktop.Type(AdministratorUserID + "\n" + AdminPassword + "\n");
+    ASSERT_TRUE(WindowGone(LoginTitle));
+}
+
 /// The kiosk opens for a converted event, Tom's old key fob finds his family (Ben is still checked in from the old
 /// file), and Eve's badge, her diaper bag's tag and the claim ticket come out of the label printers.
 void Sunday::CheckFamilyIn()
@@ -275,29 +333,12 @@ void Sunday::CheckFamilyIn()
     Desktop.ClickControl(tickets, "push button", "Save");
     ASSERT_TRUE(WindowGone(tickets));
 
-    Desktop.ClickControl(MainTitle, "push button", "Start Check In");
-    Desktop.ClickControl(MainTitle, "push button", "Kiosk Self Check In");
-    const QString events = "Choose Kiosk Events";
-    Desktop.WaitForWindow(events);
-    // The kiosk's large buttons are read as check boxes.
-    Desktop.ClickControl(events, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
-    Desktop.ClickControl(events, "check box", "OK");
-    const QString images = "Manage Kiosk Images";
-    Desktop.WaitForWindow(images);
-    Desktop.ClickControl(images, "check box", "Continue");
-    const QString start = "Self Check-In";
-    Desktop.ClickControl(start, "check box", "Check in with Barcode");
-    // The key fob reader types its mark and the fob's code.
-    Desktop.Type("=K" + OldKeyFob);
-    const QString family = "Check In Kiosk";
-    Desktop.WaitForWindow(family);
-    Desktop.ClickControl(family, "check box", "Eve Reyes");
-    Desktop.ClickControl(family, "check box", "Events not Selected");
-    const QString choice = "Choose Events";
-    Desktop.ClickControl(choice, "check box", "Morning Worship\n12:00 AM - 11:59 PM");
-    Desktop.ClickControl(choice, "check box", "OK");
-    ASSERT_TRUE(WindowGone(choice));
-    Desktop.ClickControl(family, "check box", "Complete\nCheck-In");
+    if (Hosted()) {
+        OpenKioskForEve();
+        LoseTheDatabaseAtCompletion();
+    }
+    OpenKioskForEve();
+    Desktop.ClickControl(KioskFamily, "check box", "Complete\nCheck-In");
 
     ASSERT_TRUE(WaitUntil([&] { return Count("cicheckin where hbpersonid = :eve", {{"eve", Reyes.Daughter}}) == 1; }));
     const auto visit = Data.QueryRow("select authorizedid, securitycode from cicheckin where hbpersonid = :eve",
@@ -329,9 +370,9 @@ void Sunday::CheckFamilyIn()
 /// The kiosk is unlocked, and at the check-out desk the claim ticket's barcode finds Eve; Ann takes her and signs.
 void Sunday::CheckOutByTicket()
 {
-    Desktop.ClickControl("Self Check-In", "check box", "Unlock the kiosk");
+    Desktop.ClickControl(KioskStart, "check box", "Unlock the kiosk");
     Desktop.TypeInto("Unlock Kiosk", "Unlock password", KioskPassword + "\n");
-    ASSERT_TRUE(WindowGone("Self Check-In"));
+    ASSERT_TRUE(WindowGone(KioskStart));
     Desktop.ClickControl(MainTitle, "push button", "Back");
     Desktop.ClickControl(MainTitle, "push button", "Start Check Out");
     Desktop.ClickControl(MainTitle, "push button", "Check Out List View");
@@ -372,7 +413,7 @@ void Sunday::CheckOutByTicket()
 }
 
 /// The report manager previews the check-out log, whose mail settings are an account made in Mailtune; the PDF goes
-/// to the e-mail client, which sends it to the office.
+/// to the e-mail client, which says so when the mail server is down and sends it to the office once it is back.
 void Sunday::MailReport()
 {
     Desktop.ClickControl(MainTitle, "push button", "Back");
@@ -414,6 +455,13 @@ void Sunday::MailReport()
     // The window takes the subject as its title.
     const QString subject = "Sunday's check-outs";
     Desktop.TypeInto(postwick, "Subject", subject);
+    // The mail server is down at the first try; the message waits in its window for the second.
+    Mail.Stop();
+    Desktop.ClickControl(subject, "push button", "Send");
+    const QString notSent = "Email Not Sent";
+    Desktop.WaitForControl(notSent, "label", "No answer from 127.0.0.1: Connection refused");
+    Desktop.ClickControl(notSent, "push button", "OK");
+    Mail.Start();
     Desktop.ClickControl(subject, "push button", "Send");
     ASSERT_TRUE(WaitUntil([&] { return !Mail.Messages().isEmpty(); }));
     const QVariantMap message = Mail.Messages().first();
