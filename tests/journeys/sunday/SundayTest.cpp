@@ -50,7 +50,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("CHECKIN_TEST_DATA") || !QFile::exists(OldFile))
             GTEST_SKIP() << "CHECKIN_TEST_DATA does not hold version1.rq1db, the old check-in's file";
 
-        InstallPrograms();
+        ASSERT_NO_FATAL_FAILURE(InstallPrograms());
         AddAdministrator(Data, AdminPassword);
         Reyes = AddFamily(Data, 10, "Reyes");
         WriteIniString(ProgramFolder() + "installation.ini", "UPDATE", "SERVER", Updates.Url("/"));
@@ -116,8 +116,10 @@ protected:
     TWebServer Updates{[](const THttpRequest& request) {
         if (request.Target != "/rq2url.inf")
             return THttpAnswer{404};
-        return THttpAnswer{
-            200, "[VERINFO]\r\nVER=2.0.0\r\nDLVER=20000\r\n[SETUPINFO]\r\nURL=/setup\r\nFILE=HarbaneSetup\r\n"};
+        const TIniFile installed(ProgramFolder() + "rq2ver.ini");
+        return THttpAnswer{200, "[VERINFO]\r\nVER=" + installed.ReadString("VERSION", "VER").toUtf8()
+                                    + "\r\nDLVER=" + installed.ReadString("VERSION", "SYSTEMVER").toUtf8()
+                                    + "\r\n[SETUPINFO]\r\nURL=/setup\r\nFILE=HarbaneSetup\r\n"};
     }};
     TCloudService Cloud;
     /// The client speaks TLS from the first byte on any port but 25 and 587.
@@ -202,7 +204,7 @@ void Sunday::SetUpStation()
     EXPECT_EQ(preferences.ReadString("ZEBRA PRINTERS", "ZebraPrinter1"), "Badges");
     EXPECT_EQ(preferences.ReadString("ZEBRA PRINTERS", "ZebraPrinter2"), "Tickets");
     EXPECT_EQ(Count("ciusersecurity"), 1) << "the administrator, the only user";
-    // The old file authorised Tom and Ann; the wizard adds every adult of the family for each child.
+    // The wizard lets the head and the spouse check in all five of the family, themselves included.
     EXPECT_EQ(Count("ciauthorized where authpersonid = :tom and authorized = 1", {{"tom", Reyes.Father}}), 5);
     if (Hosted()) {
         EXPECT_GE(Cloud.Count("/rest/hb7/connections.json/"), 1);
@@ -479,13 +481,14 @@ void Sunday::MailReport()
 
 TEST_P(Sunday, OldDataReachesTheKioskAndTheCheckOutByClaimTicketReachesTheMailedReport)
 {
-    BringOldDataIn();
-    SetUpStation();
-    LogIn();
-    AddVisitor();
-    CheckFamilyIn();
-    CheckOutByTicket();
-    MailReport();
+    // Each step needs what the one before it left.
+    ASSERT_NO_FATAL_FAILURE(BringOldDataIn());
+    ASSERT_NO_FATAL_FAILURE(SetUpStation());
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    ASSERT_NO_FATAL_FAILURE(AddVisitor());
+    ASSERT_NO_FATAL_FAILURE(CheckFamilyIn());
+    ASSERT_NO_FATAL_FAILURE(CheckOutByTicket());
+    ASSERT_NO_FATAL_FAILURE(MailReport());
 }
 
 } // namespace
