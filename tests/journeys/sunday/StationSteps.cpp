@@ -10,16 +10,24 @@ namespace harbane::test {
 
 using namespace std::chrono_literals;
 
-/// Migrata finds both databases from the settings, asks before it replaces the check-in rows that the database
-/// already holds, and converts the old file.
+/// The settings name a damaged copy of the old file; Migrata says so, the old file is chosen in its place, and
+/// Migrata asks before it replaces the check-in rows that the database already holds, and converts the old file.
 void TSundayJourney::BringOldDataIn()
 {
     Database.SaveAsStationDatabase();
-    migrata::SaveSourceFile(OldFile);
+    migrata::SaveSourceFile(WriteTestFile("damaged.rq1db", "These are not the tables of an Access file."));
     TChildProcess& migrata = Start("Migrata");
     const QString migration = "Convert Check-In 1 Database";
-    Desktop.WaitForWindow("Databases Found");
-    Desktop.ClickControl("Databases Found", "push button", "Yes");
+    EXPECT_TRUE(Says("Check-In 1 Database", "damaged.rq1db"));
+    Desktop.ClickControl("Check-In 1 Database", "push button", "OK");
+    EXPECT_TRUE(Says("Database NOT Found", "Your Check-In version 1 was not found."));
+    Desktop.ClickControl("Database NOT Found", "push button", "OK");
+
+    Desktop.ClickControl(migration, "push button", "Browse for Check-In 1 Database...");
+    const QString browse = "Browse and select your Check-In 1 Database";
+    Desktop.WaitForWindow(browse);
+    Desktop.TypeInto(browse, "File name:", OldFile + "\n");
+    Desktop.ClickControl(migration, "push button", "Start Database Migration");
     Desktop.WaitForWindow("Replace Check-In Data");
     Desktop.ClickControl("Replace Check-In Data", "push button", "Yes");
     Desktop.ClickControl(migration, "push button", "OK");

@@ -52,6 +52,15 @@ protected:
         Desktop.Press("Return");
     }
 
+    /// Whether the window comes to show a text that holds `part`.
+    bool Says(const QString& window, const QString& part) const
+    {
+        return WaitUntil([&] {
+            return std::ranges::any_of(Desktop.Controls(window),
+                                       [&](const TControl& control) { return control.Name.contains(part); });
+        });
+    }
+
     bool WindowGone(const QString& title) const
     {
         return WaitUntil([&] { return Desktop.FindWindow(title).isEmpty(); });
