@@ -136,7 +136,7 @@ function(harbane_shared_library name)
     set(map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORTS})
     target_link_options(${name} PRIVATE -Wl,--version-script=${map})
     # The sanitizers' runtime comes with the program that loads the library.
-    if(NOT HARBANE_SANITIZE AND NOT HARBANE_FUZZ)
+    if(NOT HARBANE_SANITIZE AND NOT HARBANE_SANITIZE_THREADS AND NOT HARBANE_FUZZ)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${HARBANE_PROGRAM_FOLDER} LINK_DEPENDS ${map})

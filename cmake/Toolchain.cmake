@@ -30,6 +30,16 @@ if(HARBANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Qt starts processes with clone(CLONE_VFORK), which the runtime of clang 19 does not survive; GCC's, which is older
+# and lets clone through, serves the same instrumentation.
+if(HARBANE_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    execute_process(COMMAND gcc -print-file-name=libtsan.so OUTPUT_VARIABLE tsan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    add_library(tsan_shims STATIC ${CMAKE_CURRENT_LIST_DIR}/threads/TsanShims.c)
+    target_compile_options(tsan_shims PRIVATE -fno-sanitize=thread -fPIC)
+    link_libraries(tsan_shims ${tsan_runtime})
+endif()
+
 # The code is instrumented for libFuzzer; only the fuzz targets themselves link its main.
 if(HARBANE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

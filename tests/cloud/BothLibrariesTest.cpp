@@ -42,7 +42,7 @@ TEST_P(BothLibrariesInOneProcess, PythonCallsBothInEitherOrderAndEndsCleanly)
     const auto host = desktop.Start("/usr/bin/python3",
                                     {SourceFolder() + "tests/cloud/both_libraries.py", first, LibraryFile("Pixmend"),
                                      cloudlink, TestFolder(), TCloudService::SessionGUID},
-                                    {"XDG_RUNTIME_DIR=" + runtime});
+                                    QStringList{"XDG_RUNTIME_DIR=" + runtime} + ForeignHostVariables());
     QByteArray output;
     // The service answers only while this thread handles events.
     for (const TWindow& window : first == "pixmend" ? QList{Editor, Login} : QList{Login, Editor}) {

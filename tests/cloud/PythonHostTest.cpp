@@ -18,7 +18,8 @@ TEST(CloudlinkInAStrangersProcess, PythonCallsEveryKindOfExportAndEndsCleanly)
 
     // Debian's own interpreter, which has nothing of Qt loaded.
     const auto host = desktop.Start(
-        "/usr/bin/python3", {SourceFolder() + "tests/cloud/cloudlink_host.py", library, TCloudService::SessionGUID});
+        "/usr/bin/python3", {SourceFolder() + "tests/cloud/cloudlink_host.py", library, TCloudService::SessionGUID},
+        ForeignHostVariables());
     QByteArray output;
     // The service answers only while this thread handles events.
     EXPECT_TRUE(WaitUntil([&] {

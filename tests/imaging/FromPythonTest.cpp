@@ -12,9 +12,10 @@ TEST(PixmendFromPython, ResizesWithoutADisplayThenShowsTheEditorAndEndsCleanly)
 {
     const TDesktop desktop;
     const QString display = desktop.Run("sh", {"-c", "echo $DISPLAY"}).Output.trimmed();
-    TChildProcess python("env",
-                         {"-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", "-u", "WAYLAND_DISPLAY", "/usr/bin/python3",
-                          SourceFolder() + "tests/imaging/pixmend.py", LibraryFile("Pixmend"), TestFolder(), display});
+    TChildProcess python("env", QStringList{"-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", "-u", "WAYLAND_DISPLAY"}
+                                    + ForeignHostVariables()
+                                    + QStringList{"/usr/bin/python3", SourceFolder() + "tests/imaging/pixmend.py",
+                                                  LibraryFile("Pixmend"), TestFolder(), display});
     ASSERT_TRUE(WaitUntil([&] { return python.canReadLine() || !python.IsRunning(); }))
         << python.readAllStandardError().toStdString();
     ASSERT_EQ(python.readLine().trimmed(), "editor") << python.readAllStandardError().toStdString();

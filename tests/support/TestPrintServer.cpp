@@ -43,6 +43,20 @@ TPrintServer::~TPrintServer()
 
 QList<TSpooledJob> TPrintServer::Jobs() const
 {
+    // The server forgets the attributes of a job a minute after it has finished, and then gives only its number and
+    // printer; a slow test run asks later than that.
+    QList<TSpooledJob> jobs = ReadJobs();
+    for (TSpooledJob& job : jobs) {
+        if (!job.Title.isEmpty())
+            FSeen.insert(job.Pdf, job);
+        else if (FSeen.contains(job.Pdf))
+            job = FSeen.value(job.Pdf);
+    }
+    return jobs;
+}
+
+QList<TSpooledJob> TPrintServer::ReadJobs() const
+{
     const TMessage response = AskForJobs("all");
     if (!response)
         throw EError("The print server does not answer.");

@@ -60,6 +60,15 @@ void TChildProcess::Kill()
     waitForFinished();
 }
 
+QStringList ForeignHostVariables()
+{
+#ifdef SANITIZER_RUNTIME
+    return {QStringLiteral("LD_PRELOAD=" SANITIZER_RUNTIME)};
+#else
+    return {};
+#endif
+}
+
 quint16 FreePort()
 {
     QTcpServer probe;

@@ -31,6 +31,10 @@ public:
     void Kill();
 };
 
+/// What a program built without the sanitizers, such as Python, needs in its environment to load a library of ours
+/// that was built with them; nothing in an ordinary build.
+QStringList ForeignHostVariables();
+
 /// A loopback port that nobody listens on.
 quint16 FreePort();
 

@@ -101,7 +101,7 @@ TEST(SharedReportName, DropsWhatNoFileNameOrCodePageHolds)
 
 TEST_P(ReportPackage, SystemReportTravelsWithItsTemplateByteForByteAndComesBackAsDownloaded)
 {
-    const checkin::TReportInfo& badge = Badge();
+    const checkin::TReportInfo badge = Badge(); // a copy: the import reloads the catalogue
     ASSERT_TRUE(badge.IsInFile()) << "it has no template data of its own";
     const QByteArray reportTemplate = Catalogue.ReadTemplate(badge);
     const QString file =
