@@ -112,6 +112,8 @@ void TSundayJourney::LogIn()
         return std::ranges::any_of(Updates.Requests(),
                                    [](const THttpRequest& request) { return request.Target.endsWith("rq2url.inf"); });
     })) << "Freshen asked for the published version";
+    EXPECT_FALSE(WaitUntil([&] { return !Desktop.FindWindow("Version Check Error").isEmpty(); }, 2s))
+        << "the check of an installed version that is current ends without a word";
 }
 
 } // namespace harbane::test
