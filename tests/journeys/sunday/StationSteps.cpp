@@ -50,12 +50,6 @@ void TSundayJourney::SetUpStation()
 {
     CreatePrivateFolder(CheckInSettingsFolder());
     WriteIniBool(CheckInSettingsFolder() + "rq2userpref.ini", "USERPREF", "STARTUPMODE", true);
-    // The kiosk's password and way of identifying, which the options window has tests of its own for.
-    TIniFile::Update(CheckInSettingsFolder() + "rq2userpref.ini", [](TIniFile& preferences) {
-        preferences.WriteString("CIAPPCONFIG", "KIOSKPASS", EncodeWithKey(KioskPassword, TCipherKey::KioskPassword));
-        preferences.WriteBool("CIAPPCONFIG", "CHECKINTYPE_ALLOW_SELF_CHECKIN", true);
-        preferences.WriteBool("CIAPPCONFIG", "CHECKINTYPE_BARCODE", true);
-    });
     if (Hosted())
         TTOLMDBSettings().SaveDBSettings(HB8DatabaseSection); // a station that has never been told of the database
     Start("Setwise");
@@ -114,6 +108,29 @@ void TSundayJourney::LogIn()
     })) << "Freshen asked for the published version";
     EXPECT_FALSE(WaitUntil([&] { return !Desktop.FindWindow("Version Check Error").isEmpty(); }, 2s))
         << "the check of an installed version that is current ends without a word";
+}
+
+/// The kiosk's password, a time-out longer than a family takes, and the barcode as the way to identify.
+void TSundayJourney::SetUpKiosk()
+{
+    Desktop.ClickControl(MainTitle, "push button", "Options");
+    const QString options = "Harbane Check-In Options";
+    Desktop.TypeInto(options, "Password:", KioskPassword);
+    Desktop.TypeInto(options, "Re-enter:", KioskPassword);
+    ChooseInList(options, "10 seconds", "1 m");
+    Desktop.ClickControl(options, "check box", "  Self Check-In Setup");
+    for (const QString& box : {"Turn on self check-in at this kiosk.", "Barcode (Keyfob or Nametag)"}) {
+        if (!Desktop.WaitForControl(options, "check box", box).Checked)
+            Desktop.ClickControl(options, "check box", box);
+    }
+    Desktop.ClickControl(options, "push button", "Save");
+    ASSERT_TRUE(WindowGone(options));
+
+    const TIniFile preferences(CheckInSettingsFolder() + "rq2userpref.ini");
+    EXPECT_EQ(DecodeWithKey(preferences.ReadString("CIAPPCONFIG", "KIOSKPASS"), TCipherKey::KioskPassword),
+              KioskPassword);
+    EXPECT_NE(preferences.ReadString("CIAPPCONFIG", "KIOSKPASS"), KioskPassword) << "stored enciphered";
+    EXPECT_EQ(preferences.ReadInteger("CIAPPCONFIG", "KIOSKTIMEOUT"), 5) << "the last choice, a minute";
 }
 
 } // namespace harbane::test

@@ -69,6 +69,7 @@ protected:
     void BringOldDataIn();
     void SetUpStation();
     void LogIn();
+    void SetUpKiosk();
     void AddVisitor();
     void CheckFamilyIn();
     void OpenKioskForEve();

@@ -19,6 +19,7 @@ TEST_P(Sunday, OldDataReachesTheKioskAndTheCheckOutByClaimTicketReachesTheMailed
     ASSERT_NO_FATAL_FAILURE(BringOldDataIn());
     ASSERT_NO_FATAL_FAILURE(SetUpStation());
     ASSERT_NO_FATAL_FAILURE(LogIn());
+    ASSERT_NO_FATAL_FAILURE(SetUpKiosk());
     ASSERT_NO_FATAL_FAILURE(AddVisitor());
     ASSERT_NO_FATAL_FAILURE(CheckFamilyIn());
     ASSERT_NO_FATAL_FAILURE(CheckOutByTicket());
