@@ -25,11 +25,18 @@ public:
     {
         TTestAuthority(FFolder.path()).IssueServerCertificate("server");
 
-        QStringList arguments{SourceFolder() + "tests/support/mail_server.py", FFolder.path(), QString::number(Port),
-                              security};
+        FArguments = QStringList{SourceFolder() + "tests/support/mail_server.py", FFolder.path(), QString::number(Port),
+                                 security};
         if (!mechanisms.isEmpty())
-            arguments += mechanisms.join(',');
-        FServer.emplace("/usr/bin/python3", arguments);
+            FArguments += mechanisms.join(',');
+        Start();
+    }
+
+    /// Ends the server, as a dead one would be; Start() brings it back on the same port.
+    void Stop() { FServer.reset(); }
+    void Start()
+    {
+        FServer.emplace("/usr/bin/python3", FArguments);
         if (!FServer->waitForReadyRead(60'000))
             throw EError("The mail server did not start: " + FServer->readAllStandardError());
     }
@@ -61,6 +68,7 @@ private:
     }
 
     QTemporaryDir FFolder{TestFolder() + "mail-XXXXXX"};
+    QStringList FArguments;
     std::optional<TChildProcess> FServer;
 };
 
