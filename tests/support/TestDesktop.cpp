@@ -3,6 +3,9 @@
 #include "common/system/VXErrors.h"
 #include "tests/support/Test.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <xcb/xcb.h>
@@ -17,7 +20,7 @@ constexpr quint16 PointerButtons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_
 
 } // namespace
 
-TDesktop::TDesktop(QSize size)
+TDesktop::TDesktop(QSize size, TControlReading reading)
     : FScreen("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
                        QString("%1x%2x24").arg(size.width()).arg(size.height())})
 {
@@ -28,6 +31,15 @@ TDesktop::TDesktop(QSize size)
     if (xcb_connection_has_error(FServer.get()))
         throw EError("Xvfb does not take connections on " + FDisplay);
 
+    if (reading == TControlReading::On) {
+        // The bus starts the accessibility services when the first program asks for them, and they end with it.
+        FBus = std::make_unique<TChildProcess>("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"},
+                                               QStringList{"HOME=" + TestFolder()});
+        if (!WaitUntil([&] { return FBus->canReadLine(); }))
+            throw EError("The session bus did not start: " + FBus->readAllStandardError());
+        FBusAddress = FBus->readLine().trimmed();
+    }
+
     FWindowManager = Start("openbox", {"--sm-disable"}, {"XDG_CACHE_HOME=" + TestFolder()});
     if (!WaitUntil([&] { return Run("wmctrl", {"-m"}).ExitCode == 0; }))
         throw EError("The window manager did not start: " + FWindowManager->readAllStandardError());
@@ -35,7 +47,10 @@ TDesktop::TDesktop(QSize size)
 
 QStringList TDesktop::Variables() const
 {
-    return {"DISPLAY=" + FDisplay, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"};
+    QStringList variables{"DISPLAY=" + FDisplay, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"};
+    if (FBus)
+        variables << "DBUS_SESSION_BUS_ADDRESS=" + FBusAddress << "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1";
+    return variables;
 }
 
 std::unique_ptr<TChildProcess> TDesktop::Start(const QString& program, const QStringList& arguments,
@@ -101,6 +116,103 @@ void TDesktop::Click(QPoint onScreen) const
     // a slide onto the next place. The pointer's buttons are up once the release has really gone out.
     if (!WaitUntil([&] { return !ButtonsDown(); }))
         throw EError(QString("The click at %1 %2 never ended.").arg(onScreen.x()).arg(onScreen.y()));
+}
+
+QList<TControl> TDesktop::Controls(const QString& window) const
+{
+    if (!FBus)
+        throw EError("This desktop does not read controls.");
+    QList<TControl> controls;
+    const QByteArray lines =
+        ToolOutput("env", Variables() << "/usr/bin/python3" << SourceFolder() + "tests/support/controls.py" << window);
+    for (const QByteArray& line : lines.split('\n')) {
+        const QJsonObject fact = QJsonDocument::fromJson(line).object();
+        if (fact.isEmpty())
+            continue;
+        const QJsonArray box = fact["box"].toArray();
+        controls.append({.Role = fact["role"].toString(),
+                         .Name = fact["name"].toString(),
+                         .Text = fact["text"].toString(),
+                         .Box = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()),
+                         .Enabled = fact["enabled"].toBool(),
+                         .Checked = fact["checked"].toBool(),
+                         .Focused = fact["focused"].toBool(),
+                         .Selected = fact["selected"].toBool()});
+    }
+    return controls;
+}
+
+TControl TDesktop::WaitForControl(const QString& window, const QString& role, const QString& name) const
+{
+    std::optional<TControl> found;
+    QList<TControl> seen;
+    const bool came = WaitUntil([&] {
+        seen = Controls(window);
+        for (const TControl& control : seen) {
+            if (control.Role == role && (control.Name == name || control.Text == name) && control.Enabled
+                && !control.Box.isEmpty()) {
+                found = control;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!came) {
+        QString shown;
+        for (const TControl& control : seen)
+            shown += control.Role + " \"" + control.Name + "\" \"" + control.Text.left(40) + "\""
+                     + (control.Enabled ? "" : " (disabled)") + '\n';
+        throw EError("The window \"" + window + "\" shows no " + role + " \"" + name + "\". It shows:\n" + shown);
+    }
+    return *found;
+}
+
+void TDesktop::ClickControl(const QString& window, const QString& role, const QString& name) const
+{
+    Click(WaitForControl(window, role, name).Box.center());
+}
+
+void TDesktop::TypeInto(const QString& window, const QString& label, const QString& text) const
+{
+    // A field in a row with a button of its own gets no name from its label; it is the first field after it.
+    const auto isField = [](const TControl& control) {
+        return control.Role == "text" || control.Role == "password text" || control.Role == "spin button";
+    };
+    std::optional<QPoint> field;
+    const bool came = WaitUntil([&] {
+        bool afterLabel = false;
+        for (const TControl& control : Controls(window)) {
+            if (isField(control) && control.Enabled && (control.Name == label || afterLabel)) {
+                field = control.Box.center();
+                return true;
+            }
+            afterLabel = afterLabel || control.Name == label;
+        }
+        return false;
+    });
+    if (!came)
+        throw EError("The window \"" + window + "\" shows no field \"" + label + "\".");
+    Click(*field);
+    Press("ctrl+a");
+    if (text.isEmpty())
+        Press("BackSpace");
+    else
+        Type(text);
+}
+
+void TDesktop::Drag(const QList<QPoint>& path) const
+{
+    QStringList stroke;
+    for (qsizetype point = 0; point < path.size(); ++point) {
+        stroke << "mousemove" << QString::number(path[point].x()) << QString::number(path[point].y());
+        if (point == 0)
+            stroke << "mousedown"
+                   << "1";
+    }
+    XDoTool(stroke << "mouseup"
+                   << "1");
+    if (!WaitUntil([&] { return !ButtonsDown(); }))
+        throw EError("The stroke never ended.");
 }
 
 bool TDesktop::ButtonsDown() const

@@ -6,8 +6,6 @@
 
 #include <cups/cups.h>
 
-#include <algorithm>
-
 namespace harbane::test {
 namespace {
 
@@ -45,12 +43,15 @@ TPrintServer::~TPrintServer()
 
 QList<TSpooledJob> TPrintServer::Jobs() const
 {
-    QList<TSpooledJob> jobs;
-    // A job that the server is still taking in lacks its name and media for a moment; every job gets a name.
-    (void)WaitUntil([&] {
-        jobs = ReadJobs();
-        return std::ranges::all_of(jobs, [](const TSpooledJob& job) { return !job.Title.isEmpty(); });
-    });
+    // The server forgets the attributes of a job a minute after it has finished, and then gives only its number and
+    // printer; a slow test run asks later than that.
+    QList<TSpooledJob> jobs = ReadJobs();
+    for (TSpooledJob& job : jobs) {
+        if (!job.Title.isEmpty())
+            FSeen.insert(job.Pdf, job);
+        else if (FSeen.contains(job.Pdf))
+            job = FSeen.value(job.Pdf);
+    }
     return jobs;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestProcess.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -42,6 +43,7 @@ private:
     QList<TSpooledJob> ReadJobs() const;
 
     QTemporaryDir FFolder;
+    mutable QMap<QString, TSpooledJob> FSeen; ///< by spool file
     QByteArray FOuterServer;
     std::unique_ptr<TChildProcess> FServer;
 };
