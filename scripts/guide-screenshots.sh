@@ -197,7 +197,19 @@ shot kiosk-letters
 type_text "O'B"
 wait_for "Check In Kiosk"
 shot kiosk-family
+
+# Another program holds the database longer than a station waits: nobody is checked in, and the family tries again.
+"$python" -c 'import sqlite3, sys, time
+sqlite3.connect(sys.argv[1], isolation_level=None).execute("begin immediate")
+time.sleep(10)' "$work/church.hb8db" &
+blocker=$!
+sleep 1
 click 880 722 # Complete Check-In
+wait_for "Check-In for Harbane 8"
+shot kiosk-check-in-failed
+click 734 456 # OK
+wait "$blocker"
+click 880 722
 gone "Check In Kiosk"
 
 # A printer that stopped: the Müllers are checked in, and told so.
