@@ -60,8 +60,11 @@ TSoakStation::TSoakStation(const TSoakOptions& options)
     FStation.Config.UsePrinters = false;
     FStation.Config.SQLFolder = test::BuildFolder() + "bin/sql/" + FStation.Data.Dialect().Name() + '/';
     FStation.Data.SetStatementMonitor([this](const QString& sql) { FLastStatement = sql; });
-    FStation.Engine.SetCodeSource(
-        [this] { return Chance(0.3) ? LuckyCodes[Pick(LuckyCodes.size())] : GenerateSecurityCode(); });
+    // The rush measures the draws of a church.
+    if (!options.Rush) {
+        FStation.Engine.SetCodeSource(
+            [this] { return Chance(0.3) ? LuckyCodes[Pick(LuckyCodes.size())] : GenerateSecurityCode(); });
+    }
     for (const QString& line : DecodeTextFile(ReadFileBytes(options.Adults)).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split('|');
         FAdults.append({fields.value(0), fields.value(1), fields.value(2)});
