@@ -17,6 +17,13 @@ double StatusMegabytes(const QString& name)
     return QRegularExpression(name + R"(:\s+(\d+) kB)").match(status).captured(1).toDouble() / 1024;
 }
 
+void PrintFigure(const QString& name, double value, const QString& unit, const char* budgetWord, double budget, bool ok)
+{
+    std::printf("%-30s %10.2f %-6s %-6s %10.2f %-6s %s\n", qPrintable(name), value, qPrintable(unit), budgetWord,
+                budget, qPrintable(unit), ok ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 TFigure::TFigure(const QString& name, std::function<void()> measure)
@@ -32,9 +39,12 @@ std::map<QString, std::function<void()>>& TFigure::All()
 
 void Report(const QString& name, double value, const QString& unit, double budget)
 {
-    std::printf("%-30s %10.2f %-6s budget %10.2f %-6s %s\n", qPrintable(name), value, qPrintable(unit), budget,
-                qPrintable(unit), value <= budget ? "ok" : "MISSED");
-    std::fflush(stdout);
+    PrintFigure(name, value, unit, "budget", budget, value <= budget);
+}
+
+void ReportAtLeast(const QString& name, double value, const QString& unit, double budget)
+{
+    PrintFigure(name, value, unit, "needs", budget, value >= budget);
 }
 
 double Milliseconds(const std::function<void()>& work)

@@ -22,6 +22,8 @@ struct TFigure
 
 /// Prints the figure's line, which ends in "ok" when the value is within the budget and else in "MISSED".
 void Report(const QString& name, double value, const QString& unit, double budget);
+/// The same for a figure that must reach its budget, as a rate does.
+void ReportAtLeast(const QString& name, double value, const QString& unit, double budget);
 
 double Milliseconds(const std::function<void()>& work);
 

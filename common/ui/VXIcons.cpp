@@ -6,11 +6,45 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QWidget>
 
 namespace harbane {
 namespace {
+
+/// A style asks an icon for its picture while it paints a button, without saying which: this keeps the widget whose
+/// paint event is running, so that the icon takes that widget's colours, which a library's themed window has of its
+/// own, rather than the program's. Any other event ends the watch.
+class TPaintingWidget : public QObject
+{
+public:
+    /// Starts watching once there is an application; null when nothing is painting.
+    static const QWidget* Current()
+    {
+        static QPointer<TPaintingWidget> watch;
+        if (!watch) {
+            watch = new TPaintingWidget;
+            watch->moveToThread(qApp->thread());
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return watch->FPainting;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            FPainting = static_cast<QWidget*>(watched);
+        else if (FPainting)
+            FPainting.clear();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FPainting;
+};
 
 class TIconEngine : public QIconEngine
 {
@@ -34,7 +68,9 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return Render(std::min(size.width(), size.height()), ColorFor(mode, QApplication::palette(), false));
+        const QWidget* painting = qApp ? TPaintingWidget::Current() : nullptr;
+        return Render(std::min(size.width(), size.height()),
+                      ColorFor(mode, painting ? painting->palette() : QApplication::palette(), false));
     }
 
 private:
@@ -84,6 +120,8 @@ private:
 QIcon Icon(const QString& name, const QColor& color)
 {
     Q_ASSERT_X(QFile::exists(":/harbane/icons/" + name + ".svg"), "Icon", qPrintable("there is no icon " + name));
+    if (qApp && !color.isValid())
+        TPaintingWidget::Current();
     QIcon icon(new TIconEngine(name, color));
     icon.setIsMask(!color.isValid());
     return icon;

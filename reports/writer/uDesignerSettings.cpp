@@ -90,6 +90,7 @@ void TDesignerSettings::Save(const QString& fileName) const
                               WorkspaceColor.red() | WorkspaceColor.green() << 8 | WorkspaceColor.blue() << 16);
         file.WriteBool(Section, "GridLCD", GridLCD);
         file.WriteBool(Section, "EditAfterInsert", EditAfterInsert);
+        file.WriteBool(Section, "LocalizedOI", LocalizedInspector);
         file.WriteString(Section, "RecentFiles", RecentFiles.join(','));
         file.WriteBool(Section, "FreeBands", FreeBands);
         file.WriteInteger(Section, "BandsGap", BandsGap);

@@ -43,6 +43,9 @@ struct TDesignerSettings
     QColor WorkspaceColor; ///< invalid for the system's window colour
     bool GridLCD = false;
     bool EditAfterInsert = false;
+    /// Whether the object inspector shows the properties under translated names. It shows their own names, since
+    /// the engine speaks one language, so this is written as it is and never read.
+    bool LocalizedInspector = false;
     QStringList RecentFiles;
     bool FreeBands = false;
     int BandsGap = 4;

@@ -42,6 +42,16 @@ TFrame* FrameOf(TComponent& component)
     return nullptr;
 }
 
+/// Of a dot-matrix text, line or page; the other kinds have no printer style.
+bool SetPrinterStyle(TComponent& component, TFormatCommand command, bool on)
+{
+    const TProperty* property = component.Kind().Find(PrinterStyleProperty(command));
+    if (!property)
+        return false;
+    component.Change(*property, on);
+    return true;
+}
+
 bool SetFont(TComponent& component, const QString& name, const QVariant& value)
 {
     // A dot-matrix text prints in the printer's own font.
@@ -152,11 +162,29 @@ bool Apply(TComponent& component, TFormatCommand command, const TFormatValue& va
             return false;
         text->Style = value.Text;
         return true;
+    case PrinterBold:
+    case PrinterItalic:
+    case PrinterUnderline:
+    case PrinterSuperScript:
+    case PrinterSubScript:
+    case PrinterCondensed:
+    case PrinterWide:
+    case Printer12Cpi:
+    case Printer15Cpi:
+        return SetPrinterStyle(component, command, value.Down);
     }
     return false;
 }
 
 } // namespace
+
+QString PrinterStyleProperty(TFormatCommand command)
+{
+    static const std::array names{"Bold",      "Italic", "Underline", "SuperScript", "SubScript",
+                                  "Condensed", "Wide",   "Cpi12",     "Cpi15"};
+    const int bit = int(command) - int(PrinterBold);
+    return bit >= 0 && bit < int(names.size()) ? QStringLiteral("PrinterStyle.") + names[size_t(bit)] : QString();
+}
 
 void TSampleFormat::SetAsSample(const TCustomTextView& text)
 {

@@ -34,12 +34,25 @@ enum class TFormatCommand {
     Rotation = 30,
     SetToGrid = 31,
     Style = 33,
+    // The styles of a dot-matrix printer's font, one bit each of a dot-matrix text's, line's or page's style.
+    PrinterBold = 34,
+    PrinterItalic = 35,
+    PrinterUnderline = 36,
+    PrinterSuperScript = 37,
+    PrinterSubScript = 38,
+    PrinterCondensed = 39,
+    PrinterWide = 40,
+    Printer12Cpi = 41,
+    Printer15Cpi = 42,
 };
+
+/// The printer style's property that a dot-matrix command sets, such as "PrinterStyle.Bold"; empty for the others.
+QString PrinterStyleProperty(TFormatCommand command);
 
 /// What the item that gave the command holds.
 struct TFormatValue
 {
-    bool Down = true; ///< of a toggle button
+    bool Down = true; ///< of a toggle button or a checked menu item
     QString Text;     ///< of a box: a font name or size, a frame width, a style
     QColor Color;     ///< the working colour
     int Angle = 0;    ///< of a rotation item

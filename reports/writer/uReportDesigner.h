@@ -84,6 +84,9 @@ struct TDesignerHost
     TVXData* FieldDictionary = nullptr;
     /// The program that the writer serves, whose code snippets it offers from the program folder.
     TAppModule ApplicationModule = TAppModule::rtCheckIn;
+    /// The writer designs a page of a prepared report, which `OnSaveReport` takes back: closing asks whether to keep
+    /// the changes, and the window keeps none of its settings.
+    bool PreparedPage = false;
 };
 
 /// The answer to "Do you want to save the report changes?".

@@ -79,6 +79,8 @@ TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& 
     state.ReportOptions = allowed.CheckOp(DontChangeReportOptions);
     state.Variables = allowed.CheckOp(DontEditVariables);
     state.InsertObjects = reportPage && allowed.CheckOp(DontInsertObject);
+    state.InsertBand = state.InsertObjects && !context.PreparedPage;
+    state.InsertSubreport = state.InsertObjects && allowed.CheckOp(DontCreatePage);
     state.PageTools = reportPage != nullptr;
     state.TabOrder = dialog;
 
@@ -91,6 +93,9 @@ TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& 
     state.FrameStyle = (several || (first && HasFrame(*first))) && !dotMatrix;
     state.FillColor = first && HasColor(*first) && !dotMatrix;
     state.FillStyle = first && dynamic_cast<const TView*>(first);
+    state.PrinterStyle = dotMatrix && std::ranges::any_of(selection, [](const TComponent* component) {
+                             return component->Kind().Find(u"PrinterStyle.Bold") != nullptr;
+                         });
     return state;
 }
 

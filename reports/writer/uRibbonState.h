@@ -13,6 +13,8 @@ struct TRibbonContext
     bool ScriptShown = false;
     /// The writer's clipboard holds report objects.
     bool ClipboardHasObjects = false;
+    /// A page of a prepared report is designed, which takes no bands.
+    bool PreparedPage = false;
 };
 
 /// Which commands and formatting items are available, from the selection and the page shown.
@@ -43,8 +45,10 @@ struct TRibbonState
     bool Preview = false;
     bool ReportOptions = false; ///< "Options..." of the report and "Styles..."
     bool Variables = false;
-    bool InsertObjects = false; ///< the object buttons and "Insert Band" of a report page
-    bool PageTools = false;     ///< the zoom bar, "Hand Tool", "Zoom Tool" and "Edit Text"
+    bool InsertObjects = false; ///< the object buttons of a report page
+    bool InsertBand = false;
+    bool InsertSubreport = false; ///< which makes a page
+    bool PageTools = false;       ///< the zoom bar, "Hand Tool", "Zoom Tool" and "Edit Text"
     bool TabOrder = false;
 
     // Formatting of the selection.
@@ -56,6 +60,7 @@ struct TRibbonState
     bool FrameStyle = false; ///< "Line Style", "Width" and "Border Color"
     bool FillColor = false;
     bool FillStyle = false;
+    bool PrinterStyle = false; ///< the styles of a dot-matrix printer's font
 };
 
 TRibbonState RibbonState(const TDesignDocument& document, const TRibbonContext& context);

@@ -37,6 +37,8 @@ public:
     /// Starts a program on this desktop; `variables` are "NAME=value".
     std::unique_ptr<TChildProcess> Start(const QString& program, const QStringList& arguments = {},
                                          const QStringList& variables = {}) const;
+    /// Its X display, such as ":5".
+    const QString& Display() const { return FDisplay; }
     /// Runs a tool such as xdotool or setxkbmap on it, to its end.
     TToolRun Run(const QString& tool, const QStringList& arguments) const;
 

@@ -5,6 +5,7 @@
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "tests/support/Test.h"
+#include "tests/support/TestAuthority.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestProcess.h"
 
@@ -22,18 +23,7 @@ public:
     /// PLAIN; one marked "!" refuses every login.
     explicit TMailServer(const QString& security = "starttls", const QStringList& mechanisms = {})
     {
-        const auto file = [this](const QString& name) { return FFolder.filePath(name); };
-        const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        ToolOutput("openssl", QStringList{"req", "-x509", "-days", "2", "-subj", "/CN=Harbane Test Authority"} + key
-                                  + QStringList{"-keyout", file("ca.key"), "-out", Certificate()});
-        ToolOutput("openssl", QStringList{"req", "-subj", "/CN=127.0.0.1"} + key
-                                  + QStringList{"-keyout", file("server.key"), "-out", file("server.csr")});
-        WriteFileAtomically(file("server.ext"), "subjectAltName=IP:127.0.0.1\n", TFileAccess::OwnerOnly);
-        ToolOutput("openssl",
-                   {"x509", "-req", "-days", "2", "-in", file("server.csr"), "-CA", Certificate(), "-CAkey",
-                    file("ca.key"), "-CAcreateserial", "-extfile", file("server.ext"), "-out", file("server.crt")});
-        WriteFileAtomically(file("server.pem"), ReadFileBytes(file("server.crt")) + ReadFileBytes(file("server.key")),
-                            TFileAccess::OwnerOnly);
+        TTestAuthority(FFolder.path()).IssueServerCertificate("server");
 
         FArguments = QStringList{SourceFolder() + "tests/support/mail_server.py", FFolder.path(), QString::number(Port),
                                  security};
@@ -52,7 +42,7 @@ public:
     }
 
     /// The authority's certificate.
-    QString Certificate() const { return FFolder.filePath("ca.pem"); }
+    QString Certificate() const { return TTestAuthority(FFolder.path()).Certificate(); }
     /// Makes the programs of this test trust the authority, through installation.ini.
     void TrustAuthority() const
     {

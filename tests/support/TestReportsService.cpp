@@ -49,9 +49,14 @@ TReportsService::TReportsService(TWebServer::TScheme scheme)
 {
 }
 
-void TReportsService::Install() const
+TReportsService::TReportsService(const QSslConfiguration& tls, quint16 port)
+    : FServer([this](const THttpRequest& request) { return Answer(request); }, tls, port)
 {
-    const QString file = ProgramFolder() + "installation.ini";
+}
+
+void TReportsService::Install(const QString& installation) const
+{
+    const QString file = installation.isEmpty() ? ProgramFolder() + "installation.ini" : installation;
     WriteIniString(file, "MESSAGE_API", "BASE_URL", Url());
     WriteIniString(file, "MESSAGE_API", "USER_KEY", UserKey);
 }

@@ -32,9 +32,12 @@ public:
     };
 
     explicit TReportsService(TWebServer::TScheme scheme = TWebServer::TScheme::Http);
+    /// Over https with the certificate of `tls`, at `port` or else at a free one.
+    TReportsService(const QSslConfiguration& tls, quint16 port);
 
-    /// Points installation.ini of the program folder at this service; the test must use a private one.
-    void Install() const;
+    /// Points `installation` at this service, or else installation.ini of the program folder, for which the test
+    /// must use a private one.
+    void Install(const QString& installation = {}) const;
     QString Url() const { return FServer.Url("/"); }
 
     TMode Mode = TMode::Normal;

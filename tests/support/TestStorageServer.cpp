@@ -3,6 +3,7 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrors.h"
 #include "common/system/VXFolders.h"
+#include "tests/support/TestAuthority.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -10,10 +11,16 @@
 
 namespace harbane::test {
 
-TStorageServer::TStorageServer()
+TStorageServer::TStorageServer(const TTestAuthority* authority, quint16 port)
+    : Port(port != 0 ? port : FreePort()), FTls(authority != nullptr)
 {
-    FServer.emplace("s3rver", QStringList{"--directory", FFolder.path(), "--address", "127.0.0.1", "--port",
-                                          QString::number(Port), "--silent", "--allow-mismatched-signatures"});
+    QStringList arguments{"--directory", FFolder.path(),        "--address", "127.0.0.1",
+                          "--port",      QString::number(Port), "--silent",  "--allow-mismatched-signatures"};
+    if (authority) {
+        authority->IssueServerCertificate("storage");
+        arguments += {"--cert", authority->File("storage.crt"), "--key", authority->File("storage.key")};
+    }
+    FServer.emplace("s3rver", arguments);
     for (QDeadlineTimer deadline(30'000); !deadline.hasExpired(); QThread::msleep(50)) {
         QTcpSocket probe;
         probe.connectToHost("127.0.0.1", Port);
@@ -25,9 +32,9 @@ TStorageServer::TStorageServer()
     throw EError("s3rver did not start: " + FServer->readAllStandardError());
 }
 
-void TStorageServer::Install(const QString& bucket) const
+void TStorageServer::Install(const QString& bucket, const QString& installation) const
 {
-    const QString file = ProgramFolder() + "installation.ini";
+    const QString file = installation.isEmpty() ? ProgramFolder() + "installation.ini" : installation;
     WriteIniString(file, "STORAGE", "URL", Endpoint().toString());
     WriteIniString(file, "STORAGE", "BUCKET", bucket);
     WriteIniString(file, "STORAGE", "ACCESS_KEY", AccessKey);

@@ -1,5 +1,6 @@
 #include "tests/support/TestWebServer.h"
 
+#include "common/system/VXErrors.h"
 #include "tests/support/TestProcess.h"
 
 #include <QSslConfiguration>
@@ -54,14 +55,28 @@ TWebServer::TWebServer(THandler handler, TScheme scheme) : FHandler(std::move(ha
     if (scheme == TScheme::Https) {
         auto server = std::make_unique<QSslServer>();
         server->setSslConfiguration(SelfSignedConfiguration());
-        FCertificate = server->sslConfiguration().localCertificate();
-        FServer = std::move(server);
+        Listen(std::move(server), 0);
     } else {
-        FServer = std::make_unique<QTcpServer>();
+        Listen(std::make_unique<QTcpServer>(), 0);
     }
+}
+
+TWebServer::TWebServer(THandler handler, const QSslConfiguration& tls, quint16 port) : FHandler(std::move(handler))
+{
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    Listen(std::move(server), port);
+}
+
+void TWebServer::Listen(std::unique_ptr<QTcpServer> server, quint16 port)
+{
+    if (const auto* tls = qobject_cast<QSslServer*>(server.get()))
+        FCertificate = tls->sslConfiguration().localCertificate();
+    FServer = std::move(server);
     QObject::connect(FServer.get(), &QTcpServer::pendingConnectionAvailable,
                      [this] { Serve(FServer->nextPendingConnection()); });
-    FServer->listen(QHostAddress::LocalHost);
+    if (!FServer->listen(QHostAddress::LocalHost, port))
+        throw EError(QString("Nothing can listen at port %1: %2").arg(port).arg(FServer->errorString()));
 }
 
 TWebServer::~TWebServer()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <functional>
@@ -34,7 +35,10 @@ public:
     /// Returning nothing leaves the client waiting.
     using THandler = std::function<std::optional<THttpAnswer>(const THttpRequest&)>;
 
+    /// An https server has a self-signed certificate.
     explicit TWebServer(THandler handler, TScheme scheme = TScheme::Http);
+    /// An https server with the certificate of `tls`, at `port` or else at a free one.
+    TWebServer(THandler handler, const QSslConfiguration& tls, quint16 port = 0);
     ~TWebServer();
 
     QString Url(const QString& path) const;
@@ -46,6 +50,7 @@ public:
     const QSslCertificate& Certificate() const { return FCertificate; }
 
 private:
+    void Listen(std::unique_ptr<QTcpServer> server, quint16 port);
     void Serve(QTcpSocket* client);
 
     THandler FHandler;

@@ -87,7 +87,7 @@ void WriteCredential(const QString& section, const QString& key, const QString& 
     const QString stored = !encipher                            ? value
                            : method == TCredentialMethod::Rot47 ? Rot47(value)
                                                                 : TCipherAPI::EncryptStringPBES1(value);
-    TIniFile::Update(CredentialFile(), [&](TIniFile& file) { file.WriteString(section, key, stored); });
+    UpdateCredentialFile([&](TIniFile& file) { file.WriteString(section, key, stored); });
 }
 
 QString ReadCredential(const QString& section, const QString& key, bool decipher, TCredentialMethod method)

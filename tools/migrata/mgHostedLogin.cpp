@@ -5,6 +5,7 @@
 #include "common/settings/VXInstallation.h"
 #include "common/system/VXErrorSystem.h"
 #include "common/system/VXErrors.h"
+#include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "tools/migrata/mgCipherAPI.h"
 #include "tools/migrata/mgSettings.h"
@@ -51,7 +52,13 @@ private:
 
 QString CredentialFile()
 {
-    return ProgramFolder() + "db.ini";
+    return MakerSettingsFolder() + "db.ini";
+}
+
+void UpdateCredentialFile(const std::function<void(TIniFile&)>& change)
+{
+    CreatePrivateFolder(MakerSettingsFolder());
+    TIniFile::Update(CredentialFile(), change);
 }
 
 cloud::TCustomerCredentials ReadConverterCredentials()
@@ -64,7 +71,7 @@ cloud::TCustomerCredentials ReadConverterCredentials()
 
 void WriteConverterCredentials(const cloud::TCustomerCredentials& credentials)
 {
-    TIniFile::Update(CredentialFile(), [&](TIniFile& file) {
+    UpdateCredentialFile([&](TIniFile& file) {
         file.WriteString(CredentialSection, "CUSTOMERNAME", credentials.CustomerName);
         file.WriteString(CredentialSection, "USERNAME", Encipher(credentials.Username));
         file.WriteString(CredentialSection, "PASSWORD", Encipher(credentials.Password));

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "cloud/uRDBLogin.h"
+#include "common/settings/VXIniFile.h"
+
+#include <functional>
 
 namespace harbane::migrata {
 
-/// The converter's own note of the customer's credentials, db.ini beside the program: the customer's name as it
-/// stands, the user and the key enciphered. Only its owner may read it.
+/// The converter's own note of the customer's credentials, db.ini among the user's settings: the customer's name as
+/// it stands, the user and the key enciphered. Only its owner may read it.
 QString CredentialFile();
+/// Changes the note, and makes the folder that holds it if need be. Throws EError when it cannot be written.
+void UpdateCredentialFile(const std::function<void(TIniFile&)>& change);
 /// What the file holds; a value that cannot be deciphered reads as empty.
 cloud::TCustomerCredentials ReadConverterCredentials();
 /// Throws EError when the file cannot be written.

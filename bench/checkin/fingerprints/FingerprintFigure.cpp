@@ -33,10 +33,11 @@ TFingerTemplate Capture(TFingerprintReaders& readers, TVirtualReader& reader, co
     return finger.value_or(TFingerTemplate());
 }
 
-/// The scores of the captured image's template against every record, as the search would compute them.
+/// The scores of the captured image's template against every record, as the search would compute them: with the
+/// probe in the form in which prints are stored.
 std::vector<int> Scores(const TFingerTemplate& probe, const QList<QByteArray>& rows)
 {
-    const TMinutiaeMatcher matcher(probe);
+    const TMinutiaeMatcher matcher(ReadTemplateRecord(WriteTemplateRecord(probe)).value_or(TFingerTemplate()));
     std::vector<int> scores;
     scores.reserve(size_t(rows.size()));
     for (const QByteArray& row : rows) {

@@ -256,7 +256,7 @@ std::optional<TFingerTemplate> TCapturedImage::Extract(int fingerPosition) const
     if (!binarized || !minutiae || size != gsize(Width()) * gsize(Height()))
         return std::nullopt;
 
-    const TRidgeImage ridges{binarized, Width(), Height()};
+    const TRidgeDirections directions({binarized, Width(), Height()});
     TFingerTemplate finger{.Width = Width(), .Height = Height(), .FingerPosition = fingerPosition};
     int quality = 0;
     for (guint i = 0; i < minutiae->len; ++i) {
@@ -265,7 +265,7 @@ std::optional<TFingerTemplate> TCapturedImage::Extract(int fingerPosition) const
         fp_minutia_get_coords(static_cast<FpMinutia*>(g_ptr_array_index(minutiae, i)), &x, &y);
         if (x < 0 || y < 0 || x >= Width() || y >= Height())
             continue;
-        const TRidgeDirection direction = RidgeDirectionAt(ridges, x, y);
+        const TRidgeDirection direction = directions.At(x, y);
         finger.Minutiae.push_back({.X = x, .Y = y, .Angle = direction.Angle, .Quality = direction.Quality});
         quality += direction.Quality;
     }

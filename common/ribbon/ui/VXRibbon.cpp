@@ -1,5 +1,6 @@
 #include "common/ribbon/ui/VXRibbon.h"
 
+#include "common/ribbon/ui/VXRibbonKeyTips.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
 
@@ -224,6 +225,7 @@ TRibbon::TRibbon(QWidget* parent) : QTabWidget(parent)
     FQuickAccess->setSpacing(0);
     SetContent(FCorner, Row{FQuickAccess}.Spacing(2).Margins(0));
     setCornerWidget(FCorner, Qt::TopRightCorner);
+    FKeyTips = new TRibbonKeyTips(*this);
 }
 
 TRibbonTab* TRibbon::AddTab(const QString& caption)

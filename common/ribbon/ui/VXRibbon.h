@@ -9,6 +9,8 @@ class QToolButton;
 
 namespace harbane {
 
+class TRibbonKeyTips;
+
 // A band of commands at the top of a window: tabs, which hold captioned groups of buttons. The commands are actions,
 // and their buttons take the actions' object names. No button takes the focus from the user's work, and a tab that
 // is wider than the window scrolls sideways, so that every item can still be reached.
@@ -80,6 +82,9 @@ public:
     void AddToQuickAccess(QAction* command);
     void RemoveFromQuickAccess(QAction* command);
 
+    /// Letters on the tabs and items that Alt brings up, for working the ribbon from the keyboard.
+    TRibbonKeyTips& KeyTips() { return *FKeyTips; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +94,7 @@ private:
 
     QWidget* FCorner = nullptr;
     QBoxLayout* FQuickAccess = nullptr;
+    TRibbonKeyTips* FKeyTips = nullptr;
 };
 
 } // namespace harbane

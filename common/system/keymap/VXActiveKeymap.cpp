@@ -43,11 +43,11 @@ xcb_xkb_get_state_reply_t ReadState(xcb_connection_t* connection, int device)
 
 } // namespace
 
-TActiveKeymap::TActiveKeymap()
+TActiveKeymap::TActiveKeymap(const QString& display)
 {
-    if (!RunsOnDesktop())
+    if (display.isEmpty() && !RunsOnDesktop())
         return;
-    FConnection.reset(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    FConnection.reset(xcb_connect(display.isEmpty() ? nullptr : qPrintable(display), nullptr), xcb_disconnect);
     if (xcb_connection_has_error(FConnection.get())
         || !xkb_x11_setup_xkb_extension(FConnection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                         XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
@@ -79,6 +79,27 @@ bool TActiveKeymap::CapsLock()
     return ReadState(FConnection.get(), FDevice).lockedMods & XCB_MOD_MASK_LOCK;
 }
 
+TLockKeys TActiveKeymap::LockKeys()
+{
+    if (FDevice < 0)
+        return {};
+    TakeEventsLater();
+    if (!FLights) {
+        // The keymap numbers its lights as the server does.
+        const TOwned<xkb_keymap, xkb_keymap_unref> keymap(
+            xkb_x11_keymap_new_from_device(XkbContext(), FConnection.get(), FDevice, XKB_KEYMAP_COMPILE_NO_FLAGS));
+        const auto light = [&](const char* name) {
+            const xkb_led_index_t index = keymap ? xkb_keymap_led_get_index(keymap.get(), name) : XKB_LED_INVALID;
+            return index == XKB_LED_INVALID || index >= 32 ? -1 : int(index);
+        };
+        FLights = {light(XKB_LED_NAME_NUM), light(XKB_LED_NAME_SCROLL)};
+    }
+    const TOwned<xcb_xkb_get_indicator_state_reply_t, Free> lights(xcb_xkb_get_indicator_state_reply(
+        FConnection.get(), xcb_xkb_get_indicator_state(FConnection.get(), FDevice), nullptr));
+    const auto on = [&](int index) { return lights && index >= 0 && (lights->state >> index & 1) != 0; };
+    return {.Caps = CapsLock(), .Num = on(FLights->first), .Scroll = on(FLights->second)};
+}
+
 /// Asks to be told of a new keymap, and of a switch between the layouts of the present one.
 void TActiveKeymap::Subscribe()
 {
@@ -101,8 +122,10 @@ void TActiveKeymap::TakeEvents()
         changed |= event->response_type != 0;
     if (xcb_connection_has_error(FConnection.get()))
         FNotifier->setEnabled(false);
-    if (changed)
+    if (changed) {
+        FLights.reset();
         emit Changed();
+    }
 }
 
 /// Events that arrive while we wait for a reply are queued without waking the notifier.

@@ -98,6 +98,16 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return shapes::CheckBox(*painter, *option);
     case PE_IndicatorRadioButton:
         return shapes::RadioButton(*painter, *option);
+    case PE_IndicatorBranch: {
+        // Fusion draws a tree's arrows in the colour of the window's text, which a dark skin keeps dark around its
+        // light fields; they go with the items' text.
+        QStyleOption arrow(*option);
+        const QColor text =
+            palette.color(option->state.testFlag(State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+        arrow.palette.setColor(QPalette::WindowText, text);
+        arrow.palette.setColor(QPalette::ButtonText, text);
+        return QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
+    }
     case PE_IndicatorHeaderArrow:
         if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
             // Qt calls the mark of an ascending column SortDown.

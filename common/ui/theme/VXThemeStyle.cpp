@@ -116,6 +116,13 @@ bool TThemeStyle::eventFilter(QObject* watched, QEvent* event)
         if (auto* widget = static_cast<QWidget*>(watched); Owns(widget))
             Restyle(widget);
     }
+    // A form may make its parts on their own and lay them out later, and a part that was measured meanwhile has been
+    // polished already: it and what it holds take the style when they join the window.
+    if (event->type() == QEvent::ParentChange && watched->isWidgetType() && FWindowStyle) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->style() != FWindowStyle.get() && Owns(widget))
+            RestyleTree(widget);
+    }
     return false;
 }
 

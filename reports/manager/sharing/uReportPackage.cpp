@@ -220,15 +220,18 @@ TReportPackage ReadReportPackage(const QByteArray& archiveBytes)
         throw EPackageError(NotAPackage());
     const TArchive archive = OpenArchive(archiveBytes);
 
+    // The names as they are stored, in the package's code page. libzip would look a name up among its UTF-8 forms,
+    // which for a letter beyond ASCII are not those bytes.
+    QHash<QByteArray, zip_int64_t> indexes;
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t index = 0; index < entries; ++index) {
         const char* name = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
         if (!name || !NamesNoFolder(FromAnsi(name)))
             throw EPackageError(NotAPackage());
+        if (!indexes.contains(name))
+            indexes.insert(name, index);
     }
-    const auto indexOf = [&](const QString& name) {
-        return name.isEmpty() ? -1 : zip_name_locate(archive.get(), ToAnsi(name).constData(), ZIP_FL_ENC_RAW);
-    };
+    const auto indexOf = [&](const QString& name) { return name.isEmpty() ? -1 : indexes.value(ToAnsi(name), -1); };
 
     qint64 allowance = TReportPackage::SizeLimit;
     const zip_int64_t settingsIndex = indexOf(TReportPackage::SettingsEntry);

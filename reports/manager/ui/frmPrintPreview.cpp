@@ -12,7 +12,9 @@
 #include "reports/engine/ui/frmPrintDialog.h"
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/manager/uReportSystem.h"
+#include "reports/writer/ui/frmPreparedPageWriter.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -158,6 +160,13 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     SetSaveFormSize(true);
     SetKeyPreview([this](const QKeyEvent& event) { return PreviewKey(event); });
 
+    // Like "Print Page" and the zoom box, "Edit" is kept out of sight.
+    auto* edit = new QAction(tr("Edit"), this);
+    edit->setObjectName("actEdit");
+    edit->setVisible(false);
+    addAction(edit);
+    OnSignal(edit, &QAction::triggered, this, [this] { RunAction(this, [this] { EditPage(); }); });
+
     OnClick(print, [this] { PrintWithDialog(FPreview->Pages(), this, FPreview->PageNo()); });
     OnClick(thumbnails, [this, thumbnails] { FPreview->SetThumbnailsVisible(thumbnails->isChecked()); });
     OnClick(mailSettings, [this] { ConfigureEmailSettings(); });
@@ -183,6 +192,23 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     OnSignal(FPreview, &TPreviewControl::ZoomChanged, this, [this](qreal) { ShowZoom(); });
     UpdateNavigation();
     ShowZoom();
+}
+
+void TFormPrintPreview::EditPage()
+{
+    const int pageNo = FPreview->PageNo();
+    if (pageNo < 1)
+        return;
+    TDesignerHost host = FDesigner;
+    if (host.ReportName.isEmpty())
+        host.ReportName = FReportName;
+    TPreparedPages pages = FPreview->Pages();
+    std::optional<TPreparedPage> page = DesignPreparedPage(pages.Pages[size_t(pageNo - 1)], std::move(host), this);
+    if (!page)
+        return;
+    pages.Pages[size_t(pageNo - 1)] = std::move(*page);
+    FPreview->SetPages(std::move(pages));
+    FPreview->SetPageNo(pageNo);
 }
 
 QToolButton* TFormPrintPreview::AddTool(const QString& name, const QString& caption, const QString& icon)

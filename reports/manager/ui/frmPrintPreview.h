@@ -2,6 +2,7 @@
 
 #include "common/ui/forms/VXForm.h"
 #include "reports/engine/pages/uPreparedPages.h"
+#include "reports/writer/uReportDesigner.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,11 @@ public:
     /// nothing when the export failed or was cancelled; the reason has then been shown. `password` protects a PDF.
     std::optional<QString> EmailAs(int format, const QString& password);
 
+    /// What the report writer is given for "Edit"; without it, the writer keeps nothing of its own between openings.
+    void SetPageDesigner(TDesignerHost host) { FDesigner = std::move(host); }
+    /// "Edit", which has no button: the page shown goes to the report writer, and comes back as the user kept it.
+    void EditPage();
+
 private:
     QToolButton* AddTool(const QString& name, const QString& caption, const QString& icon);
     void AddGap();
@@ -41,6 +47,7 @@ private:
 
     const QString FReportName;
     const QString FAuthor;
+    TDesignerHost FDesigner;
     TPreviewControl* FPreview;
     QToolBar* FToolBar;
     QToolButton* FFirst = nullptr;

@@ -329,8 +329,11 @@ void TFormReportManager::PrintPreview()
     RunAction(
         this, [&] { pages = PrepareReport(*report); },
         [this](const std::exception& error) { ShowCommandError(tr("Print Preview"), error); });
-    if (pages)
-        TFormPrintPreview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
+    if (!pages)
+        return;
+    TFormPrintPreview preview(std::move(*pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this);
+    preview.SetPageDesigner(WriterHost(name));
+    preview.ShowModal();
 }
 
 int TFormReportManager::CreateReportThumbnail()
@@ -398,8 +401,7 @@ void TFormReportManager::DesignReport(int reportID)
     if (!reportTemplate)
         return;
 
-    TDesignerHost host;
-    host.ReportName = report->ReportName;
+    TDesignerHost host = WriterHost(report->ReportName);
     host.OnSaveReport = [this, reportID](const TReportTemplate& designed, bool) {
         // A connection that the server ended is opened again, so that the writer's changes can be saved once the
         // database is back; until then the save fails and the writer keeps them.
@@ -420,6 +422,17 @@ void TFormReportManager::DesignReport(int reportID)
     host.ShowPages = [this, name = report->ReportName](TPreparedPages pages) {
         TFormPrintPreview(std::move(pages), name, FLoader.Config.UserName, FLoader.FormsINI(), this).ShowModal();
     };
+    {
+        TReportWriterWindow writer(std::move(*reportTemplate), std::move(host), this);
+        writer.ShowModal();
+    }
+    ReloadChildForm(reportID);
+}
+
+TDesignerHost TFormReportManager::WriterHost(const QString& reportName)
+{
+    TDesignerHost host;
+    host.ReportName = reportName;
     host.SettingsFile = host.FormSizeFile = FLoader.Config.HBWinAppData + "raradiraruz.ini";
     host.PreferenceFile = FLoader.UserPrefINI();
     host.Restrictions = TDesignerRestrictions::Of(
@@ -429,11 +442,7 @@ void TFormReportManager::DesignReport(int reportID)
     host.ShowHelp = [folder = host.ProgramFolder](const QString& topic) { ShowHelpTopic(topic, folder); };
     // The data tree captions the fields as the church does.
     host.FieldDictionary = &FLoader.Data;
-    {
-        TReportWriterWindow writer(std::move(*reportTemplate), std::move(host), this);
-        writer.ShowModal();
-    }
-    ReloadChildForm(reportID);
+    return host;
 }
 
 bool TFormReportManager::MayEdit(const TReportInfo& report)

@@ -3,6 +3,7 @@
 #include "common/ui/forms/VXForm.h"
 #include "reports/engine/pages/uPreparedPages.h"
 #include "reports/manager/ui/frmBaseOptions.h"
+#include "reports/writer/uReportDesigner.h"
 
 #include <QPointer>
 
@@ -58,6 +59,8 @@ private:
     void CopyReport();
     /// Opens the report writer on the report, when the user may change it; the writer saves into the catalogue.
     void DesignReport(int reportID);
+    /// What the report writer is given wherever it opens: its settings files, restrictions, help and captions.
+    TDesignerHost WriterHost(const QString& reportName);
     void EditReportInfo();
     /// Publishes the selected report with an anonymised picture, after asking.
     void ShareReport();

@@ -17,7 +17,7 @@ void BrowseSharedReports(TPrintholdLoader& loader, int categoryID, QWidget* owne
         return;
     }
     TFormReportTemplates browser({*loader.ReportsAPI, loader.Catalogue, loader.Data, loader.Config.UserID,
-                                  loader.Config.HBTempDir, SharedReportPictureBase()},
+                                  loader.Config.HBTempDir, SharedReportPictureBase(), loader.WaitSystem},
                                  categoryID, owner);
     browser.SetFormSizeINI(loader.FormsINI());
     browser.SetSaveFormSize(true);

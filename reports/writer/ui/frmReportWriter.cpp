@@ -17,6 +17,7 @@
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/trees/ui/frmDataTree.h"
 #include "reports/writer/trees/ui/frmDesignerTrees.h"
+#include "reports/writer/trees/ui/frmReportTree.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/ui/frmDesignerRuler.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -24,6 +25,7 @@
 #include "reports/writer/ui/frmObjectInspector.h"
 #include "reports/writer/ui/frmWriterCommands.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -40,6 +43,52 @@
 #include <QTimer>
 
 namespace harbane::reports {
+
+namespace {
+
+/// Of the object inspector and the trees, until the user moves their splitters: wide enough for the trees' names
+/// three levels deep.
+constexpr int DefaultPaneWidth = 230;
+/// Of the object inspector when it is switched on.
+constexpr int InspectorWidth = 200;
+
+/// F1 in the editors and dialogs that the writer opens shows the writer's help as well. In the writer itself it is
+/// the help command's shortcut, which a modal dialog in front of it would block.
+class THelpKey : public QObject
+{
+public:
+    THelpKey(QWidget& writer, QAction& help) : QObject(&writer), FWriter(writer), FHelp(help)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !widget)
+            return false;
+        const QWidget* window = widget->window();
+        if (window == &FWriter)
+            return false;
+        while (window && window != &FWriter)
+            window = window->parentWidget();
+        if (!window)
+            return false;
+        if (FHelp.isEnabled())
+            FHelp.trigger();
+        return true;
+    }
+
+private:
+    QWidget& FWriter;
+    QAction& FHelp;
+};
+
+} // namespace
 
 TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost host, QWidget* owner)
     : TVXForm(owner), FHost(std::move(host)), FDocument(std::make_unique<TDesignDocument>(std::move(report)))
@@ -78,19 +127,29 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     FTabs->setDocumentMode(true);
     FTabs->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    FSplitter = Named<QSplitter>(QStringLiteral("splitterObjectInspector"));
-    FSplitter->addWidget(FInspector);
-    FSplitter->addWidget(FCentre);
-    FSplitter->addWidget(FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost));
-    FSplitter->setChildrenCollapsible(false);
-    FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({200, 900, 270});
+    // The inspector at the left edge; beside it the page tabs over the report tree, the page and the data tree. Each
+    // pane has a splitter of its own, whose place is kept.
+    FTrees = new TDesignerTrees(*FDocument, *FWorkspace, FHost, this);
+    const auto splitter = [](const QString& name, QWidget* first, QWidget* last, int stretched) {
+        auto* panes = Named<QSplitter>(name);
+        panes->addWidget(first);
+        panes->addWidget(last);
+        panes->setChildrenCollapsible(false);
+        panes->setStretchFactor(stretched, 1);
+        return panes;
+    };
+    FDataTreeSplitter = splitter(QStringLiteral("splitterDataTree"), FCentre, &FTrees->DataTree(), 0);
+    FReportTreeSplitter = splitter(QStringLiteral("splitterReportTree"), &FTrees->ReportTree(), FDataTreeSplitter, 1);
+    auto* middle = new QWidget;
+    harbane::SetContent(middle, Column{FTabs, Grow(FReportTreeSplitter)}.Spacing(0).Margins(0));
+    FSplitter = splitter(QStringLiteral("splitterObjectInspector"), FInspector, middle, 1);
 
     MakeCommands();
     BindDialogs();
     BindScriptCommands();
     FRibbon = MakeRibbon();
-    SetContent(Column{FRibbon, FTabs, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
+    new THelpKey(*this, *(*FCommands)["HelpContentsCmd"]);
+    SetContent(Column{FRibbon, Grow(FSplitter), MakeStatusBar()}.Spacing(0).Margins(0));
 
     connect(this, &TVXForm::FirstShown, this, [this] {
         RestorePlaces();
@@ -173,17 +232,21 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     connect(FTabs, &QTabBar::customContextMenuRequested, this, &TReportWriterWindow::PageMenu);
     FTabs->installEventFilter(this);
 
-    // Paste follows the system's clipboard, and the status bar the lock keys.
-    auto* keymap = new TActiveKeymap;
-    keymap->setParent(this);
+    // Paste follows the system's clipboard once a second, and the status bar the lock keys more often, as the
+    // keyboard's lights do.
     auto* ticks = new QTimer(this);
-    connect(ticks, &QTimer::timeout, this, [this, keymap] {
+    connect(ticks, &QTimer::timeout, this, [this] {
         FCommands->SetEnabled("PasteCmd",
                               FScriptShown || (FDocument->Page() && TDesignerWorkspace::ClipboardHasObjects()));
-        FKeys->setText(
-            QStringLiteral("%1  INS").arg(keymap->CapsLock() ? QStringLiteral("CAPS") : QString()).trimmed());
     });
     ticks->start(1000);
+    auto* keymap = new TActiveKeymap;
+    keymap->setParent(this);
+    auto* keyTicks = new QTimer(this);
+    connect(keyTicks, &QTimer::timeout, this, [this, keymap] { FollowKeys(keymap->LockKeys()); });
+    keyTicks->start(250);
+    auto* insertKey = new QShortcut(QKeySequence(Qt::Key_Insert), this);
+    connect(insertKey, &QShortcut::activated, this, [this] { SetInsertMode(!FInsertMode); });
 
     FSettings = TDesignerSettings::Load(FHost.SettingsFile);
     ApplySettings();
@@ -196,9 +259,8 @@ TReportWriterWindow::~TReportWriterWindow()
 {
     // The panes hold the document by reference: they go first.
     delete FFind;
-    delete FCentre;
-    delete FInspector;
     delete FTrees;
+    delete FSplitter;
 }
 
 TDataTreeForm& TReportWriterWindow::DataTree()
@@ -255,6 +317,20 @@ void TReportWriterWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     TVXForm::keyPressEvent(event);
+}
+
+void TReportWriterWindow::FollowKeys(const TLockKeys& keys)
+{
+    FKeys[0]->setEnabled(keys.Caps);
+    FKeys[1]->setEnabled(keys.Num);
+    FKeys[2]->setEnabled(keys.Scroll);
+}
+
+void TReportWriterWindow::SetInsertMode(bool insert)
+{
+    FInsertMode = insert;
+    FKeys[3]->setText(insert ? QStringLiteral("INS") : QStringLiteral("OVR"));
+    FScriptArea->Editor().setOverwriteMode(!insert);
 }
 
 void TReportWriterWindow::ShowScript()
@@ -338,6 +414,8 @@ void TReportWriterWindow::SetSwitch(const QString& command, bool on)
     } else if (command == "InspectorTBCmd") {
         FSettings.ShowObjectInspector = on;
         FInspector->setVisible(on);
+        if (on)
+            FSplitter->setSizes({InspectorWidth, std::max(1, FSplitter->width() - InspectorWidth)});
         // The inspector edits the script's handlers, so the script's tab comes along.
         if (on && !FSettings.ShowCodeTab)
             SetSwitch(QStringLiteral("ReportScriptCmd"), true);
@@ -447,7 +525,12 @@ void TReportWriterWindow::RestorePlaces()
 {
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Load);
-    SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load);
+    // Outer panes first: the inner ones share what those leave.
+    SplitterStateEx(*FSplitter, FHost.PreferenceFile, TSettingsAction::Load, {.DefaultPosition = DefaultPaneWidth});
+    SplitterStateEx(*FReportTreeSplitter, FHost.PreferenceFile, TSettingsAction::Load,
+                    {.DefaultPosition = DefaultPaneWidth});
+    SplitterStateEx(*FDataTreeSplitter, FHost.PreferenceFile, TSettingsAction::Load,
+                    {.Pane = TSizedPane::Last, .DefaultPosition = DefaultPaneWidth});
     SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Load);
 }
 
@@ -456,7 +539,12 @@ void TReportWriterWindow::SaveSettings()
     LoadOrSaveFormSizeKey(*this, QStringLiteral("HBReportWriter"), FHost.FormSizeFile, true, true,
                           TSettingsAction::Save);
     SplitterState(*FSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(*FReportTreeSplitter, FHost.PreferenceFile, TSettingsAction::Save);
+    SplitterState(*FDataTreeSplitter, FHost.PreferenceFile, TSettingsAction::Save, TSizedPane::Last);
     SplitterState(ScriptSplitter(), FHost.PreferenceFile, TSettingsAction::Save);
+    // A page of a prepared report is designed under restrictions of its own, which are no settings to keep.
+    if (FHost.PreparedPage)
+        return;
     // A black workspace keeps nothing: it is how stored settings that went wrong are told apart.
     if (FSettings.WorkspaceColor.isValid() && FSettings.WorkspaceColor.rgb() == QColor(Qt::black).rgb())
         return;
@@ -526,9 +614,11 @@ TPrepareResult TReportWriterWindow::ShowPreview(TDebugger* debugger)
 
 TSaveAnswer TReportWriterWindow::AskToSave()
 {
-    const int answer =
-        MessageDialog(windowTitle(), tr("Do you want to save the report changes?"), {}, TTaskDialogIcon::tiQuestion,
-                      TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
+    // The changes to a page of a prepared report go back to its preview, not to a file.
+    const QString question = FHost.PreparedPage ? tr("Do you want to keep the changes to this page of the preview?")
+                                                : tr("Do you want to save the report changes?");
+    const int answer = MessageDialog(windowTitle(), question, {}, TTaskDialogIcon::tiQuestion,
+                                     TMessageButton::Yes | TMessageButton::No | TMessageButton::Cancel, this);
     return answer == FirstButton ? TSaveAnswer::Yes : answer == SecondButton ? TSaveAnswer::No : TSaveAnswer::Cancel;
 }
 

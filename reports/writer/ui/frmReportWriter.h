@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/system/keymap/VXActiveKeymap.h"
 #include "common/ui/forms/VXForm.h"
 #include "reports/writer/editors/uEditorContext.h"
 #include "reports/writer/uDesignerSettings.h"
@@ -87,6 +88,8 @@ private:
     /// The menu of a right click on the page.
     void ObjectMenu(const QPoint& at);
     QWidget* MakeStatusBar();
+    void FollowKeys(const TLockKeys& keys);
+    void SetInsertMode(bool insert);
     void FollowState();
     void FollowSelection();
     void Format(TFormatCommand command, const TFormatValue& value = {});
@@ -138,6 +141,8 @@ private:
     TFindReplaceForm* FFind = nullptr;
     QStackedWidget* FCentre = nullptr;
     QSplitter* FSplitter = nullptr;
+    QSplitter* FReportTreeSplitter = nullptr;
+    QSplitter* FDataTreeSplitter = nullptr;
     TRibbon* FRibbon = nullptr;
     QTabBar* FTabs = nullptr;
     bool FFillingTabs = false;
@@ -152,7 +157,11 @@ private:
     std::unique_ptr<TColorPickerController> FFontColors;
     QColor FFillColor = Qt::black;
     QColor FBorderColor = Qt::black;
-    QLabel* FKeys = nullptr;
+    TLineStyle FLineStyle = TLineStyle::Solid;
+    /// "CAPS", "NUM", "SCRL", and "INS" or "OVR"; a lock key's is dimmed while it is off.
+    std::array<QLabel*, 4> FKeys{};
+    /// Typing inserts; the Insert key switches to typing over the text and back.
+    bool FInsertMode = true;
     QLabel* FUnitsPanel = nullptr;
     QLabel* FStatus = nullptr;
     QLabel* FZoomText = nullptr;

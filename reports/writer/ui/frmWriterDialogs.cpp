@@ -3,6 +3,7 @@
 #include "common/system/VXFolders.h"
 #include "common/ui/VXActions.h"
 #include "reports/engine/template/uDialogPage.h"
+#include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/writer/dialogs/uDialogCommands.h"
 #include "reports/writer/dialogs/ui/frmPageSettings.h"
@@ -16,6 +17,9 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
 #include "reports/writer/ui/frmWriterCommands.h"
+
+#include <QCursor>
+#include <QMenu>
 
 namespace harbane::reports {
 
@@ -63,7 +67,13 @@ void TReportWriterWindow::BindDialogs()
     });
     bind("EditFrameCmd", [this](TEditorContext& context) { EditFrame(context, this); });
     bind("FillStyleCmd", [this](TEditorContext& context) { EditFill(context, this); });
-    bind("FontSettingsCmd", [this](TEditorContext& context) { EditFont(context, this); });
+    bind("FontSettingsCmd", [this](TEditorContext& context) {
+        // A dot-matrix printer has no fonts to choose, only the styles of its own.
+        if (dynamic_cast<const TDotMatrixPage*>(FDocument->Page()))
+            findChild<QMenu*>(QStringLiteral("PrinterStyleMenu"))->popup(QCursor::pos());
+        else
+            EditFont(context, this);
+    });
     bind("HighlightCmd", [this](TEditorContext& context) { EditHighlight(context, this); });
     bind("NewItemCmd", [this](TEditorContext&) { NewItem(); });
     bind("ReportDataCmd", [this](TEditorContext& context) { EditReportData(context, this); });

@@ -2,6 +2,7 @@
 
 #include "common/ribbon/ui/VXColorPicker.h"
 #include "common/ribbon/ui/VXRibbon.h"
+#include "common/ribbon/ui/VXRibbonKeyTips.h"
 #include "common/ui/VXActions.h"
 #include "common/ui/VXIcons.h"
 #include "common/ui/VXLayout.h"
@@ -72,6 +73,25 @@ struct TCommandText
     QKeySequence Shortcut;
 };
 
+/// The styles of a dot-matrix printer's font, with the formatting commands that switch them.
+struct TPrinterStyleText
+{
+    const char* Name;
+    const char* Caption;
+    TFormatCommand Command;
+};
+constexpr std::array<TPrinterStyleText, 9> PrinterStyles{{
+    {"PrinterBoldCmd", QT_TR_NOOP("Bold"), TFormatCommand::PrinterBold},
+    {"PrinterItalicCmd", QT_TR_NOOP("Italic"), TFormatCommand::PrinterItalic},
+    {"PrinterUnderlineCmd", QT_TR_NOOP("Underline"), TFormatCommand::PrinterUnderline},
+    {"PrinterSuperScriptCmd", QT_TR_NOOP("SuperScript"), TFormatCommand::PrinterSuperScript},
+    {"PrinterSubScriptCmd", QT_TR_NOOP("SubScript"), TFormatCommand::PrinterSubScript},
+    {"PrinterCondensedCmd", QT_TR_NOOP("Condensed"), TFormatCommand::PrinterCondensed},
+    {"PrinterWideCmd", QT_TR_NOOP("Wide"), TFormatCommand::PrinterWide},
+    {"Printer12CpiCmd", QT_TR_NOOP("12 cpi"), TFormatCommand::Printer12Cpi},
+    {"Printer15CpiCmd", QT_TR_NOOP("15 cpi"), TFormatCommand::Printer15Cpi},
+}};
+
 } // namespace
 
 void TReportWriterWindow::MakeCommands()
@@ -129,6 +149,8 @@ void TReportWriterWindow::MakeCommands()
         {"RotateCmd", QT_TR_NOOP("Rotate"), "arrow-repeat", {}},
         {"InsertBandCmd", QT_TR_NOOP("Insert Band"), "view-stacked", {}},
         {"ShapesCmd", QT_TR_NOOP("Shapes"), "pentagon", {}},
+        {"LineStyleCmd", QT_TR_NOOP("Line Style"), "dash-lg", {}},
+        {"ToolbarsCmd", QT_TR_NOOP("Toolbars"), {}, {}},
     };
     for (const TCommandText& text : plain)
         commands.Add(text.Name, tr(text.Caption), text.Icon, text.Shortcut);
@@ -251,10 +273,40 @@ void TReportWriterWindow::MakeCommands()
     commands.Bind("AllFramesCmd", [this] { Format(FrameAll); });
     commands.Bind("NoFramesCmd", [this] { Format(FrameClear); });
     commands.Bind("SetToGridCmd", [this] { Format(SetToGrid); });
+    // A dot-matrix printer prints in fonts of its own, whose styles its menu switches; "Font Settings" opens it.
+    auto* printerStyles = new QMenu(this);
+    printerStyles->setObjectName(QStringLiteral("PrinterStyleMenu"));
+    for (const TPrinterStyleText& style : PrinterStyles) {
+        QAction* command = commands.AddToggle(style.Name, tr(style.Caption));
+        printerStyles->addAction(command);
+        commands.Bind(style.Name,
+                      [this, command, number = style.Command] { Format(number, {.Down = command->isChecked()}); });
+    }
     // The rotation items carry their angles.
     auto* rotations = new QMenu(this);
     for (const int angle : {0, 45, 90, 180, 270})
         OnClick(rotations->addAction(QString::number(angle)), [this, angle] { Format(Rotation, {.Angle = angle}); });
+    // "Line Style" applies the style last chosen from its menu, solid to begin with.
+    auto* lineStyles = new QMenu(this);
+    lineStyles->setObjectName(QStringLiteral("LineStyleMenu"));
+    const std::array lineStyleNames{tr("Solid"),    tr("Dash"),         tr("Dot"),
+                                    tr("Dash Dot"), tr("Dash Dot Dot"), tr("Double")};
+    for (size_t index = 0; index < lineStyleNames.size(); ++index)
+        OnClick(lineStyles->addAction(lineStyleNames[index]), [this, style = TLineStyle(index)] {
+            FLineStyle = style;
+            Format(LineStyle, {.Line = style});
+        });
+    commands["LineStyleCmd"]->setMenu(lineStyles);
+    commands.Bind("LineStyleCmd", [this] { Format(LineStyle, {.Line = FLineStyle}); });
+    // "Toolbars" does nothing itself; its menu holds the switches of the tool bars and the panes.
+    auto* toolbars = new QMenu(this);
+    toolbars->setObjectName(QStringLiteral("ToolbarsMenu"));
+    for (const char* name : {"StandardTBCmd", "TextTBCmd", "FrameTBCmd", "AlignTBCmd", "ExtraTBCmd", "InspectorTBCmd",
+                             "DataTreeTBCmd", "ReportTreeTBCmd"})
+        toolbars->addAction(commands[name]);
+    commands["ToolbarsCmd"]->setMenu(toolbars);
+    commands["ToolbarsCmd"]->setProperty(MenuOnlyProperty, true);
+    commands.Bind("ToolbarsCmd", [] {});
     commands["RotateCmd"]->setMenu(rotations);
     commands["RotateCmd"]->setProperty(MenuOnlyProperty, true);
     commands.Bind("RotateCmd", [] {});
@@ -264,6 +316,7 @@ void TReportWriterWindow::MakeCommands()
     fontColors->setObjectName(QStringLiteral("FontColorMenu"));
     FFontColors = std::make_unique<TColorPickerController>(*fontColors);
     commands["FontColorCmd"]->setMenu(fontColors);
+    commands["FontColorCmd"]->setProperty(KeyTipProperty, QStringLiteral("FC"));
     commands["FontColorCmd"]->setIcon(FFontColors->Glyph());
     commands.Bind("FontColorCmd", [this] { ColorCommand(FontColor, FFontColors->Color()); });
     connect(FFontColors.get(), &TColorPickerController::ColorChanged, this,
@@ -595,8 +648,16 @@ void TReportWriterWindow::MakeViewTab(TRibbon& ribbon)
 QWidget* TReportWriterWindow::MakeStatusBar()
 {
     auto* bar = Named<QWidget>(QStringLiteral("StatusBar"));
-    FKeys = Named<QLabel>(QStringLiteral("StatusKeys"));
-    FKeys->setMinimumWidth(149);
+    auto* keys = Named<QWidget>(QStringLiteral("StatusKeys"));
+    keys->setMinimumWidth(149);
+    const std::array<std::pair<const char*, const char*>, 4> panels{
+        {{"StatusCaps", "CAPS"}, {"StatusNum", "NUM"}, {"StatusScroll", "SCRL"}, {"StatusInsert", "INS"}}};
+    for (size_t index = 0; index < panels.size(); ++index) {
+        FKeys[index] = Named<QLabel>(panels[index].first, panels[index].second);
+        // Off until the keyboard says otherwise; insert mode is always lit.
+        FKeys[index]->setEnabled(index == 3);
+    }
+    harbane::SetContent(keys, Row{FKeys[0], FKeys[1], FKeys[2], FKeys[3]}.Spacing(6).Margins(0));
     FUnitsPanel = Named<QLabel>(QStringLiteral("StatusUnits"));
     FUnitsPanel->setMinimumWidth(100);
     FUnitsPanel->setToolTip(tr("Double-click to change the units"));
@@ -626,7 +687,7 @@ QWidget* TReportWriterWindow::MakeStatusBar()
         OnClick(button, [this, wholePage] { FitPage(wholePage); });
         return button;
     };
-    harbane::SetContent(bar, Row{FKeys, FUnitsPanel, Grow(FStatus), FZoomText, FZoomBar,
+    harbane::SetContent(bar, Row{keys, FUnitsPanel, Grow(FStatus), FZoomText, FZoomBar,
                                  fit(QStringLiteral("WholePage"), tr("Whole Page"), "arrows-fullscreen", true),
                                  fit(QStringLiteral("PageWidth"), tr("Page Width"), "arrows-move", false)}
                                  .Spacing(8)
@@ -708,6 +769,13 @@ void TReportWriterWindow::FollowSelection()
     commands["FrameBottomCmd"]->setChecked(frame && frame->Bottom);
     commands["FrameLeftCmd"]->setChecked(frame && frame->Left);
     commands["FrameRightCmd"]->setChecked(frame && frame->Right);
+
+    // The printer's styles are those of the first selected object that has them.
+    const auto printer = std::ranges::find_if(
+        selection, [](const TComponent* component) { return component->Kind().Find(u"PrinterStyle.Bold"); });
+    for (const TPrinterStyleText& style : PrinterStyles)
+        commands[style.Name]->setChecked(printer != selection.end()
+                                         && (*printer)->Property(PrinterStyleProperty(style.Command)).toBool());
     FFillingFormat = false;
 }
 
@@ -716,7 +784,8 @@ void TReportWriterWindow::FollowState()
     const TRibbonState state =
         RibbonState(*FDocument, {.Restrictions = FHost.Restrictions,
                                  .ScriptShown = FScriptShown,
-                                 .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects()});
+                                 .ClipboardHasObjects = TDesignerWorkspace::ClipboardHasObjects(),
+                                 .PreparedPage = FHost.PreparedPage});
     TWriterCommands& commands = *FCommands;
     const auto set = [&](std::initializer_list<const char*> names, bool enabled) {
         for (const char* name : names) {
@@ -748,9 +817,11 @@ void TReportWriterWindow::FollowState()
     set({"ReportOptionsCmd", "ReportStylesCmd"}, state.ReportOptions);
     set({"VariablesCmd"}, state.Variables);
     set({"DeleteGuidesCmd"}, dynamic_cast<const TReportPage*>(FDocument->Page()) != nullptr);
-    set({"InsertBandCmd", "InsertSubreportCmd", "InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd",
-         "InsertRichTextCmd", "InsertSystemTextCmd", "ChartWizardCmd"},
+    set({"InsertPictureCmd", "InsertTextCmd", "ShapesCmd", "InsertBarcodeCmd", "InsertRichTextCmd",
+         "InsertSystemTextCmd", "ChartWizardCmd"},
         state.InsertObjects);
+    set({"InsertBandCmd"}, state.InsertBand);
+    set({"InsertSubreportCmd"}, state.InsertSubreport);
     set({"HandToolCmd", "ZoomToolCmd", "TextToolCmd"}, state.PageTools);
     set({"TabOrderCmd"}, state.TabOrder);
     set({"BoldCmd", "ItalicCmd", "UnderlineCmd", "FontColorCmd"}, state.FontStyle);
@@ -762,12 +833,14 @@ void TReportWriterWindow::FollowState()
     set({"FrameTopCmd", "FrameBottomCmd", "FrameLeftCmd", "FrameRightCmd", "AllFramesCmd", "NoFramesCmd",
          "EditFrameCmd"},
         state.Frame);
-    set({"BorderColorCmd"}, state.FrameStyle);
+    set({"BorderColorCmd", "LineStyleCmd"}, state.FrameStyle);
     FFrameWidth->setEnabled(state.FrameStyle);
     FFontName->setEnabled(state.FontStyle);
     FFontSize->setEnabled(state.FontStyle);
     set({"FillColorCmd"}, state.FillColor);
     set({"FillStyleCmd"}, state.FillStyle);
+    for (const TPrinterStyleText& style : PrinterStyles)
+        set({style.Name}, state.PrinterStyle);
     FZoomBar->setEnabled(state.PageTools);
     if (!state.PageTools && FWorkspace->Tool() != TDesignTool::Select)
         commands["SelectToolCmd"]->trigger();

@@ -2,8 +2,11 @@
 #include "common/system/VXFolders.h"
 #include "reports/engine/data/uTableDataSet.h"
 #include "reports/engine/prepare/uPrepare.h"
+#include "reports/engine/template/uTextViews.h"
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/manager/ui/frmPrintPreview.h"
+#include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestOffice.h"
 #include "tests/support/TestPdf.h"
@@ -25,6 +28,7 @@ using namespace testing;
 
 constexpr int MailedPdf = 0;
 constexpr int MailedCsv = 5;
+constexpr int MailedText = 6;
 
 /// Five pages, each with its number.
 TPreparedPages FivePages()
@@ -119,6 +123,38 @@ TEST(PrintPreview, SavesInEveryFormatThatOutsideToolsReadBack)
         const bool isPicture = QStringList{".bmp", ".jpg", ".tif"}.contains(c.Extension);
         EXPECT_THAT(c.ReadBack(written).toStdString(), isPicture ? HasSubstr(" 816") : HasSubstr("Row 5"));
     }
+}
+
+TEST(PrintPreview, APageChangedInTheReportWriterIsWhatThePreviewShowsAndSends)
+{
+    QFile::link("/bin/true", UsePrivateProgramFolder() + "Postwick");
+    TFormPrintPreview preview(FivePages(), "Room List", "Ann", TestFolder() + "forms.ini", nullptr);
+    preview.Preview().SetPageNo(2);
+    TUser user;
+    user.AtNextWindow([](QWidget& window) {
+        auto& writer = dynamic_cast<TReportWriterWindow&>(window);
+        TDesignDocument& document = writer.Document();
+        auto* row = dynamic_cast<TTextView*>(document.Report().Find(u"Memo1"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Text, "Row 2");
+        document.SetProperty({row}, "Text", "Row two");
+        document.Undo();
+        EXPECT_EQ(dynamic_cast<TTextView*>(document.Report().Find(u"Memo1"))->Text, "Row 2");
+        document.Redo();
+        writer.Commands()["SaveCmd"]->trigger();
+        EXPECT_FALSE(document.IsModified()) << "the page went back to the preview";
+        window.close();
+    });
+    preview.findChild<QAction*>("actEdit")->trigger();
+
+    EXPECT_EQ(preview.Preview().PageNo(), 2);
+    EXPECT_EQ(preview.Preview().PageCount(), 5);
+    const auto text = preview.EmailAs(MailedText, {});
+    ASSERT_TRUE(text);
+    const std::string sent = QString::fromUtf8(ReadFileBytes(*text)).toStdString();
+    EXPECT_THAT(sent, HasSubstr("Row two"));
+    EXPECT_THAT(sent, Not(HasSubstr("Row 2")));
+    EXPECT_THAT(sent, HasSubstr("Row 3"));
 }
 
 TEST(PrintPreview, FailedExportMailsNothingAndSaysWhy)

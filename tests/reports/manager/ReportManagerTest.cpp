@@ -4,15 +4,19 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/ui/controls/VXImage.h"
+#include "reports/engine/ui/uPreviewControl.h"
+#include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestProcess.h"
 #include "tests/support/TestReportsService.h"
 #include "tests/support/TestStorageServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
@@ -57,6 +61,19 @@ protected:
             manager.reject();
         });
         RunReportManager({}, userID, {});
+    }
+
+    /// The one event that a roster can be run for.
+    void AddWorshipEvent()
+    {
+        Data.InsertRow("csreftbl",
+                       {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    }
+
+    static void SelectCategory(TFormReportManager& manager, const QString& name)
+    {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems(name, Qt::MatchExactly).value(0));
     }
 
     static void SelectReport(TFormReportManager& manager, const QString& name)
@@ -263,11 +280,9 @@ TEST_P(ReportManager, LabelTemplatesPreviewInTheirCategories)
 
 TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
 {
-    Data.InsertRow("csreftbl",
-                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AddWorshipEvent();
     AsUser("ann000001", [&](TFormReportManager& manager) {
-        auto& categories = Find<QListWidget>(manager, "lviewReportList");
-        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectCategory(manager, "Checked In");
         SelectReport(manager, "Room Roster");
         auto& events = Find<QListWidget>(manager, "lvEventList");
         ASSERT_EQ(events.count(), 1);
@@ -279,6 +294,38 @@ TEST_P(ReportManager, RosterRefusesAnEmptyChoiceOfEvents)
         User.AtNextWindow([](QWidget& preview) {
             EXPECT_TRUE(TextOf(preview).contains("of 1"));
             dynamic_cast<QDialog&>(preview).reject();
+        });
+        Click(manager, "btnPrint");
+    });
+}
+
+TEST_P(ReportManager, APageOfTheRosterChangedInTheWriterIsWhatItsPreviewShows)
+{
+    Data.InsertRow("csreftbl",
+                   {{"tbl_name", QString("WORSHIP")}, {"tbl_id", QString("W1")}, {"descs", QString("Early")}});
+    AsUser("ann000001", [&](TFormReportManager& manager) {
+        auto& categories = Find<QListWidget>(manager, "lviewReportList");
+        categories.setCurrentItem(categories.findItems("Checked In", Qt::MatchExactly).value(0));
+        SelectReport(manager, "Room Roster");
+        Click(manager, "eventsUntagAll");
+        Click(manager, "eventsReverseTag");
+        User.AtNextWindow([&](QWidget& window) {
+            auto& preview = dynamic_cast<TFormPrintPreview&>(window);
+            User.AtNextWindow([](QWidget& design) {
+                auto& writer = dynamic_cast<TReportWriterWindow&>(design);
+                EXPECT_TRUE(writer.Host().SettingsFile.endsWith("raradiraruz.ini"));
+                EXPECT_TRUE(writer.Host().Restrictions.Has(TDesignerRestriction::DontEditReportData));
+                EXPECT_TRUE(writer.Host().Restrictions.Has(TDesignerRestriction::DontCreatePage));
+                EXPECT_TRUE(WriteInFirstText(writer, "Written by hand"));
+                writer.Commands()["SaveCmd"]->trigger();
+                writer.close();
+            });
+            preview.findChild<QAction*>("actEdit")->trigger();
+            QStringList texts;
+            for (const TTextItem* text : preview.Preview().Pages().Pages.at(0).All<TTextItem>())
+                texts << text->Text;
+            EXPECT_TRUE(texts.contains("Written by hand")) << texts.join('|').toStdString();
+            preview.reject();
         });
         Click(manager, "btnPrint");
     });
@@ -390,47 +437,98 @@ TEST_P(ReportManager, SharedReportCommandsSayWhatStopsThem)
     });
 }
 
+/// The storage and the service of shared reports, with the program folder pointed at them.
+struct TSharedLibrary
+{
+    TSharedLibrary()
+    {
+        UsePrivateProgramFolder();
+        Storage.Install("shared-reports");
+        Service.Install();
+        Bucket.AccessKeyID = Bucket.SecretAccessKeyID = TStorageServer::AccessKey;
+        Bucket.CreateBucket("shared-reports");
+    }
+
+    /// The package of the report shared `nth`, fetched from the bucket into the test folder.
+    QString Package(int nth)
+    {
+        const QString package = TestFolder() + Service.Reports.value(nth).ReportGUID + ".hb8rpt";
+        QFile file(package);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        Bucket.DownloadObject("shared-reports", QFileInfo(package).fileName(), file);
+        return package;
+    }
+
+    const TStorageServer Storage;
+    TReportsService Service;
+    TStorageService Bucket{Storage.Endpoint()};
+};
+
 TEST_P(ReportManager, SharedBadgeReachesTheStorageWithItsTemplateAndTheService)
 {
-    UsePrivateProgramFolder();
-    const TStorageServer storage;
-    storage.Install("shared-reports");
-    TStorageService bucket(storage.Endpoint());
-    bucket.AccessKeyID = bucket.SecretAccessKeyID = TStorageServer::AccessKey;
-    bucket.CreateBucket("shared-reports");
-    TReportsService service;
-    service.Install();
+    TSharedLibrary library;
     AddUser("dee000001", "11111");
 
     AsUser("dee000001", [&](TFormReportManager& manager) {
         SelectReport(manager, "Name Badge 4x2 Style 1");
         User.Answers("Are you sure you want to share the selected report", "Yes");
         User.AtNextWindow([](QWidget& details) {
+            EXPECT_TRUE(TextOf(details).contains("Keywords will make finding the report for other users easier."));
             Type(details, "reportKeywords", "badge, allergies");
-            Click(details, "OK");
+            Click(details, "Share");
         });
         User.Answers("The selected report has been shared successfully.", "OK");
         Click(manager, "btnShareReport");
     });
 
-    ASSERT_EQ(service.Reports.size(), 1);
-    const auto& shared = service.Reports[0];
+    ASSERT_EQ(library.Service.Reports.size(), 1);
+    const auto& shared = library.Service.Reports[0];
     EXPECT_EQ(shared.ReportName, "Name Badge 4x2 Style 1");
     EXPECT_EQ(shared.Keywords, "badge, allergies");
-    const QString package = TestFolder() + shared.ReportGUID + ".hb8rpt";
-    QFile file(package);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    bucket.DownloadObject("shared-reports", shared.ReportGUID + ".hb8rpt", file);
-    file.close();
+    const QString package = library.Package(0);
     EXPECT_EQ(QString(ToolOutput("unzip", {"-Z1", package})).split('\n', Qt::SkipEmptyParts),
               QStringList({"HB8ReportData.ini", "hb8rpt_Name Badge 4x2 Style 1.fr3", shared.ReportGUID + ".png"}));
     checkin::TAppConfiguration config;
     EXPECT_EQ(ToolOutput("unzip", {"-p", package, "hb8rpt_Name Badge 4x2 Style 1.fr3"}),
               ReadFileBytes(config.ReportsFilePath + "NameBadge4x2Style1.fr3"));
-    EXPECT_TRUE(bucket.CheckObject("shared-reports", shared.ReportGUID + ".png"));
+    EXPECT_TRUE(library.Bucket.CheckObject("shared-reports", shared.ReportGUID + ".png"));
     const QString picture =
         WriteTestFile("shared.png", ToolOutput("unzip", {"-p", package, shared.ReportGUID + ".png"}));
     EXPECT_EQ(RunTool("zbarimg", {"-q", picture}).ExitCode, 4) << "no code of the church can be read from it";
+}
+
+TEST_P(ReportManager, RosterChangedInTheWriterIsSharedWithTheChange)
+{
+    TSharedLibrary library;
+    AddUser("dee000001", "11111");
+    AddWorshipEvent();
+
+    AsUser("dee000001", [&](TFormReportManager& manager) {
+        SelectCategory(manager, "Checked In");
+        SelectReport(manager, "Room Roster");
+        User.AtNextWindow([&](QWidget& dialog) { EnterDetails(dialog, "Our Roster", "By room, with allergies"); });
+        User.AtNextWindow([&](QWidget& writer) {
+            auto& design = dynamic_cast<TReportWriterWindow&>(writer);
+            ASSERT_TRUE(WriteInFirstText(design, "Rooms & Helpers"));
+            EXPECT_TRUE(design.Save());
+            design.reject();
+        });
+        Click(manager, "btnCloneSystemReport");
+        ASSERT_EQ(SelectedReport(manager), "Our Roster");
+        Click(manager, "eventsTagAll");
+
+        User.Answers("Are you sure you want to share the selected report", "Yes");
+        User.AtNextWindow([](QWidget& details) { Click(details, "OK"); });
+        User.Answers("The selected report has been shared successfully.", "OK");
+        Click(manager, "btnShareReport");
+    });
+
+    ASSERT_EQ(library.Service.Reports.size(), 1);
+    const QString package = library.Package(0);
+    const QByteArray saved =
+        Data.QueryValue("select reportdata from csreportlist where reportname = 'Our Roster'").toByteArray();
+    EXPECT_TRUE(saved.contains("Rooms &amp; Helpers")) << saved.left(400).constData();
+    EXPECT_EQ(ToolOutput("unzip", {"-p", package, "hb8rpt_Our Roster.fr3"}), saved);
 }
 
 } // namespace

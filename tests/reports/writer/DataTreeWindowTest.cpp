@@ -350,11 +350,12 @@ TEST(ReportWriterWindow, TheViewSwitchesShowTheDataTreesTabsAndTheTrees)
 
     window.Commands()["DataTreeTBCmd"]->trigger();
     EXPECT_FALSE(window.DataTree().isVisible());
-    EXPECT_TRUE(Find<QWidget>(window, "ReportTree").isVisible());
+    EXPECT_TRUE(Find<QWidget>(window, "ReportTree").isVisible()) << "each tree has a pane of its own";
     window.Commands()["ReportTreeTBCmd"]->trigger();
-    EXPECT_FALSE(Find<QWidget>(window, "splitterTrees").isVisible()) << "nothing left to show";
+    EXPECT_FALSE(Find<QWidget>(window, "ReportTree").isVisible());
     window.Commands()["DataTreeTBCmd"]->trigger();
     EXPECT_TRUE(window.DataTree().isVisible());
+    EXPECT_FALSE(Find<QWidget>(window, "ReportTree").isVisible());
 }
 
 } // namespace

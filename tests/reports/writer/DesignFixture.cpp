@@ -54,6 +54,16 @@ TReportTemplate FixtureWithSubreport()
     return report;
 }
 
+TReportTemplate DotMatrixFixture()
+{
+    return TReportTemplate::FromBytes(
+        "<Report Version='1'><DotMatrixPage Name='Sheet' PaperWidth='800' PaperHeight='600'>"
+        "<ReportTitle Name='Title' Top='18' Height='48'>"
+        "<DotMatrixText Name='Total' Width='192' Height='16' Text='Total'/>"
+        "<DotMatrixLine Name='Rule' Top='16' Width='192'/>"
+        "</ReportTitle></DotMatrixPage></Report>");
+}
+
 /// A command of the window, whether its toolbar has room for it on the small test screen or not.
 void Trigger(const QWidget& window, const QString& text)
 {

@@ -14,6 +14,8 @@ using namespace harbane::test;
 TReportTemplate DesignFixture();
 /// The fixture with a sub-report "Sub" on "Rows" that prints the page "Inner".
 TReportTemplate FixtureWithSubreport();
+/// A dot-matrix page "Sheet" whose title band holds the text "Total" and, below it, the line "Rule".
+TReportTemplate DotMatrixFixture();
 /// The template as its file, to compare two states of it whole.
 QByteArray FileOf(const TDesignDocument& document);
 

@@ -1,5 +1,7 @@
+#include "reports/engine/prepare/uPrepare.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/uDesignPainter.h"
 #include "reports/writer/uInsertion.h"
 #include "tests/reports/writer/DesignFixture.h"
 
@@ -146,6 +148,91 @@ TEST(DesignInsertion, AVerticalBandIsAsWideAsTheDefaultSize)
     EXPECT_TRUE(band->Vertical);
     EXPECT_EQ(band->Width, 20);
     EXPECT_EQ(document.StepCount(), 2U);
+}
+
+/// How the page prints: the first item is the text "Total", the second the line "Rule".
+std::vector<TItemStyle> PrintedLooks(const TDesignDocument& document)
+{
+    const TPrepareResult result = PrepareReport(document.Report(), {});
+    EXPECT_TRUE(result.Succeeded()) << result.ErrorText().toStdString();
+    std::vector<TItemStyle> looks;
+    if (result.Succeeded())
+        for (const TPageItem& item : result.Pages.Pages.at(0).Items)
+            looks.push_back(*item.Style);
+    return looks;
+}
+
+TEST(DesignFormatting, EachPrinterStyleSwitchesItsBitAndChangesThePrint)
+{
+    const TFont plain = PrintedLooks(TDesignDocument(DotMatrixFixture())).at(0).Text.Font;
+    struct TCase
+    {
+        TFormatCommand Command;
+        const char* Property;
+        std::function<bool(const TTextStyle&)> Printed;
+    };
+    const std::vector<TCase> cases{
+        {PrinterBold, "PrinterStyle.Bold", [](const TTextStyle& text) { return text.Font.Bold; }},
+        {PrinterItalic, "PrinterStyle.Italic", [](const TTextStyle& text) { return text.Font.Italic; }},
+        {PrinterUnderline, "PrinterStyle.Underline", [](const TTextStyle& text) { return text.Font.Underline; }},
+        {PrinterSuperScript, "PrinterStyle.SuperScript",
+         [&](const TTextStyle& text) { return text.Font.Size < plain.Size && text.VAlign == TVAlign::Top; }},
+        {PrinterSubScript, "PrinterStyle.SubScript",
+         [&](const TTextStyle& text) { return text.Font.Size < plain.Size && text.VAlign == TVAlign::Bottom; }},
+        {PrinterCondensed, "PrinterStyle.Condensed", [&](const TTextStyle& text) { return text.Font.Stretch < 70; }},
+        {PrinterWide, "PrinterStyle.Wide", [&](const TTextStyle& text) { return text.Font.Stretch > 2 * 110; }},
+        {Printer12Cpi, "PrinterStyle.Cpi12",
+         [&](const TTextStyle& text) { return text.Font.Stretch == plain.Stretch * 10 / 12; }},
+        {Printer15Cpi, "PrinterStyle.Cpi15",
+         [&](const TTextStyle& text) { return text.Font.Stretch == plain.Stretch * 10 / 15; }},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Property);
+        EXPECT_EQ(PrinterStyleProperty(each.Command), each.Property);
+        TDesignDocument document(DotMatrixFixture());
+        auto& total = Named(document, "Total");
+        document.Select({&total});
+        TSampleFormat sample;
+
+        ASSERT_EQ(ApplyFormat(document, each.Command, {.Down = true}, sample), 1);
+        EXPECT_TRUE(total.Property(each.Property).toBool());
+        EXPECT_EQ(document.StepCount(), 2U);
+        EXPECT_TRUE(each.Printed(PrintedLooks(document).at(0).Text));
+        TStylePool styles;
+        EXPECT_TRUE(each.Printed(DesignItem(total, styles)->Style->Text)) << "the workspace shows it too";
+
+        ASSERT_EQ(ApplyFormat(document, each.Command, {.Down = false}, sample), 1);
+        EXPECT_FALSE(total.Property(each.Property).toBool());
+        EXPECT_EQ(PrintedLooks(document).at(0).Text.Font, plain);
+        document.Undo();
+        EXPECT_TRUE(Named(document, "Total").Property(each.Property).toBool());
+    }
+}
+
+TEST(DesignFormatting, PrinterStylesReachLinesAndPagesButNoOtherKind)
+{
+    TDesignDocument document(DotMatrixFixture());
+    TSampleFormat sample;
+    document.Select({&Named(document, "Rule")});
+    ASSERT_EQ(ApplyFormat(document, PrinterBold, {.Down = true}, sample), 1);
+    EXPECT_EQ(PrintedLooks(document).at(1).Frame.Width, 2) << "a bold line is thicker";
+    EXPECT_FALSE(PrintedLooks(document).at(0).Text.Font.Bold);
+
+    // The page's style is that of everything on it.
+    document.Select({&Named(document, "Sheet")});
+    ASSERT_EQ(ApplyFormat(document, PrinterItalic, {.Down = true}, sample), 1);
+    EXPECT_TRUE(PrintedLooks(document).at(0).Text.Font.Italic);
+
+    auto& total = Named(document, "Total");
+    total.Restrictions.DontModify = true;
+    document.Select({&total});
+    EXPECT_EQ(ApplyFormat(document, PrinterWide, {.Down = true}, sample), 0);
+    EXPECT_FALSE(total.Property("PrinterStyle.Wide").toBool());
+
+    TDesignDocument plain(DesignFixture());
+    plain.Select({&Named(plain, "Field"), &Named(plain, "Page1")});
+    EXPECT_EQ(ApplyFormat(plain, PrinterBold, {.Down = true}, sample), 0);
+    EXPECT_EQ(plain.StepCount(), 1U);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "common/settings/VXIniFile.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
@@ -7,8 +9,11 @@
 #include "tests/support/ui/TestWindows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +220,13 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
         QTest::mouseDClick(&Find<QLabel>(window, "StatusUnits"), Qt::LeftButton);
         window.ScriptArea().SetWatches({"total", "Heading.Text"});
         window.resize(790, 560);
+        QApplication::processEvents();
+        auto& reportTree = Find<QSplitter>(window, "splitterReportTree");
+        reportTree.setSizes({120, reportTree.width() - 120 - reportTree.handleWidth()});
+        auto& dataTree = Find<QSplitter>(window, "splitterDataTree");
+        dataTree.setSizes({dataTree.width() - 200 - dataTree.handleWidth(), 200});
+        ASSERT_EQ(reportTree.sizes().value(0), 120);
+        ASSERT_EQ(dataTree.sizes().value(1), 200);
         window.close();
         ASSERT_FALSE(window.isVisible());
     }
@@ -229,6 +241,65 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_TRUE(Find<QWidget>(window, "ObjectInspector").isVisible());
     EXPECT_EQ(Find<QTabBar>(window, "PageTabs").tabText(0), "Script") << "the inspector brings the script's tab";
     EXPECT_EQ(window.ScriptArea().Watches(), QStringList({"total", "Heading.Text"}));
+    EXPECT_EQ(Find<QSplitter>(window, "splitterReportTree").sizes().value(0), 120);
+    EXPECT_EQ(Find<QSplitter>(window, "splitterDataTree").sizes().value(1), 200) << "the data tree is the right pane";
+    EXPECT_EQ(TIniFile(host.PreferenceFile).ReadInteger("splitterDataTree", "Position"), 200);
+    EXPECT_EQ(TIniFile(host.SettingsFile).ReadString("ReportWriterMainForm", "LocalizedOI"), "0");
+}
+
+TEST(ReportWriterWindow, InsertSwitchesBetweenTypingInAndTypingOver)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+    const auto& panel = Find<QLabel>(window, "StatusInsert");
+    EXPECT_EQ(panel.text(), "INS");
+    QTest::keyClick(&window.Workspace(), Qt::Key_Insert);
+    EXPECT_EQ(panel.text(), "OVR");
+    EXPECT_TRUE(window.ScriptArea().Editor().overwriteMode()) << "the script is typed over";
+    QTest::keyClick(&window.Workspace(), Qt::Key_Insert);
+    EXPECT_EQ(panel.text(), "INS");
+    EXPECT_FALSE(window.ScriptArea().Editor().overwriteMode());
+    for (const char* lock : {"StatusCaps", "StatusNum", "StatusScroll"})
+        EXPECT_FALSE(Find<QLabel>(window, lock).isEnabled()) << lock << " is dimmed where no keyboard tells";
+}
+
+TEST(ReportWriterWindow, EveryPaneTakesTheThemeOfTheLibrarysWindow)
+{
+    TThemeStyle theme({}, TThemeScope::OwnWindows);
+    theme.SetAppSkin(8);
+    QWidget manager;
+    theme.ApplyTo(&manager);
+    TReportWriterWindow window(DesignFixture(), {}, &manager);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(manager.style(), QApplication::style());
+    QStringList plain;
+    // What has not been shown yet takes the style when it is; one with a style sheet wraps it.
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && widget->styleSheet().isEmpty() && widget->style() != manager.style())
+            plain << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    EXPECT_TRUE(plain.isEmpty()) << qPrintable(plain.join(", "));
+}
+
+TEST(ReportWriterWindow, F1InADialogOfTheWriterShowsTheWritersHelp)
+{
+    QStringList shown;
+    TReportWriterWindow window(DesignFixture(), {.ShowHelp = [&](const QString& topic) { shown << topic; }});
+    window.show();
+    QDialog dialog(&window);
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_EQ(shown, QStringList{"rm"});
+    QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(shown.size(), 1) << "Shift+F1 is not help";
+
+    QDialog stranger;
+    auto* other = new QLineEdit(&stranger);
+    stranger.show();
+    QTest::keyClick(other, Qt::Key_F1);
+    EXPECT_EQ(shown.size(), 1) << "a window that the writer did not open keeps its F1";
 }
 
 } // namespace

@@ -119,5 +119,23 @@ TEST(DesignerUnits, TheStatusBarGoesRoundThreeUnitsAndEachHasItsSizes)
     EXPECT_DOUBLE_EQ(DefaultObjectSizeOf(TDesignerUnits::Centimetres).width(), 25 * UnitsPerMillimetre);
 }
 
+TEST(DotMatrixRibbonState, PrinterStylesNeedADotMatrixObjectWhileTheFontButtonsStayOff)
+{
+    TDesignDocument document(DotMatrixFixture());
+    document.Select({&Named(document, "Total")});
+    const TRibbonState text = reports::RibbonState(document, {});
+    EXPECT_TRUE(text.PrinterStyle && text.FontSettings);
+    EXPECT_FALSE(text.FontStyle || text.TextStyle || text.FrameStyle || text.FillColor);
+
+    document.Select({&Named(document, "Title")});
+    EXPECT_FALSE(reports::RibbonState(document, {}).PrinterStyle) << "a band has no printer style";
+    document.Select({&Named(document, "Title"), &Named(document, "Rule")});
+    EXPECT_TRUE(reports::RibbonState(document, {}).PrinterStyle);
+
+    TDesignDocument plain(DesignFixture());
+    plain.Select({&Named(plain, "Field")});
+    EXPECT_FALSE(reports::RibbonState(plain, {}).PrinterStyle);
+}
+
 } // namespace
 } // namespace harbane::reports::test

@@ -1,4 +1,5 @@
 #include "common/ribbon/ui/VXRibbon.h"
+#include "common/ribbon/ui/VXRibbonKeyTips.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/template/uTextViews.h"
@@ -138,6 +139,49 @@ TEST(ReportWriterRibbon, TheButtonsFollowTheSelectionAndApplyToEveryObject)
     EXPECT_TRUE(commands["FrameTopCmd"]->isEnabled());
 }
 
+TEST(ReportWriterRibbon, TheCommandsWithoutButtonsStillWork)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    TWriterCommands& commands = window.Commands();
+    document.Select({&Named(document, "Field")});
+    QMenu* lineStyles = commands["LineStyleCmd"]->menu();
+    ASSERT_EQ(lineStyles->actions().size(), 6);
+    lineStyles->actions()[2]->trigger();
+    EXPECT_EQ(Named<TTextView>(document, "Field").Frame.Style, TLineStyle::Dot);
+    document.Select({&Named(document, "Loose")});
+    commands["LineStyleCmd"]->trigger();
+    EXPECT_EQ(Named<TTextView>(document, "Loose").Frame.Style, TLineStyle::Dot) << "the style last chosen";
+    document.Select({&Named(document, "Title")});
+    EXPECT_FALSE(commands["LineStyleCmd"]->isEnabled()) << "a band has no frame";
+
+    const size_t steps = document.StepCount();
+    commands["ToolbarsCmd"]->trigger();
+    EXPECT_EQ(document.StepCount(), steps) << "it only holds the switches";
+    for (QAction* item : commands["ToolbarsCmd"]->menu()->actions())
+        if (item == commands["ReportTreeTBCmd"])
+            item->trigger();
+    EXPECT_FALSE(Find<QWidget>(window, "ReportTree").isVisible());
+}
+
+TEST(ReportWriterRibbon, AltShowsKeyTipsAndTheFontColourHasItsOwn)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.Workspace().hasFocus(); }));
+    TRibbonKeyTips& tips = Find<TRibbon>(window, "Ribbon").KeyTips();
+    QTest::keyClick(&window.Workspace(), Qt::Key_Alt);
+    const QStringList tabs = tips.Shown();
+    EXPECT_TRUE(tabs.contains("H")) << qPrintable(tabs.join(' '));
+    QTest::keyClick(&window.Workspace(), Qt::Key_H);
+    ASSERT_TRUE(WaitUntil([&] { return tips.Shown().contains("FC"); })) << qPrintable(tips.Shown().join(' '));
+    QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
+    EXPECT_EQ(tips.Shown(), tabs) << "Escape goes back to the tabs";
+    QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
+    EXPECT_TRUE(tips.Shown().isEmpty());
+}
+
 TEST(ReportWriterRibbon, AChosenFontColourColoursTheSelectionEvenWhenItIsTheCurrentOne)
 {
     TReportWriterWindow window(DesignFixture(), {});
@@ -263,6 +307,37 @@ TEST(ReportWriterRibbon, TheToolsPanZoomAndEditATextInPlace)
     QTest::mouseRelease(&workspace, Qt::LeftButton, {}, {300, 200});
     EXPECT_GT(scroll.verticalScrollBar()->value(), before) << "dragging up shows more of the page below";
     EXPECT_EQ(window.Document().StepCount(), 2U) << "the hand changes nothing";
+}
+
+TEST(ReportWriterRibbon, FontSettingsOnADotMatrixPageOffersThePrinterStylesWhoseMarksFollowTheSelection)
+{
+    TReportWriterWindow window(DotMatrixFixture(), {});
+    window.show();
+    TDesignDocument& document = window.Document();
+    TWriterCommands& commands = window.Commands();
+    document.Select({&Named(document, "Total")});
+    EXPECT_FALSE(commands["BoldCmd"]->isEnabled()) << "the printer has no fonts to make bold";
+    ASSERT_TRUE(commands["FontSettingsCmd"]->isEnabled());
+
+    commands["FontSettingsCmd"]->trigger();
+    auto& menu = Find<QMenu>(window, "PrinterStyleMenu");
+    EXPECT_TRUE(menu.isVisible());
+    ASSERT_EQ(menu.actions().size(), 9);
+    QAction* condensed = menu.actions()[5];
+    EXPECT_EQ(condensed, commands["PrinterCondensedCmd"]);
+    condensed->trigger();
+    menu.close();
+    EXPECT_TRUE(Named(document, "Total").Property("PrinterStyle.Condensed").toBool());
+
+    document.Select({&Named(document, "Rule")});
+    EXPECT_FALSE(condensed->isChecked());
+    document.Select({&Named(document, "Total")});
+    EXPECT_TRUE(condensed->isChecked());
+    Trigger(window, "Undo");
+    EXPECT_FALSE(Named(document, "Total").Property("PrinterStyle.Condensed").toBool());
+
+    document.Select({});
+    EXPECT_FALSE(condensed->isEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/TestFolders.h"
 #include "tests/support/TestWebServer.h"
 #include "tools/migrata/mgCipherAPI.h"
+#include "tools/migrata/mgHostedLogin.h"
 
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFolders.h"
@@ -36,11 +37,11 @@ TEST_F(ConverterCipher, CredentialsComeBackByEitherMethodAndNeverStandInTheClear
 {
     for (const TCredentialMethod method : {TCredentialMethod::Rot47, TCredentialMethod::PBES1}) {
         migrata::WriteCredential("REMOTEDBAPICRED", "USERNAME", "ada@example.org", true, method);
-        EXPECT_NE(ReadIniString(ProgramFolder() + "db.ini", "REMOTEDBAPICRED", "USERNAME"), "ada@example.org");
+        EXPECT_NE(ReadIniString(migrata::CredentialFile(), "REMOTEDBAPICRED", "USERNAME"), "ada@example.org");
         EXPECT_EQ(migrata::ReadCredential("REMOTEDBAPICRED", "USERNAME", true, method), "ada@example.org");
     }
     migrata::WriteCredential("REMOTEDBAPICRED", "CUSTOMERNAME", "Grace Church", false, TCredentialMethod::PBES1);
-    EXPECT_EQ(ReadIniString(ProgramFolder() + "db.ini", "REMOTEDBAPICRED", "CUSTOMERNAME"), "Grace Church");
+    EXPECT_EQ(ReadIniString(migrata::CredentialFile(), "REMOTEDBAPICRED", "CUSTOMERNAME"), "Grace Church");
 }
 
 TEST_F(ConverterCipher, DesRequestsCarryTheWholeTextAndAFailureGivesNothing)

@@ -77,6 +77,7 @@ TEST_F(HostedLogin, EndsConnectedToTheCustomersOnlyDatabase)
     EXPECT_FALSE(note.contains(key));
     EXPECT_FALSE(note.contains(TCloudService::Customer.Username.toUtf8()));
     EXPECT_EQ(QFileInfo(migrata::CredentialFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "db.ini")) << "an installed program folder is read-only";
     EXPECT_EQ(migrata::ReadConverterCredentials(), TCloudService::Customer);
     ASSERT_TRUE(migrata::LoginToHostedTarget(Customer));
     EXPECT_EQ(Customer.Shown.last(), TCloudService::Customer);

@@ -21,12 +21,12 @@ constexpr float LongestPair = 90;
 constexpr int ProbeNeighbours = 12;
 constexpr int StoredNeighbours = 5;
 
-// The cells of the probe's table: the pair's length, then the first and the second line against the heading. The
-// probe enters each pair in the two cells nearest to each of its values, so that a stored pair finds it in one.
+// The cells of the probe's table: the pair's length, then the first and the second direction against the heading.
+// The probe enters each pair in the two cells nearest to each of its values, so that a stored pair finds it in one.
 constexpr float LengthCell = 4;
 constexpr int LengthCells = int((LongestPair - ShortestPair) / LengthCell) + 1;
-constexpr int AngleCells = 24;
-constexpr float AngleCell = Pi / AngleCells;
+constexpr int AngleCells = 48;
+constexpr float AngleCell = 2 * Pi / AngleCells;
 constexpr int TableCells = LengthCells * AngleCells * AngleCells;
 
 // The votes: cells of turn and shift, and the number of alignments that are tried.
@@ -37,6 +37,8 @@ constexpr float ShiftCell = 16;
 constexpr int ShiftCells = 48;
 constexpr int VoteCells = TurnCells * ShiftCells * ShiftCells;
 constexpr int Candidates = 5;
+// How often an alignment is fitted again on the minutiae that agree in full.
+constexpr int PolishRounds = 3;
 
 /// An angle within two turns either way brought to 0 to pi: a line has no way along it.
 float HalfTurn(float angle)
@@ -45,6 +47,16 @@ float HalfTurn(float angle)
         angle += Pi;
     while (angle >= Pi)
         angle -= Pi;
+    return angle;
+}
+
+/// An angle within two turns either way brought to 0 to 2 pi.
+float FullTurn(float angle)
+{
+    while (angle < 0)
+        angle += 2 * Pi;
+    while (angle >= 2 * Pi)
+        angle -= 2 * Pi;
     return angle;
 }
 
@@ -149,8 +161,8 @@ void NearestPairs(const std::vector<TPoint>& points, int neighbours, std::vector
 struct TPairShape
 {
     float Length;
-    float FirstLine;
-    float SecondLine;
+    float FirstDirection;
+    float SecondDirection;
     float Heading;
 };
 
@@ -160,7 +172,8 @@ TPairShape ShapeOf(const TPoint& first, const TPoint& second)
     const float dx = second.X - first.X;
     const float dy = second.Y - first.Y;
     const float heading = std::atan2(dy, dx);
-    return {std::sqrt(dx * dx + dy * dy), HalfTurn(first.Line - heading), HalfTurn(second.Line - heading), heading};
+    return {std::sqrt(dx * dx + dy * dy), FullTurn(first.Direction - heading), FullTurn(second.Direction - heading),
+            heading};
 }
 
 int TableCell(int length, int first, int second)
@@ -272,8 +285,8 @@ TMinutiaeMatcher::TMinutiaeMatcher(const TFingerTemplate& probe)
     for (const TPair& pair : FPairs) {
         const TPairShape shape = ShapeOf(FPoints[size_t(pair.First)], FPoints[size_t(pair.Second)]);
         const int length = int(std::floor((shape.Length - ShortestPair) / LengthCell - 0.5F));
-        const int first = int(std::floor(shape.FirstLine / AngleCell - 0.5F));
-        const int second = int(std::floor(shape.SecondLine / AngleCell - 0.5F));
+        const int first = int(std::floor(shape.FirstDirection / AngleCell - 0.5F));
+        const int second = int(std::floor(shape.SecondDirection / AngleCell - 0.5F));
         std::array<int, 8> cells{};
         int k = 0;
         for (int l = std::max(0, length); l <= std::min(LengthCells - 1, length + 1); ++l)
@@ -318,9 +331,9 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         const TPoint& a = points[size_t(i)];
         const TPoint& b = points[size_t(j)];
         const TPairShape shape = ShapeOf(a, b);
-        const int cell =
-            TableCell(std::min(LengthCells - 1, int((shape.Length - ShortestPair) / LengthCell)),
-                      int(shape.FirstLine / AngleCell) % AngleCells, int(shape.SecondLine / AngleCell) % AngleCells);
+        const int cell = TableCell(std::min(LengthCells - 1, int((shape.Length - ShortestPair) / LengthCell)),
+                                   int(shape.FirstDirection / AngleCell) % AngleCells,
+                                   int(shape.SecondDirection / AngleCell) % AngleCells);
         const float middleX = (a.X + b.X) / 2;
         const float middleY = (a.Y + b.Y) / 2;
         for (int entry = FCellStart[size_t(cell)]; entry < FCellStart[size_t(cell) + 1]; ++entry) {
@@ -402,7 +415,7 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         float reach = 2.0F * float(DistanceTolerance);
         bool promising = true;
         for (int round = 0; round < 3 && promising; ++round) {
-            const int partners = Agreeing(points, scratch, bestTurn, bestDX, bestDY, reach, &scratch.Partners);
+            const int partners = Agreeing(points, scratch, bestTurn, bestDX, bestDY, reach, false, &scratch.Partners);
             promising = partners >= 3 && partners > agreeing;
             if (promising)
                 Fit(FPoints, points, scratch.Partners, &bestTurn, &bestDX, &bestDY);
@@ -410,8 +423,25 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         }
         if (!promising)
             continue;
-        agreeing =
-            std::max(agreeing, Agreeing(points, scratch, bestTurn, bestDX, bestDY, float(DistanceTolerance), nullptr));
+        // Fitted again on the partners that agree in full, for as long as more come to agree: partners that only
+        // share a line can pull an alignment a few degrees aside.
+        int found =
+            Agreeing(points, scratch, bestTurn, bestDX, bestDY, float(DistanceTolerance), true, &scratch.Partners);
+        for (int round = 0; round < PolishRounds && found >= 3; ++round) {
+            float polishedTurn = bestTurn;
+            float polishedDX = bestDX;
+            float polishedDY = bestDY;
+            Fit(FPoints, points, scratch.Partners, &polishedTurn, &polishedDX, &polishedDY);
+            const int again = Agreeing(points, scratch, polishedTurn, polishedDX, polishedDY, float(DistanceTolerance),
+                                       true, &scratch.Partners);
+            if (again <= found)
+                break;
+            found = again;
+            bestTurn = polishedTurn;
+            bestDX = polishedDX;
+            bestDY = polishedDY;
+        }
+        agreeing = std::max(agreeing, found);
     }
 
     TMinutiaeComparison result;
@@ -425,7 +455,7 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
 }
 
 int TMinutiaeMatcher::Agreeing(const std::vector<TPoint>& stored, TScratch& scratch, float turn, float dx, float dy,
-                               float reach, std::vector<std::pair<int, int>>* partners) const
+                               float reach, bool sameWay, std::vector<std::pair<int, int>>* partners) const
 {
     auto& near = scratch.Near;
     near.clear();
@@ -446,7 +476,7 @@ int TMinutiaeMatcher::Agreeing(const std::vector<TPoint>& stored, TScratch& scra
             const float distance = ex * ex + ey * ey;
             if (distance > reachSquared || LineDifference(stored[size_t(j)].Line, line) > tolerance)
                 continue;
-            if (!partners && std::abs(Wrapped(stored[size_t(j)].Direction - point.Direction - turn)) > tolerance)
+            if (sameWay && std::abs(Wrapped(stored[size_t(j)].Direction - point.Direction - turn)) > tolerance)
                 continue;
             near.push_back({distance, {i, j}});
         }

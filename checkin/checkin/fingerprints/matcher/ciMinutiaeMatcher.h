@@ -25,15 +25,15 @@ struct TMinutiaeComparison
 
 /// Compares the minutiae of one captured finger with stored templates.
 ///
-/// The finger may lie shifted and turned on the reader, only partly, and the extractor loses and invents minutiae
-/// and cannot always tell which way along its ridge a minutia points, so no single point can be trusted and only
-/// the line of each minutia is used. Two nearby minutiae of one finger form a pair whose length and whose lines
-/// against the line joining them stay the same however the finger lies. The probe's pairs are kept in a table by
-/// those three values; each pair of a stored template looks up its like and votes for the turn and shift that
-/// would bring the one onto the other. The alignments with most votes are refined on the minutiae they bring
-/// together, and the one that pairs most minutiae one to one decides. A match needs both an absolute number of
-/// agreeing minutiae, so that a fragment matches nobody, and a share of both templates, so that a template crowded
-/// with points does not.
+/// The finger may lie shifted and turned on the reader, only partly, and the extractor loses and invents minutiae,
+/// so no single point can be trusted. Two nearby minutiae of one finger form a pair whose length and whose
+/// directions against the line joining them stay the same however the finger lies. The probe's pairs are kept in a
+/// table by those three values; each pair of a stored template looks up its like and votes for the turn and shift
+/// that would bring the one onto the other. The alignments with most votes are refined on the minutiae they bring
+/// together, whichever way along their lines they point, since one that points the wrong way still shows where the
+/// other lies; then the one whose minutiae agree in place and direction with most of the stored ones decides. A
+/// match needs both an absolute number of agreeing minutiae, so that a fragment matches nobody, and a share of both
+/// templates, so that a template crowded with points does not.
 ///
 /// The probe's table is built once, so one matcher compares quickly with many stored templates. Compare may be
 /// called from several threads at once.
@@ -47,10 +47,10 @@ public:
     /// The largest turn that is looked for, either way, in degrees.
     static constexpr int MaxRotation = 45;
     /// Partners lie this close, in pixels at 500 dots per inch, and their lines differ by at most this many degrees.
-    static constexpr int DistanceTolerance = 6;
+    static constexpr int DistanceTolerance = 5;
     static constexpr int AngleTolerance = 15;
     /// A match needs more agreeing minutiae than this, and a larger share.
-    static constexpr int MinAgreeing = 19;
+    static constexpr int MinAgreeing = 16;
     static constexpr double MinShare = 0.15;
 
 private:
@@ -77,8 +77,11 @@ private:
     struct TVote;
     struct TScratch;
 
+    /// How many of the probe's minutiae, turned and shifted, pair one to one, nearest first, with stored ones within
+    /// `reach` whose lines agree, and with `sameWay` whose directions agree too; `partners`, when given, gets the
+    /// pairs.
     [[nodiscard]] int Agreeing(const std::vector<TPoint>& stored, TScratch& scratch, float turn, float dx, float dy,
-                               float reach, std::vector<std::pair<int, int>>* partners) const;
+                               float reach, bool sameWay, std::vector<std::pair<int, int>>* partners) const;
 
     std::vector<TMinutia> FMinutiae;
     std::vector<TPoint> FPoints;

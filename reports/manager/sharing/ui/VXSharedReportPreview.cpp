@@ -160,8 +160,12 @@ void TVXReportPreviewCtrl::paintEvent(QPaintEvent*)
         painter.drawText(area.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
                          FImageNotAvailable || !FReply ? tr("Image Preview Not Available") : tr("Loading…"));
     } else {
+        // A badge lies on its side: stretched into the upright area its letters would be squeezed.
+        painter.fillRect(area, Qt::white);
+        QRect fitted(QPoint(), FPicture.size().scaled(area.size(), Qt::KeepAspectRatio));
+        fitted.moveCenter(area.center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(area, FPicture);
+        painter.drawImage(fitted, FPicture);
     }
 }
 

@@ -3,18 +3,22 @@
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
+#include "common/ui/dialogs/VXWait.h"
 #include "reports/manager/sharing/uReportPackage.h"
 #include "reports/manager/sharing/uShareReport.h"
 #include "reports/manager/sharing/ui/VXRating.h"
 #include "reports/manager/sharing/ui/VXSharedReportPreview.h"
 #include "reports/manager/uReportCatalogue.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace harbane::reports {
 
@@ -75,6 +79,7 @@ TFormReportTemplates::TFormReportTemplates(TSharedReportsContext context, int ca
     OnClick(search, [this] { Search(); });
     // A reply after the window has closed goes nowhere, since the window is the connection's context.
     connect(&FContext.API, &TReportsAPI::ReportData, this, &TFormReportTemplates::Receive);
+    qApp->installEventFilter(this);
 
     if (categoryID != 0) {
         const int index = FCategory->findData(categoryID);
@@ -83,6 +88,11 @@ TFormReportTemplates::TFormReportTemplates(TSharedReportsContext context, int ca
             this, [this, categoryID] { StartSearch(TReportSearch::Category, QString::number(categoryID)); },
             Qt::QueuedConnection);
     }
+}
+
+TFormReportTemplates::~TFormReportTemplates()
+{
+    EndWait();
 }
 
 void TFormReportTemplates::ShowSearchControl()
@@ -134,8 +144,20 @@ void TFormReportTemplates::StartSearch(TReportSearch type, const QString& text)
         FCategory->show();
     }
     FSearchedCategory = type == TReportSearch::Category ? FCategory->currentText() : QString();
-    FStatus->setText(tr("Searching for matching reports based on your selection."));
+    FSearching = true;
+    FContext.Wait.ShowWait({.Caption = tr("Please Wait"),
+                            .TextLine1 = tr("Searching for matching reports based on your selection."),
+                            .CenterOn = this,
+                            .ParentForm = this,
+                            .BarStyle = TWaitBarStyle::Marquee});
     FLatestSearch = FContext.API.GetReports(type, text);
+}
+
+void TFormReportTemplates::EndWait()
+{
+    if (FSearching)
+        FContext.Wait.Hide();
+    FSearching = false;
 }
 
 void TFormReportTemplates::Receive(int search, const TReportsReply& reply)
@@ -145,6 +167,7 @@ void TFormReportTemplates::Receive(int search, const TReportsReply& reply)
     const TReportSearchResult result = ReadSearchReply(reply);
     FReports = result.Reports;
     ShowTiles();
+    EndWait();
     if (result.Outcome == TReportSearchResult::TOutcome::Unreachable)
         TaskMessage(tr("Shared Reports"), tr("The shared reports could not be reached. Please try again later."), {},
                     {}, TTaskDialogIcon::tiWarning, this);
@@ -180,20 +203,50 @@ void TFormReportTemplates::ShowTiles()
 
 void TFormReportTemplates::LayOutTiles()
 {
-    const int width = std::max(FScrollBox->viewport()->width(), 1);
-    constexpr int tileWidth = 176;
-    constexpr int tileHeight = 266;
-    const int perRow = std::max(1, width / tileWidth);
-    for (int index = 0; index < FTiles.size(); ++index)
-        FTiles[index]->move(index % perRow * tileWidth, index / perRow * tileHeight);
-    const int rows = (int(FTiles.size()) + perRow - 1) / perRow;
-    FPanelPreviews->resize(width, rows * tileHeight);
+    const int width = FScrollBox->viewport()->width();
+    int perRow = 0;
+    for (int used = 0; perRow < FTiles.size() && used + FTiles[perRow]->width() <= width; ++perRow)
+        used += FTiles[perRow]->width();
+    perRow = std::max(perRow, 1);
+    QPoint at;
+    for (int index = 0; index < FTiles.size(); ++index) {
+        if (index % perRow == 0 && index > 0)
+            at = {0, at.y() + FTiles[index - 1]->height()};
+        FTiles[index]->move(at);
+        at.rx() += FTiles[index]->width();
+    }
+    // Whole rows of tiles and one row more, as the browser has always made the panel.
+    const int height = FTiles.isEmpty() ? 0 : (int(FTiles.size()) / perRow + 1) * FTiles[0]->height();
+    FPanelPreviews->resize(width, height);
 }
 
 void TFormReportTemplates::resizeEvent(QResizeEvent* event)
 {
     TVXForm::resizeEvent(event);
     LayOutTiles();
+}
+
+void TFormReportTemplates::hideEvent(QHideEvent* event)
+{
+    EndWait();
+    TVXForm::hideEvent(event);
+}
+
+bool TFormReportTemplates::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scroll bar that comes and goes changes the room for the tiles.
+    if (watched == FScrollBox->viewport() && event->type() == QEvent::Resize)
+        LayOutTiles();
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return TVXForm::eventFilter(watched, event);
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta == 0)
+        return false; // sideways
+    // Ten pixels a line, as many times as the system scrolls lines at a notch.
+    const int lines = QApplication::wheelScrollLines();
+    QScrollBar* bar = FScrollBox->verticalScrollBar();
+    bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * 10 * lines * lines);
+    return true;
 }
 
 void TFormReportTemplates::OpenDetails(const TSharedReport& report)

@@ -12,7 +12,8 @@ class QScrollArea;
 
 namespace harbane {
 class TVXData;
-}
+class TWaitSystem;
+} // namespace harbane
 
 namespace harbane::reports {
 
@@ -31,6 +32,8 @@ struct TSharedReportsContext
     QString DownloadFolder;
     /// The public address of the pictures, ending in a slash.
     QString PictureBase;
+    /// Shown while a search is under way.
+    TWaitSystem& Wait;
 };
 
 /// Finds shared reports by category, name and description, keywords or rating, shows them as tiles, and downloads
@@ -42,6 +45,7 @@ class TFormReportTemplates : public TVXForm
 public:
     /// With a `categoryID`, that category is searched at once.
     TFormReportTemplates(TSharedReportsContext context, int categoryID, QWidget* owner);
+    ~TFormReportTemplates() override;
 
     /// Starts a search with what the controls say; a blank one is refused with a message.
     void Search();
@@ -49,6 +53,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    /// Takes the wheel from every control of the browser, so that it always scrolls the tiles.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowSearchControl();
@@ -57,6 +64,7 @@ private:
     void ShowTiles();
     void LayOutTiles();
     void OpenDetails(const TSharedReport& report);
+    void EndWait();
 
     TSharedReportsContext FContext;
     QComboBox* FSearchBy;
@@ -72,6 +80,7 @@ private:
     QList<TVXReportPreviewCtrl*> FTiles;
     QList<TSharedReport> FReports;
     int FLatestSearch = 0;
+    bool FSearching = false;
     /// The category whose name the detail view may promise, after a search by category.
     QString FSearchedCategory;
 };

@@ -24,10 +24,13 @@ std::optional<TShareDetails> PromptForShareDetails(const QString& name, const QS
     auto* picture = PlainLabel();
     picture->setObjectName("sharePicture");
     const QPixmap pixmap(pictureFile);
-    picture->setPixmap(pixmap.scaled(200, 260, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setPixmap(pixmap.scaled(300, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture->setFrameShape(QFrame::Box);
     picture->setAccessibleName(QObject::tr("The picture that will be shared"));
-    auto* ok = Named<QPushButton>("OK", QObject::tr("OK"));
+    auto* hint = PlainLabel(QObject::tr("Keywords will make finding the report for other users easier.") + "\n"
+                            + QObject::tr("eg. Names, Cell Phone, Extra Fields, Accounts, etc."));
+    hint->setWordWrap(true);
+    auto* ok = Named<QPushButton>("OK", QObject::tr("Share"));
     auto* cancel = Named<QPushButton>("Cancel", QObject::tr("Cancel"));
     ok->setDefault(true);
 
@@ -39,12 +42,13 @@ std::optional<TShareDetails> PromptForShareDetails(const QString& name, const QS
                 PlainLabel(QObject::tr("Description:")),
                 Grow(descriptionEdit),
                 FormRows{{QObject::tr("Keywords:"), keywordsEdit}},
+                hint,
             }),
             Align(picture, Qt::AlignTop),
         },
         Buttons{ok, cancel},
     });
-    dialog.SetDefaultSize({620, 340});
+    dialog.SetDefaultSize({735, 544});
     OnClick(ok, [&] {
         if (nameEdit->text().trimmed().isEmpty() || descriptionEdit->toPlainText().trimmed().isEmpty()) {
             TaskMessage(QObject::tr("Report Information"), QObject::tr("Enter the information for the new report."), {},

@@ -59,6 +59,35 @@ TScriptArea::TScriptArea(TDesignDocument& document, TPreview preview, QWidget* p
 
 TScriptArea::~TScriptArea() = default;
 
+namespace {
+
+/// Shows the captions beside the icons while there is room for them all, and the icons alone, whose tips still name
+/// them, in a narrower pane: beside the inspector and both trees at 1024 pixels.
+class TFittingCaptions : public QObject
+{
+public:
+    explicit TFittingCaptions(QToolBar& bar) : QObject(&bar), FBar(bar) { bar.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        if (FBar.toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            FWide = FBar.sizeHint().width();
+        const Qt::ToolButtonStyle style = FBar.width() >= FWide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+        if (style != FBar.toolButtonStyle())
+            FBar.setToolButtonStyle(style);
+        return false;
+    }
+
+private:
+    QToolBar& FBar;
+    int FWide = 0;
+};
+
+} // namespace
+
 QWidget* TScriptArea::MakeToolBar()
 {
     auto* bar = Named<QToolBar>("Scripting");
@@ -66,6 +95,16 @@ QWidget* TScriptArea::MakeToolBar()
     // Small icons leave room for every caption beside a 1024-pixel screen's inspector.
     bar->setIconSize({16, 16});
     bar->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
+    // White like the editor below it, in every theme, and so with dark captions.
+    QPalette colours = bar->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        colours.setColor(role, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        colours.setColor(role, Qt::black);
+        colours.setColor(QPalette::Disabled, role, Qt::gray);
+    }
+    bar->setPalette(colours);
+    new TFittingCaptions(*bar);
     const auto command = [&](const QString& icon, const QString& text, const QKeySequence& key,
                              std::function<void()> action) {
         QAction* item = bar->addAction(Icon(icon), text);

@@ -6,15 +6,15 @@
 #include "reports/writer/trees/ui/uFieldDropTarget.h"
 #include "reports/writer/uReportDesigner.h"
 
+#include <QEvent>
 #include <QTimer>
 
 namespace harbane::reports {
 
 TDesignerTrees::TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& workspace, const TDesignerHost& host,
-                               QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), FDocument(document)
+                               QObject* parent)
+    : QObject(parent), FDocument(document)
 {
-    setObjectName(QStringLiteral("splitterTrees"));
     TDataTreeSources sources = LoadDataTreeSources(host, FErrors);
     // The data sets may come from the database: they are asked for once, when the tree is first filled.
     sources.DataSets = [dataSets = host.DataSets, cache = std::make_shared<std::optional<TDataSetList>>()] {
@@ -25,12 +25,10 @@ TDesignerTrees::TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& wo
     FDataTree = new TDataTreeForm(std::move(sources), AllDataTreePages, true);
     FDataTree->SetReport(&document.Report());
     FReportTree = new TReportTreeForm(document);
-    addWidget(FReportTree);
-    addWidget(FDataTree);
-    setChildrenCollapsible(false);
-    setStretchFactor(1, 2);
-    // Wide enough for the data tree's five tabs side by side.
-    setMinimumWidth(270);
+    for (QWidget* tree : {static_cast<QWidget*>(FDataTree), static_cast<QWidget*>(FReportTree)}) {
+        tree->setMinimumWidth(100);
+        tree->installEventFilter(this);
+    }
 
     TFieldDropTarget::Attach(workspace, document);
     connect(&document, &TDesignDocument::Changed, this, &TDesignerTrees::FollowReportData);
@@ -39,27 +37,37 @@ TDesignerTrees::TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& wo
     FollowReportData();
 }
 
+TDesignerTrees::~TDesignerTrees()
+{
+    for (QWidget* tree : {static_cast<QWidget*>(FDataTree), static_cast<QWidget*>(FReportTree)})
+        if (!tree->parent())
+            delete tree;
+}
+
 void TDesignerTrees::ShowDataTree(bool shown)
 {
     FDataTree->setVisible(shown);
-    setVisible(shown || FReportTree->isVisibleTo(this));
 }
 
 void TDesignerTrees::ShowReportTree(bool shown)
 {
     FReportTree->setVisible(shown);
-    setVisible(shown || FDataTree->isVisibleTo(this));
 }
 
-void TDesignerTrees::showEvent(QShowEvent* event)
+bool TDesignerTrees::eventFilter(QObject* watched, QEvent* event)
 {
-    QSplitter::showEvent(event);
-    if (FErrors.isEmpty())
-        return;
+    if (event->type() == QEvent::Show && !FErrors.isEmpty())
+        TellErrors();
+    return QObject::eventFilter(watched, event);
+}
+
+void TDesignerTrees::TellErrors()
+{
     // After the window is up, so that the message stands in front of it; the writer works on without what failed.
     QTimer::singleShot(0, this, [this, errors = std::exchange(FErrors, {})] {
-        InfoMessage(window()->windowTitle(), tr("Some of the report writer's lists could not be read."),
-                    errors.join("\n"), {}, window());
+        QWidget* window = FDataTree->window();
+        InfoMessage(window->windowTitle(), tr("Some of the report writer's lists could not be read."),
+                    errors.join("\n"), {}, window);
     });
 }
 

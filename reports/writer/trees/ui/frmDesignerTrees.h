@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSplitter>
+#include <QObject>
 
 namespace harbane::reports {
 
@@ -10,28 +10,31 @@ class TDesignerWorkspace;
 class TReportTreeForm;
 struct TDesignerHost;
 
-/// The pane beside the page: the report tree above the data tree. It reads the captions and snippets of the host's
-/// program, keeps the data tree in step with the report's data, and lets the workspace take what is dragged from it.
-/// What could not be read is told once, when the pane is first shown.
-class TDesignerTrees : public QSplitter
+/// The two trees beside the page, each in a pane of its own that the window places: the report tree and the data
+/// tree. It reads the captions and snippets of the host's program, keeps the data tree in step with the report's
+/// data, and lets the workspace take what is dragged from it. What could not be read is told once, when a tree is
+/// first shown.
+class TDesignerTrees : public QObject
 {
     Q_OBJECT
 
 public:
     TDesignerTrees(TDesignDocument& document, TDesignerWorkspace& workspace, const TDesignerHost& host,
-                   QWidget* parent = nullptr);
+                   QObject* parent = nullptr);
+    /// The trees that no pane has taken yet.
+    ~TDesignerTrees() override;
 
     TDataTreeForm& DataTree() { return *FDataTree; }
     TReportTreeForm& ReportTree() { return *FReportTree; }
-    /// The pane hides itself when neither tree is shown.
     void ShowDataTree(bool shown);
     void ShowReportTree(bool shown);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowReportData();
+    void TellErrors();
 
     TDesignDocument& FDocument;
     TDataTreeForm* FDataTree = nullptr;

@@ -115,6 +115,22 @@ TEST_P(FingerprintSystem, EachFingerOpensItsOwnerAgainAndAgainAlsoWhenMovedOrPar
     EXPECT_EQ(Identify(Images[2]), std::nullopt);
 }
 
+TEST_P(FingerprintSystem, EachFingerOpensItsOwnerWhenTurnedFarOrTurnedAndPartlyCovered)
+{
+    Enrol(Lees.Father, Images[0], Images[1]);
+    Enrol(Parks.Mother, Images[2], Images[3]);
+    const QStringList owners{Lees.Father, Lees.Father, Parks.Mother, Parks.Mother};
+    const std::vector<std::pair<const char*, TAlteration>> cases = {
+        {"turned 30 degrees left", {.Degrees = 30}},
+        {"turned 30 degrees right", {.Degrees = -30}},
+        {"turned 20 degrees with a quarter blanked", {.Degrees = 20, .BlankQuarter = true}},
+    };
+
+    for (qsizetype i = 0; i < Images.size(); ++i)
+        for (const auto& [what, alteration] : cases)
+            EXPECT_EQ(Identify(Alter(Images[i], alteration)), owners[i]) << "image " << i << ", " << what;
+}
+
 TEST_P(FingerprintSystem, AFingerStoredForTwoPeopleOpensNobodyAndNamesBothInTheLog)
 {
     Enrol(Lees.Father, Images[0], Images[1]);

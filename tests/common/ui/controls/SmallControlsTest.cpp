@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 
 namespace harbane::test {
 namespace {
@@ -106,6 +107,26 @@ TEST(Icons, InAListTakeTheColourOfItsTextNotOfItsButtons)
     for (int x = icon.left(); x < icon.left() + 32; ++x)
         dark += qGray(shown.pixel(x, icon.center().y())) < 64;
     EXPECT_GT(dark, 16) << "the icon is drawn in the text's black on the white field";
+}
+
+TEST(Icons, OnAButtonTakeTheButtonsColoursNotTheProgramsOnes)
+{
+    // As in a library's window that has a dark theme of its own in a light program.
+    QToolButton button;
+    QPalette dark = button.palette();
+    dark.setColor(QPalette::Button, Qt::black);
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    button.setPalette(dark);
+    button.setAutoRaise(true);
+    button.setIconSize({32, 32});
+    button.setIcon(Icon("square-fill"));
+    button.resize(48, 48);
+    button.show();
+    ASSERT_LT(qGray(QApplication::palette().color(QPalette::ButtonText).rgb()), 64);
+
+    const QImage shown = button.grab().toImage();
+    EXPECT_GT(qGray(shown.pixel(shown.rect().center())), 192) << "the icon is drawn in the button's white";
 }
 
 TEST(PopHint, ClosedHintIsGoneForGoodAndNothingElseFails)

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QTreeWidget>
 
 namespace harbane::test {
 namespace {
@@ -143,6 +144,48 @@ TEST(Themes, LibraryThemesItsWindowAndItsLaterDialogsButNotItsHost)
     EXPECT_EQ(label->palette().color(QPalette::Window), SkinOf(5).Window.Background);
     EXPECT_EQ(host.palette(), hostPalette);
     EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST(Themes, ATreesArrowsStandOutInEveryTheme)
+{
+    for (int index = 0; index < 10; ++index) {
+        SCOPED_TRACE(index);
+        TThemeStyle style({}, TThemeScope::OwnWindows);
+        style.SetAppSkin(index);
+        QTreeWidget tree;
+        style.ApplyTo(&tree);
+        tree.setHeaderHidden(true);
+        auto* parent = new QTreeWidgetItem(&tree, {"Report"});
+        new QTreeWidgetItem(parent, {"Page"});
+        tree.resize(200, 100);
+        tree.show();
+
+        const QImage shown = tree.viewport()->grab().toImage();
+        const QRect row = tree.visualItemRect(parent);
+        const QColor field = tree.palette().color(QPalette::Base);
+        double strongest = 0;
+        for (int x = 0; x < row.left(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), field));
+        EXPECT_GE(strongest, 3.0) << "the arrow before the item";
+    }
+}
+
+TEST(Themes, APartPolishedBeforeItJoinsALibrarysWindowTakesItsStyleThen)
+{
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(8);
+    TVXForm window;
+    style.ApplyTo(&window);
+    auto* part = new QWidget;
+    auto* label = new QLabel(part);
+    label->ensurePolished();
+    part->ensurePolished();
+    ASSERT_FALSE(IsSkinned(*label));
+
+    window.SetContent(part);
+    EXPECT_TRUE(IsSkinned(*part));
+    EXPECT_TRUE(IsSkinned(*label)) << "with what it holds";
 }
 
 TEST(Themes, ChooserSavesAndAppliesOnlyOnOK)

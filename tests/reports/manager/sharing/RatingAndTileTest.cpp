@@ -69,9 +69,9 @@ TEST(RatingControl, OutOfRangeIsTheNearestEndAndStarsFollowTheLocale)
     EXPECT_EQ(rating.Stars(), "3,5");
 }
 
-QByteArray Png(QColor colour)
+QByteArray Png(QColor colour, QSize size = {40, 60})
 {
-    QImage image(40, 60, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -84,6 +84,8 @@ TEST(ReportTile, FetchesItsPictureWhenFirstPaintedOrSaysThereIsNone)
     const test::TWebServer bucket([](const test::THttpRequest& request) -> std::optional<test::THttpAnswer> {
         if (request.Target == QByteArray("/bucket/") + Guid + ".png")
             return test::THttpAnswer{200, Png(Qt::darkGreen)};
+        if (request.Target == "/bucket/66666666-7777-4888-9999-AAAAAAAAAAAA.png")
+            return test::THttpAnswer{200, Png(Qt::darkBlue, {120, 40})};
         return test::THttpAnswer{404, "NoSuchKey"};
     });
     QNetworkAccessManager http;
@@ -98,6 +100,14 @@ TEST(ReportTile, FetchesItsPictureWhenFirstPaintedOrSaysThereIsNone)
     ASSERT_TRUE(test::WaitUntil([&] { return settled; }));
     EXPECT_TRUE(tile.HasImage());
     EXPECT_EQ(tile.grab().toImage().pixelColor(88, 100), QColor(Qt::darkGreen));
+
+    settled = false;
+    tile.SetReportGUID("66666666-7777-4888-9999-AAAAAAAAAAAA");
+    tile.grab();
+    ASSERT_TRUE(test::WaitUntil([&] { return settled; }));
+    const QImage landscape = tile.grab().toImage();
+    EXPECT_EQ(landscape.pixelColor(88, 111), QColor(Qt::darkBlue));
+    EXPECT_EQ(landscape.pixelColor(88, 20), QColor(Qt::white)) << "a badge on its side is not stretched upright";
 
     settled = false;
     tile.SetReportGUID("11111111-2222-4333-8444-555555555555");

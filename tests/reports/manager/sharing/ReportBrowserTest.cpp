@@ -1,5 +1,6 @@
 #include "checkin/frame/ciAppConfig.h"
 #include "common/net/VXStorage.h"
+#include "common/ui/dialogs/VXWait.h"
 #include "reports/manager/sharing/uReportPackage.h"
 #include "reports/manager/sharing/ui/VXSharedReportPreview.h"
 #include "reports/manager/sharing/ui/frmReportTemplates.h"
@@ -10,9 +11,13 @@
 #include "tests/support/TestStorageServer.h"
 #include "tests/support/ui/TestWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace harbane::test {
 namespace {
@@ -53,12 +58,13 @@ protected:
     TFormReportTemplates& Open(int categoryID = 0, const QString& pictureBase = SharedReportPictureBase())
     {
         Browser = std::make_unique<TFormReportTemplates>(
-            TSharedReportsContext{API, Catalogue, Data, "ann000001", TestFolder() + "Tolmware/HB8/", pictureBase},
+            TSharedReportsContext{API, Catalogue, Data, "ann000001", TestFolder() + "Tolmware/HB8/", pictureBase, Wait},
             categoryID, nullptr);
         Browser->show();
         return *Browser;
     }
     QList<TVXReportPreviewCtrl*> Tiles() const { return Browser->findChildren<TVXReportPreviewCtrl*>("tile"); }
+    bool Waiting() const { return Wait.WaitDlg() && Wait.WaitDlg()->isVisible(); }
 
     const QString Program = UsePrivateProgramFolder();
     const TStorageServer Storage;
@@ -67,6 +73,7 @@ protected:
     checkin::TAppConfiguration Config;
     TReportCatalogue Catalogue{Data, Config, TestFolder() + "hb8PrintUserPref.ini"};
     int Badges = 0;
+    TWaitSystem Wait;
     std::unique_ptr<TFormReportTemplates> Browser;
 };
 ON_BOTH_BACK_ENDS(ReportBrowser);
@@ -162,14 +169,63 @@ TEST_P(ReportBrowser, TilesStayWithoutPicturesWhileTheStorageIsDown)
     }
 }
 
-TEST_P(ReportBrowser, ClosingInMidSearchIsSafe)
+TEST_P(ReportBrowser, SearchWaitsBehindTheWaitWindowUntilTheReplyOrTheBrowserEnds)
 {
-    Service.Mode = TMode::Silence;
     Open(Badges);
-    ASSERT_TRUE(WaitUntil([&] { return Service.Requests().size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Tiles().size() == 1; }));
+    EXPECT_FALSE(Waiting());
+
+    Service.Mode = TMode::Silence;
+    Browser->Search(); // the category's again
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(Wait.WaitDlg()->windowTitle(), "Please Wait");
+    EXPECT_TRUE(TextOf(*Wait.WaitDlg()).contains("Searching for matching reports based on your selection."));
+    ASSERT_TRUE(WaitUntil([&] { return Service.Requests().size() == 2; }));
     Browser.reset();
+    EXPECT_FALSE(Waiting());
     QTest::qWait(50);
     EXPECT_TRUE(API.IsSetUp());
+}
+
+TEST_P(ReportBrowser, TilesFlowIntoRowsAndTheWheelScrollsThemOverEveryControl)
+{
+    for (int id = 8; id < 13; ++id) {
+        TReportsService::TReport more = Service.Reports[0];
+        more.ReportID = id;
+        more.ReportGUID = QString("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C%1").arg(id, 2, 10, QChar('0'));
+        Service.Reports += more;
+    }
+    TFormReportTemplates& browser = Open(Badges);
+    browser.resize(640, 480);
+    ASSERT_TRUE(WaitUntil([&] { return Tiles().size() == 6; }));
+    auto& box = Find<QScrollArea>(browser, "scrollBoxPreview");
+    const int width = box.viewport()->width();
+    ASSERT_TRUE(width >= 3 * 176 && width < 4 * 176) << width;
+
+    // Six tiles, three to a row: the panel is a row taller than the tiles fill.
+    EXPECT_EQ(Find(browser, "panelPreviews").size(), QSize(width, 3 * 266));
+    EXPECT_EQ(Tiles()[2]->pos(), QPoint(352, 0));
+    EXPECT_EQ(Tiles()[3]->pos(), QPoint(0, 266));
+
+    QApplication::setWheelScrollLines(2);
+    auto& category = Find<QComboBox>(browser, "cbCategory");
+    const int chosen = category.currentIndex();
+    const auto roll = [](QWidget& over, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), over.mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_TRUE(roll(category, -120));
+    EXPECT_EQ(box.verticalScrollBar()->value(), 40) << "ten pixels a line, two lines twice";
+    EXPECT_EQ(category.currentIndex(), chosen) << "the list keeps its choice";
+    roll(*box.viewport(), -120);
+    roll(*Tiles()[0], -120);
+    EXPECT_EQ(box.verticalScrollBar()->value(), 120);
+    roll(Find<QComboBox>(browser, "cbSearchBy"), 120);
+    EXPECT_EQ(box.verticalScrollBar()->value(), 80);
+    EXPECT_EQ(Find<QComboBox>(browser, "cbSearchBy").currentIndex(), 0);
+    QApplication::setWheelScrollLines(3);
 }
 
 } // namespace

@@ -142,6 +142,21 @@ TEST_P(ReportPackage, SystemReportTravelsWithItsTemplateByteForByteAndComesBackA
     EXPECT_EQ(Count("csreportlist"), before + 1);
 }
 
+TEST_P(ReportPackage, NameBeyondAsciiFindsItsTemplateEntry)
+{
+    const QByteArray reportTemplate = Catalogue.ReadTemplate(Badge());
+    const QByteArray package =
+        BuildReportPackage(Badge(), reportTemplate, Png(), ShareGuid, "Kinder & Café Roster", "Für Helfer");
+
+    ASSERT_EQ(ImportReportPackage(Catalogue, Data, package, ShareGuid, "ann000001"), TImportResult::Imported);
+    const auto imported =
+        std::ranges::find(Catalogue.Reports().Reports(), QString(ShareGuid), &checkin::TReportInfo::ReportGUID);
+    ASSERT_NE(imported, Catalogue.Reports().Reports().end());
+    EXPECT_EQ(imported->ReportName, "Kinder & Café Roster");
+    EXPECT_EQ(imported->ReportDescription, "Für Helfer");
+    EXPECT_EQ(imported->ReportData, reportTemplate);
+}
+
 TEST_P(ReportPackage, PackageThatIsNotWhatItClaimsChangesNothing)
 {
     const QByteArray good = Catalogue.ReadTemplate(Badge());

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace harbane::reports::test {
@@ -463,6 +464,24 @@ TEST_F(ScriptWindow, FindAndReplaceWorkInTheScriptAndInTextObjects)
     EXPECT_EQ(Named<TTextView>(document, "Loose").Text, "Tight");
     Trigger(Window, "Undo");
     EXPECT_EQ(Named<TTextView>(document, "Loose").Text, "Loose");
+}
+
+TEST_F(ScriptWindow, EveryDebuggingCommandStaysInReachBesideTheInspectorAt1024)
+{
+    Window.resize(1024, 768);
+    Trigger(Window, "Object Inspector");
+    QApplication::processEvents();
+    auto& bar = Find<QToolBar>(Window, "Scripting");
+    for (QAction* command : bar.actions()) {
+        if (!command->isVisible())
+            continue; // the language list, which has nothing to choose
+        SCOPED_TRACE(command->text().toStdString());
+        QWidget* button = bar.widgetForAction(command);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << "not behind the tool bar's arrow";
+        EXPECT_FALSE(command->toolTip().isEmpty());
+    }
+    EXPECT_EQ(bar.palette().color(QPalette::ButtonText), QColor(Qt::black)) << "dark captions on the white bar";
 }
 
 } // namespace
