@@ -155,12 +155,11 @@ withStation() {
 }
 
 for name in prepare M{01..16} S{1..4}; do mkdir -p "$work/stations/$name/settings" "$work/stations/$name/temp"; done
-started=$(date '+%Y-%m-%d %H:%M:%S.000')
 (withStation prepare "$station" prepare "${mariadbArguments[@]}" "$work/adults-mariadb.txt")
-sed "s/@STARTED@/$started/" "$root/tests/soak/before.sql" | onServer church
+onServer church <"$root/tests/soak/before.sql"
 if ((!withoutLock)); then
     (withStation prepare "$station" prepare --sqlite "$sqlite" "$work/adults-sqlite.txt")
-    sed "s/@STARTED@/$started/" "$root/tests/soak/before.sql" | sqlite3 -bail "$sqlite"
+    sqlite3 -bail "$sqlite" <"$root/tests/soak/before.sql"
 fi
 
 # The stations

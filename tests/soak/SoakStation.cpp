@@ -18,6 +18,9 @@ namespace {
 
 using namespace checkin;
 
+/// Codes that every station draws now and then, so that two stations often want the same code at the same moment.
+const QStringList LuckyCodes{"ABC123", "KTK470", "MNP905", "ZYX321"};
+
 /// Stands in for what the pad draws; the product stores it as it comes.
 const QByteArray Signature("\xFF\xD8 signed at the desk \xFF\xD9");
 
@@ -57,6 +60,11 @@ TSoakStation::TSoakStation(const TSoakOptions& options)
     FStation.Config.UsePrinters = false;
     FStation.Config.SQLFolder = test::BuildFolder() + "bin/sql/" + FStation.Data.Dialect().Name() + '/';
     FStation.Data.SetStatementMonitor([this](const QString& sql) { FLastStatement = sql; });
+    // The rush measures the draws of a church.
+    if (!options.Rush) {
+        FStation.Engine.SetCodeSource(
+            [this] { return Chance(0.3) ? LuckyCodes[Pick(LuckyCodes.size())] : GenerateSecurityCode(); });
+    }
     for (const QString& line : DecodeTextFile(ReadFileBytes(options.Adults)).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split('|');
         FAdults.append({fields.value(0), fields.value(1), fields.value(2)});

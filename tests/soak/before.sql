@@ -3,8 +3,9 @@ drop table if exists soak_run;
 drop table if exists soak_allergy_before;
 drop table if exists soak_journal;
 
-create table soak_run (started varchar(30), last_log_event int, last_attendance int);
-insert into soak_run select '@STARTED@', (select coalesce(max(rec_id), 0) from cicheckoutlogevents),
+-- Rows of the logs and of attendance above these were written during the soak.
+create table soak_run (last_log_event int, last_attendance int);
+insert into soak_run select (select coalesce(max(rec_id), 0) from cicheckoutlogevents),
                             (select coalesce(max(rec_id), 0) from csattend);
 
 create table soak_allergy_before (ind_id varchar(16), tbl_id varchar(16));

@@ -5,7 +5,7 @@
 #include "tests/support/TestMariaDB.h"
 #include "tests/support/TestPdf.h"
 
-#include <QTest>
+#include <QImage>
 
 namespace harbane::test {
 
@@ -166,7 +166,6 @@ void TSundayJourney::CheckOutByTicket()
     const QString desk = "Individuals Checked In";
     Desktop.ClickControl(desk, "check box", "Barcode");
     Desktop.Type(ClaimTicketCode + "\n");
-    QTest::qWait(1000);
     Desktop.WaitForControl(desk, "label", "Authorized Individuals for: Eve Reyes");
     Desktop.ClickControl(desk, "push button", "Tag All");
     Desktop.ClickControl(desk, "table cell", "Ann Reyes");
@@ -192,8 +191,14 @@ void TSundayJourney::CheckOutByTicket()
     const QByteArray signature = Data.QueryValue("select signature from cicheckoutsignlog where sessionid = :session",
                                                  {{"session", logged->FieldAsString("checkinsessionid")}})
                                      .toByteArray();
-    const QImage picture = QImage::fromData(signature);
-    EXPECT_FALSE(picture.isNull()) << "the signature is stored as a picture";
+    const QImage picture = QImage::fromData(signature).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(picture.isNull()) << "the signature is stored as a picture";
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 100) << "the pen's stroke is in it";
     Desktop.WaitForWindow(desk);
     Desktop.Press("alt+F4");
     ASSERT_TRUE(WindowGone(desk));

@@ -2,8 +2,6 @@
 
 #include "tests/support/TestPdf.h"
 
-#include <QTest>
-
 namespace harbane::test {
 
 /// The report manager previews the check-out log, whose mail settings are an account made in Mailtune; the PDF goes
