@@ -228,7 +228,7 @@ cupsenable Badges
 
 click 31 736 # the lock
 wait_for "Unlock Kiosk"
-shot kiosk-unlock
+window_shot kiosk-unlock "Unlock Kiosk"
 xdotool type --delay 40 "$(sample_value 'Kiosk password')"
 gone "Self Check-In"
 
