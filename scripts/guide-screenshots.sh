@@ -2,9 +2,10 @@
 # Draws the pictures of the guide, data/help/images/*.png, again.
 #
 # It makes a fresh sample congregation, starts the real programs on a screen of their own, 1024×768, with a window
-# manager and a private print server, and drives them with xdotool as a volunteer would. The clock of the programs
-# stands on last Sunday morning, so that the Sunday events are on. Nothing of yours is read or changed: the sample,
-# its settings and its labels live in a temporary folder, which is removed at the end.
+# manager, a private print server and, for a station on a server, a private MariaDB on loopback, and drives them with
+# xdotool as a volunteer would. The clock of the programs stands on last Sunday morning, so that the Sunday events are
+# on. Nothing of yours is read or changed: the samples, their settings and their labels live in a temporary folder,
+# which is removed at the end.
 #
 #   scripts/guide-screenshots.sh           # all pictures
 #   KEEP=1 scripts/guide-screenshots.sh    # and keep the temporary folder, to look at the labels and the error log
@@ -19,7 +20,10 @@ for tool in xdotool wmctrl Xvfb openbox lpstat faketime; do
 done
 # Debian's Python, whose Pillow reads the screen.
 python=/usr/bin/python3
-"$python" -c 'from PIL import ImageGrab' 2>/dev/null || { echo "python3-pil is missing: run scripts/setup.sh" >&2; exit 1; }
+if ! "$python" -c 'from PIL import ImageGrab' 2>/dev/null; then
+    echo "python3-pil is missing: run scripts/setup.sh" >&2
+    exit 1
+fi
 faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' || true)
 [[ -n $faketime_library ]] || { echo "libfaketime is missing: run scripts/setup.sh" >&2; exit 1; }
 
@@ -36,7 +40,7 @@ finish() {
 }
 trap finish EXIT
 
-# The screen, its window manager and the print server.
+# The screen, its window manager and the print server; MariaDB comes at the end.
 Xvfb -displayfd 1 -nolisten tcp -noreset -dpi 96 -screen 0 1024x768x24 >"$work/display" 2>"$work/xvfb.log" &
 helpers+=($!)
 for ((tries = 0; ; ++tries)); do
@@ -272,7 +276,8 @@ click 540 443 # Continue and Check Out
 wait_for "Signature"
 xdotool mousemove 330 380 mousedown 1
 for ((step = 0; step <= 40; ++step)); do
-    xdotool mousemove $((330 + step * 9)) "$("$python" -c "import math; print(int(380 - 25 * math.sin($step / 3) - $step * 0.6))")"
+    y=$("$python" -c "import math; print(int(380 - 25 * math.sin($step / 3) - $step * 0.6))")
+    xdotool mousemove $((330 + step * 9)) "$y"
 done
 xdotool mouseup 1
 sleep 0.5
@@ -281,4 +286,82 @@ click 384 583 # Continue
 gone "Signature"
 key alt+F4
 gone "Individuals Checked In"
+kill "${programs[-1]}"
+gone "Harbane Check-In"
+
+# --- A station on MariaDB, whose server goes away -------------------------------------------------------------------
+
+mariadb=$work/mariadb
+mkdir -p "$mariadb"
+port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# The server reads one statement on each line of it.
+printf '%s\n' "create user 'guide'@'127.0.0.1' identified by 'guide';" "grant all on *.* to 'guide'@'127.0.0.1';" \
+    >"$mariadb/account.sql"
+server_options=(--no-defaults "--datadir=$mariadb/data" "--tmpdir=$mariadb")
+[[ $(id -u) -ne 0 ]] || server_options+=(--user=root)
+mariadb-install-db "${server_options[@]}" --skip-test-db --skip-name-resolve >"$mariadb/install.log" 2>&1
+/usr/sbin/mariadbd "${server_options[@]}" --bind-address=127.0.0.1 "--port=$port" "--socket=$mariadb/socket" \
+    --skip-name-resolve "--init-file=$mariadb/account.sql" "--log-error=$mariadb/server.log" \
+    >"$mariadb/start.log" 2>&1 &
+database_server=$!
+helpers+=("$database_server")
+export MYSQL_PWD=guide
+for ((tries = 0; ; ++tries)); do
+    mariadb -h 127.0.0.1 -P "$port" -u guide -e 'select 1' >/dev/null 2>&1 && break
+    ((tries < 150)) || { echo "MariaDB did not start: see $mariadb/server.log" >&2; exit 1; }
+    sleep 0.2
+done
+sunday_morning "$root/build/tools/NewDatabase" church --server 127.0.0.1 --port "$port" --user guide --people 300 \
+    >"$mariadb/login.txt"
+
+# The station of the first part, with the server in place of the file. Cloudlink enciphers the account for tolmdb.ini.
+export APPDATA=$work/mariadb-station
+mkdir -p "$APPDATA/Tolmware/CheckInV2"
+chmod -R go-rwx "$APPDATA"
+cp "$work/settings/Tolmware/CheckInV2/rq2userpref.ini" "$APPDATA/Tolmware/CheckInV2/"
+encipher='import ctypes, sys
+cloudlink = ctypes.CDLL(sys.argv[1])
+cloudlink.GetValue.restype = ctypes.POINTER(ctypes.c_uint16)
+answer = cloudlink.GetValue((sys.argv[2] + "\0").encode("utf-16-le"), 0)
+text, i = "", 0
+while answer[i]:
+    text, i = text + chr(answer[i]), i + 1
+print(text)'
+{
+    echo "[HB8DATABASE]"
+    echo "SAVED=1"
+    echo "RDBMS=1"
+    echo "DB=church"
+    echo "CURRENT_DB=church"
+    echo "SERVER_NAME=$("$python" -c "$encipher" "$bin/libCloudlink.so" 127.0.0.1)"
+    echo "USER_NAME=$("$python" -c "$encipher" "$bin/libCloudlink.so" guide)"
+    echo "PASSWORD=$("$python" -c "$encipher" "$bin/libCloudlink.so" guide)"
+    echo "PORT=$port"
+} >"$APPDATA/Tolmware/tolmdb.ini"
+
+start "$bin/DivazAr"
+wait_for "Harbane Check-In Login"
+type_text admin
+key Tab
+xdotool type --delay 20 "$(sed -n 's/^Password: //p' "$mariadb/login.txt")"
+key Return
+gone "Harbane Check-In Login"
+click 143 243 # Start Check In
+click 275 313 # Kiosk Self Check In
+choose_sunday_events
+wait_for "Manage Kiosk Images"
+click 880 645 # Continue
+wait_for "Self Check-In"
+click 512 409 # Check in with Pass Code
+type_text "$(sample_value 'Sample pass code')"
+key Return
+type_text "O'B"
+wait_for "Check In Kiosk"
+kill "$database_server"
+wait "$database_server" || true
+click 880 722 # Complete Check-In
+wait_for "Check-In for Harbane 8" # Check-In Failed
+click 734 456 # OK
+wait_for "Database Disconnected"
+window_shot database-disconnected "Database Disconnected"
 
