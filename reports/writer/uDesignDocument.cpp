@@ -29,6 +29,7 @@ TDesignDocument::TDesignDocument(TReportTemplate report, QObject* parent)
 {
     const auto pages = Pages();
     FPage = pages.empty() ? nullptr : pages.front();
+    SelectPage();
 }
 
 TDesignDocument::~TDesignDocument() = default;
@@ -39,9 +40,9 @@ void TDesignDocument::Load(TReportTemplate report)
     FReport = std::move(report);
     FSteps = {FKeeper.CaptureAll()};
     FStep = 0;
-    FSelection.clear();
     const auto pages = Pages();
     FPage = pages.empty() ? nullptr : pages.front();
+    SelectPage();
     SetModified(false);
     emit PageChanged();
     emit SelectionChanged();
@@ -62,9 +63,17 @@ void TDesignDocument::SetPage(TPage* page)
     if (page == FPage)
         return;
     FPage = page;
-    FSelection.clear();
+    SelectPage();
     emit PageChanged();
     emit SelectionChanged();
+}
+
+// A page that is shown anew is selected itself, so that the inspector shows it.
+void TDesignDocument::SelectPage()
+{
+    FSelection.clear();
+    if (FPage)
+        FSelection.push_back(FPage);
 }
 
 void TDesignDocument::SetScript(const QString& script)

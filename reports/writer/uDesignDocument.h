@@ -68,6 +68,7 @@ private:
     friend class TDesignEdit;
 
     void Record(const std::unordered_set<const TComponent*>& touched);
+    void SelectPage();
     void RollBack(const std::unordered_set<const TComponent*>& touched);
     void GoTo(size_t step);
     /// After the template was rebuilt from a step: finds the page and the selection again by name.

@@ -94,6 +94,8 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
     : TVXForm(owner), FHost(std::move(host)), FDocument(std::make_unique<TDesignDocument>(std::move(report)))
 {
     setObjectName(QStringLiteral("ReportWriter"));
+    // A designer, not a dialog: Escape belongs to the workspace's tools.
+    SetCloseOnEscape(false);
     setWindowTitle(DesignerCaption(FHost));
     SetDefaultSize({1304, 736});
     setSizeGripEnabled(true);
@@ -169,7 +171,7 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
         });
     connect(document, &TDesignDocument::ModifiedChanged, this, &TReportWriterWindow::FollowState);
     connect(FWorkspace, &TDesignerWorkspace::ScaleChanged, this, [this](qreal scale) {
-        FZoomText->setText(QStringLiteral("%1%").arg(qRound(scale * 100)));
+        FZoomText->setText(QString::asprintf("%3d %%", qRound(scale * 100)));
         FFillingFormat = true;
         FZoomBar->setValue(qRound(scale * 100));
         FFillingFormat = false;
@@ -654,7 +656,7 @@ void TReportWriterWindow::Open()
 {
     if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontLoadReport))
         return;
-    const auto fileName = OpenFileDialog(tr("Open Report"), tr("Reports (*.%1)").arg(FHost.TemplatesExt), {}, this);
+    const auto fileName = OpenFileDialog(tr("Open Report"), {}, {}, this);
     if (!fileName
         || !MayCloseDesign(
             *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))

@@ -520,7 +520,7 @@ void TReportWriterWindow::MakeHomeTab(TRibbon& ribbon)
     TRibbonGroup* font = home->AddGroup(tr("Font"));
     FFontName = Named<QFontComboBox>(QStringLiteral("FontName"));
     FFontName->setAccessibleName(tr("Font"));
-    FFontName->setFixedWidth(150);
+    FFontName->setFixedWidth(120);
     FFontName->setMaxVisibleItems(12);
     FFontName->setFocusPolicy(Qt::ClickFocus);
     FFontSize = Named<QComboBox>(QStringLiteral("FontSize"));
@@ -640,8 +640,9 @@ void TReportWriterWindow::MakeViewTab(TRibbon& ribbon)
 {
     TWriterCommands& commands = *FCommands;
     TRibbonGroup* show = ribbon.AddTab(tr("View"))->AddGroup(tr("Show"));
-    for (const char* name : {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "ShowGuidesCmd", "InspectorTBCmd",
-                             "ClassReferenceCmd", "ReportScriptCmd", "ScriptSnippetsCmd"})
+    // "Guides" is a command without a button.
+    for (const char* name : {"ShowGridCmd", "AlignToGridCmd", "ShowRulersCmd", "InspectorTBCmd", "ClassReferenceCmd",
+                             "ReportScriptCmd", "ScriptSnippetsCmd"})
         show->AddSmallButton(commands[name]);
 }
 

@@ -46,7 +46,8 @@ TEST(DesignFieldDrop, TheSwitchesDecideWhatIsMade)
         DropField(document, each.Drop, OnRows, {}, Layout);
         QStringList kinds;
         for (const TComponent* made : document.Selection())
-            kinds.append(made->Kind().Name);
+            if (made != document.Page()) // which stays selected when nothing is made
+                kinds.append(made->Kind().Name);
         EXPECT_EQ(kinds, each.Kinds) << each.Drop.FieldName.toStdString();
     }
 }

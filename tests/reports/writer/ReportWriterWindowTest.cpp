@@ -152,6 +152,19 @@ TEST(ReportWriterWindow, ADoubleClickEditsTheTextAsOneStep)
     EXPECT_EQ(window.Document().StepCount(), 2U);
 }
 
+TEST(ReportWriterWindow, OpensWithThePageSelectedAndEscapeOnThePageClosesNothing)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(window.Document().Page());
+    EXPECT_THAT(window.Document().Selection(), testing::ElementsAre(window.Document().Page()));
+
+    window.Workspace().setFocus();
+    QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.result(), 0);
+}
+
 TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
 {
     TReportWriterWindow window(DesignFixture(), {});
@@ -164,7 +177,7 @@ TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
     };
     wheel(1);
     EXPECT_DOUBLE_EQ(workspace.Scale(), 1.05);
-    EXPECT_EQ(Find<QLabel>(window, "ZoomText").text(), "105%");
+    EXPECT_EQ(Find<QLabel>(window, "ZoomText").text(), "105 %");
     workspace.SetScale(0.32);
     wheel(-1);
     EXPECT_DOUBLE_EQ(workspace.Scale(), 0.3);

@@ -48,9 +48,11 @@ TFormReportTemplates::TFormReportTemplates(TSharedReportsContext context, int ca
     FSearchText->setAccessibleName(tr("Search For:"));
     FCategory->setPlaceholderText(tr("View Templates by Category"));
     FCategory->setAccessibleName(tr("Category"));
-    for (const TReportCategory& category : FContext.Catalogue.LoadReportCategories({}))
+    for (const TReportCategory& category : FContext.Catalogue.LoadReportCategories({})) {
+        FCategoryNames.insert(category.CategoryID, category.CategoryName);
         if (category.Shareable)
             FCategory->addItem(category.CategoryName, category.CategoryID);
+    }
     FCategory->setCurrentIndex(-1);
     FRating->SetAllowUserUpdate(true);
     auto* search = Named<QPushButton>("Search", tr("Search"));
@@ -143,7 +145,8 @@ void TFormReportTemplates::StartSearch(TReportSearch type, const QString& text)
         FPanelRating->hide();
         FCategory->show();
     }
-    FSearchedCategory = type == TReportSearch::Category ? FCategory->currentText() : QString();
+    // By the id searched: a category that is not shareable is not in the list.
+    FSearchedCategory = type == TReportSearch::Category ? FCategoryNames.value(text.toInt()) : QString();
     FSearching = true;
     FContext.Wait.ShowWait({.Caption = tr("Please Wait"),
                             .TextLine1 = tr("Searching for matching reports based on your selection."),
@@ -191,7 +194,8 @@ void TFormReportTemplates::ShowTiles()
         tile->SetReportGUID(report.ReportGUID);
         tile->SetFooterText(report.ReportName);
         tile->SetDownloadCount(report.DownloadCount);
-        tile->setToolTip(report.ReportName.toHtmlEscaped());
+        // A tooltip without a tag would be guessed at; as a paragraph, the escaped name shows as it stands.
+        tile->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(report.ReportName.toHtmlEscaped()));
         connect(tile, &TVXReportPreviewCtrl::Clicked, this,
                 [this, report] { RunAction(this, [this, report] { OpenDetails(report); }); });
         tile->show();
@@ -240,8 +244,6 @@ bool TFormReportTemplates::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Wheel || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return TVXForm::eventFilter(watched, event);
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    if (delta == 0)
-        return false; // sideways
     // Ten pixels a line, as many times as the system scrolls lines at a notch.
     const int lines = QApplication::wheelScrollLines();
     QScrollBar* bar = FScrollBox->verticalScrollBar();

@@ -3,6 +3,7 @@
 #include "common/ui/forms/VXForm.h"
 #include "reports/manager/sharing/uReportsAPI.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 
 class QComboBox;
@@ -83,6 +84,7 @@ private:
     bool FSearching = false;
     /// The category whose name the detail view may promise, after a search by category.
     QString FSearchedCategory;
+    QHash<int, QString> FCategoryNames; ///< of every category, by id
 };
 
 /// The detail view of one shared report. True when the user asked to download it.

@@ -4,6 +4,7 @@
 #include "common/ui/VXLayout.h"
 #include "common/ui/dialogs/VXMessageDlgs.h"
 #include "common/ui/forms/VXForm.h"
+#include "reports/manager/sharing/uReportPackage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +51,8 @@ std::optional<TShareDetails> PromptForShareDetails(const QString& name, const QS
     });
     dialog.SetDefaultSize({735, 544});
     OnClick(ok, [&] {
-        if (nameEdit->text().trimmed().isEmpty() || descriptionEdit->toPlainText().trimmed().isEmpty()) {
+        // A name of nothing but what a package cannot carry is as good as none.
+        if (SharedReportName(nameEdit->text()).isEmpty() || descriptionEdit->toPlainText().trimmed().isEmpty()) {
             TaskMessage(QObject::tr("Report Information"), QObject::tr("Enter the information for the new report."), {},
                         {}, TTaskDialogIcon::tiInformation, &dialog);
             return;

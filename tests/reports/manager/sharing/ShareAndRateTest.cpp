@@ -5,12 +5,14 @@
 #include "reports/manager/sharing/uShareReport.h"
 #include "reports/manager/sharing/ui/VXRating.h"
 #include "reports/manager/sharing/ui/frmRatingPrompt.h"
+#include "reports/manager/sharing/ui/frmShareDetails.h"
 #include "tests/support/Test.h"
 #include "tests/support/TestReportsService.h"
 #include "tests/support/TestStorageServer.h"
 #include "tests/support/ui/TestWindows.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace harbane::reports {
@@ -93,6 +95,22 @@ TEST_F(Sharing, NoPictureOrNoStorageMeansNothingIsAnnounced)
     EXPECT_EQ(ShareMessage(TShareOutcome::NotSetUp).Instruction,
               "Shared reports are not set up for this installation.");
     EXPECT_TRUE(Service.Requests().isEmpty());
+}
+
+TEST(ShareDetails, NameThatAPackageCannotCarryIsAskedForAgain)
+{
+    test::TUser user;
+    user.AtNextWindow([](QWidget& dialog) {
+        test::Find<QLineEdit>(dialog, "reportName").setText("  ???  ");
+        test::Click(dialog, "OK");
+        EXPECT_TRUE(dialog.isVisible());
+        test::Find<QLineEdit>(dialog, "reportName").setText("Our Roster");
+        test::Click(dialog, "OK");
+    });
+    user.Answers("Enter the information for the new report.", "OK");
+    const std::optional<TShareDetails> details = PromptForShareDetails("Roster", "For all", {}, nullptr);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->Name, "Our Roster");
 }
 
 TEST(RatingPrompt, ShowsTheEarlierRatingAndSendsOnlyWhatTheUserClicked)
