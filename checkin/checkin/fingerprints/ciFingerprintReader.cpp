@@ -1,5 +1,6 @@
 #include "checkin/checkin/fingerprints/ciFingerprintReader.h"
 
+#include "checkin/checkin/fingerprints/ciHeldInput.h"
 #include "checkin/checkin/fingerprints/ciRidgeDirection.h"
 
 // GLib names a member "signals", which Qt defines away.
@@ -81,10 +82,14 @@ TFingerprintReaders::~TFingerprintReaders()
 
 void TFingerprintReaders::Refresh()
 {
-    // The library waits for its readers in the program's main loop, so the search cannot go to a loop of its own.
+    // The library waits for its readers in the program's main loop, so the search cannot go to a loop of its own;
+    // what the user does meanwhile is dropped, as while the reader waits.
     if (FContext)
         g_object_unref(FContext);
     FContext = fp_context_new();
+    std::optional<THeldInput> held;
+    if (QCoreApplication::instance())
+        held.emplace();
     fp_context_enumerate(FContext);
 }
 

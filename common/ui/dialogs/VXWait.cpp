@@ -98,6 +98,8 @@ void TWaitSystem::Show()
     if (!FWaitDlg)
         return;
     FWaitDlg->Open();
+    // Above its owner even where no window manager keeps it there; raising does not take the focus.
+    FWaitDlg->raise();
 
     // The work may not call again for a long time, and nothing can be painted before the window is on the screen.
     const QDeadlineTimer deadline(ExposeMilliseconds);

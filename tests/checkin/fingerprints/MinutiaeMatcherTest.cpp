@@ -67,6 +67,7 @@ TEST(MinutiaeMatcher, MatchesNoOtherFingerFragmentOrCrowd)
     TFingerTemplate fragment = fingers[0];
     fragment.Minutiae.resize(TMinutiaeMatcher::MinAgreeing);
     EXPECT_GE(CompareTemplates(fragment, fingers[0]), MatchThreshold);
+    EXPECT_GE(CompareTemplates(fragment, fragment), MatchThreshold) << "not even a damaged row of as few";
 
     // A template crowded with points agrees with many of anybody's by chance.
     TFingerTemplate crowd =

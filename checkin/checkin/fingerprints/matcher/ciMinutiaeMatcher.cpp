@@ -314,7 +314,8 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
 {
     if (FMinutiae.empty() || stored.Minutiae.empty())
         return {};
-    if (FMinutiae == stored.Minutiae)
+    // The same points are the same print, but a fragment stays a fragment even when it meets itself.
+    if (FMinutiae == stored.Minutiae && int(stored.Minutiae.size()) > MinAgreeing)
         return {.Score = 0, .Agreeing = int(stored.Minutiae.size()), .Share = 1};
 
     thread_local TScratch scratch;
@@ -450,7 +451,8 @@ TMinutiaeComparison TMinutiaeMatcher::Compare(const TFingerTemplate& stored) con
         return result;
     result.Share = agreeing / double(std::max(FPoints.size(), points.size()));
     const double evidence = std::min(agreeing / double(MinAgreeing), result.Share / MinShare);
-    result.Score = int(std::clamp(std::lround(MatchThreshold / evidence), 1L, long(NoMatchScore) - 1));
+    // Rounded down, so that the score is below the threshold exactly when the evidence is above one.
+    result.Score = int(std::clamp(std::floor(MatchThreshold / evidence), 1.0, double(NoMatchScore) - 1));
     return result;
 }
 
