@@ -58,8 +58,7 @@ TEST_P(SettingUp, CheckInHandsOverToTheWizardWhoseFinishLetsAChosenUserIn)
     EXPECT_EQ(bob->FieldAsString("usersec0"), QString(50, '1'));
     EXPECT_EQ(bob->FieldAsString("usersec7"), QString(50, '1'));
 
-    Desktop.Press("alt+F4");
-    EXPECT_TRUE(WaitUntil([&] { return Desktop.FindWindow("Harbane Check-In").isEmpty(); }));
+    Desktop.CloseWindow("Harbane Check-In");
     EXPECT_EQ(ErrorLog(), "");
 }
 

@@ -45,7 +45,7 @@ TEST_F(Starting, SecondInstanceEndsSilentlyAndOneStartsAfterTheFirstWasKilled)
     ASSERT_TRUE(WaitUntil([&] { return Desktop.FindWindow(LoginTitle).isEmpty(); }));
     const auto next = StartDivazAr();
     Desktop.WaitForWindow(LoginTitle);
-    Desktop.Press("alt+F4");
+    Desktop.CloseWindow(LoginTitle);
     EXPECT_TRUE(EndsQuietly(*next));
     EXPECT_EQ(Logins(), 0);
 }
@@ -59,7 +59,7 @@ TEST_F(Starting, TypedLoginOpensTheMainWindowWhoseFrameEndsTheProgram)
     EXPECT_EQ(Logins(), 1);
 
     Desktop.WaitForWindow("Harbane Check-In");
-    Desktop.Press("alt+F4");
+    Desktop.CloseWindow("Harbane Check-In");
     EXPECT_TRUE(EndsQuietly(*program));
     EXPECT_GT(ReadIniInteger(CheckInSettingsFolder() + "rq2forms.ini", "FormCheckInMain", "Right"), 640);
     EXPECT_EQ(ErrorLog(), "");

@@ -103,6 +103,21 @@ void TDesktop::Type(const QString& text) const
     XDoTool({"type", "--", QString(text).replace('\n', '\r')});
 }
 
+void TDesktop::CloseWindow(const QString& title) const
+{
+    // A chord that comes while the window manager still settles the focus closes nothing, so it is tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const QString window = FindWindow(title);
+        if (window.isEmpty())
+            return;
+        Run("xdotool", {"windowactivate", "--sync", window});
+        Press("alt+F4");
+        if (WaitUntil([&] { return FindWindow(title).isEmpty(); }, std::chrono::seconds(5)))
+            return;
+    }
+    throw EError("The window \"" + title + "\" did not close.");
+}
+
 void TDesktop::Press(const QString& key) const
 {
     XDoTool({"key", key});

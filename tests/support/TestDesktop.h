@@ -46,6 +46,9 @@ public:
     QString FindWindow(const QString& title) const;
     /// Waits for that window, and gives it the focus. Throws when it does not come.
     QString WaitForWindow(const QString& title) const;
+    /// Closes that window as a user does, by the window manager's Alt+F4, and waits until it is gone. Throws when it
+    /// stays.
+    void CloseWindow(const QString& title) const;
     /// Inside its frame, on the screen.
     QRect Geometry(const QString& window) const;
 

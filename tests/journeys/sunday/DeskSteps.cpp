@@ -199,9 +199,7 @@ void TSundayJourney::CheckOutByTicket()
             ink += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
     }
     EXPECT_GT(ink, 100) << "the pen's stroke is in it";
-    Desktop.WaitForWindow(desk);
-    Desktop.Press("alt+F4");
-    ASSERT_TRUE(WindowGone(desk));
+    Desktop.CloseWindow(desk);
 }
 
 } // namespace harbane::test
