@@ -121,6 +121,8 @@ TEST_P(StaffDesk, RefusalsArePromptsThatGoByThemselves)
     Click(Desk(), "Barcode");
     TypeKeys(Desk(), "=K000000000000000000\n");
     EXPECT_THAT(TextOf(Desk()), HasText("was not found in the system."));
+    TypeKeys(Desk(), "=K" + QString(18, ' ') + "\n");
+    EXPECT_EQ(Prompt(), "This individual is not authorized to use the check-in system.");
 
     Lobby.Config.UnAuthMsgTitle = Lobby.Config.UnAuthMsgBody = Lobby.Config.UnAuthMsgExtra = "";
     Scan(Lees.Son);
