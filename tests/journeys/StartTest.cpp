@@ -65,6 +65,20 @@ TEST_F(Starting, TypedLoginOpensTheMainWindowWhoseFrameEndsTheProgram)
     EXPECT_EQ(ErrorLog(), "");
 }
 
+// The window manager maximises the main window only after it is shown, when the login may already be placed.
+TEST_F(Starting, LoginOverAMainWindowSavedMaximisedOpensInTheMiddleOfTheScreen)
+{
+    WriteTestFile(CheckInSettingsFolder() + "rq2forms.ini",
+                  "[FormCheckInMain]\nLeft=0\nTop=0\nRight=700\nBottom=500\nMaximized=1\n");
+    const auto program = StartDivazAr();
+    const QString login = Desktop.WaitForWindow(LoginTitle);
+    const QPoint offCentre = Desktop.Geometry(login).center() - QPoint(1024 / 2, 768 / 2);
+    EXPECT_LT(offCentre.manhattanLength(), 40) << offCentre.x() << ", " << offCentre.y();
+
+    Desktop.CloseWindow(LoginTitle);
+    EXPECT_TRUE(EndsQuietly(*program));
+}
+
 TEST_F(Starting, StationThatIsNotSetUpRunsTheWizardInstead)
 {
     const QString installed = ProgramFile("DivazAr");

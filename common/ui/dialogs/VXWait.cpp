@@ -24,11 +24,6 @@ void PumpEvents(const TFormWait& window)
     QCoreApplication::processEvents(flags);
 }
 
-QRect ScreenRect(const QWidget& control)
-{
-    return {control.mapToGlobal(QPoint()), control.size()};
-}
-
 } // namespace
 
 void TWaitSystem::ShowWait(const TWaitOptions& options)
@@ -62,7 +57,7 @@ void TWaitSystem::ShowWait(const TWaitOptions& options)
     const QWidget* centre = options.CenterOn ? options.CenterOn : window.parentWidget();
     QRect bounds = window.rect();
     bounds.moveCenter(
-        (centre && centre->isVisible() ? ScreenRect(*centre) : window.screen()->availableGeometry()).center());
+        (centre && centre->isVisible() ? CentringArea(*centre) : window.screen()->availableGeometry()).center());
     window.setGeometry(FitOnScreen(bounds, FrameMargins(window)));
     Show();
 }

@@ -117,7 +117,7 @@ void TVXForm::Place()
     if (!testAttribute(Qt::WA_Moved)) {
         const QWidget* owner = parentWidget();
         const bool onOwner = owner && owner->isVisible() && !FCenterForm;
-        bounds.moveCenter((onOwner ? owner->geometry() : screen()->availableGeometry()).center());
+        bounds.moveCenter((onOwner ? CentringArea(*owner) : screen()->availableGeometry()).center());
     }
     setGeometry(FitOnScreen(bounds, FrameMargins(*this)));
 }

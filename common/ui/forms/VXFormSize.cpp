@@ -167,4 +167,15 @@ QRect FitOnScreen(const QRect& bounds, const QMargins& frame)
             std::clamp(bounds.top(), area.top(), area.bottom() + 1 - size.height()), size.width(), size.height()};
 }
 
+QRect CentringArea(const QWidget& owner)
+{
+    if (owner.isWindow() && owner.screen()) {
+        if (owner.isFullScreen())
+            return owner.screen()->geometry();
+        if (owner.isMaximized())
+            return owner.screen()->availableGeometry();
+    }
+    return {owner.mapToGlobal(QPoint()), owner.size()};
+}
+
 } // namespace harbane

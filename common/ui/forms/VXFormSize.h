@@ -48,5 +48,8 @@ void PanelSizeSettings(const QWidget& form, QWidget& panel, const QString& fileN
 QMargins FrameMargins(const QWidget& window);
 /// Moves and shrinks the bounds until they and the frame lie on the screen that holds most of them.
 QRect FitOnScreen(const QRect& bounds, const QMargins& frame = {});
+/// Where on the screen a window or control lies, for centring a dialog on it. A maximised or full-screen window gets
+/// its final size from the window manager some time after it was shown, so its screen stands for it until then.
+QRect CentringArea(const QWidget& owner);
 
 } // namespace harbane

@@ -4,7 +4,7 @@
 #include "common/system/VXFiles.h"
 #include "common/system/VXFolders.h"
 #include "common/ui/theme/VXSkinStyle.h"
-#include "common/ui/theme/frmThemeOptions.h"
+#include "common/ui/theme/ciFrmThemeOptions.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ void TThemeStyle::SetAppSkin(int skinIndex)
 
 bool TThemeStyle::ShowThemeOptions(QWidget* owner)
 {
-    TFormThemeOptions chooser(FOptions.Themes, FOptions.ValidIndex(SavedSkinIndex()), owner);
+    TciFormThemeOptions chooser(FOptions.Themes, FOptions.ValidIndex(SavedSkinIndex()), owner);
     if (chooser.ShowModal() != mrOk)
         return false;
 

@@ -1,4 +1,4 @@
-#include "common/ui/theme/frmThemeOptions.h"
+#include "common/ui/theme/ciFrmThemeOptions.h"
 
 #include "common/ui/VXActions.h"
 
@@ -8,7 +8,7 @@
 
 namespace harbane {
 
-TFormThemeOptions::TFormThemeOptions(const QList<TTheme>& themes, int skinIndex, QWidget* owner)
+TciFormThemeOptions::TciFormThemeOptions(const QList<TTheme>& themes, int skinIndex, QWidget* owner)
     : TVXForm(owner), FSkin(Named<QComboBox>("cbSkin"))
 {
     setWindowTitle(tr("Theme"));
@@ -30,7 +30,7 @@ TFormThemeOptions::TFormThemeOptions(const QList<TTheme>& themes, int skinIndex,
     OnClick(cancel, [this] { reject(); });
 }
 
-int TFormThemeOptions::SkinIndex() const
+int TciFormThemeOptions::SkinIndex() const
 {
     return FSkin->currentIndex();
 }

@@ -8,12 +8,12 @@ class QComboBox;
 namespace harbane {
 
 /// The theme chooser. It only asks; TThemeStyle saves and applies the answer.
-class TFormThemeOptions : public TVXForm
+class TciFormThemeOptions : public TVXForm
 {
     Q_OBJECT
 
 public:
-    TFormThemeOptions(const QList<TTheme>& themes, int skinIndex, QWidget* owner);
+    TciFormThemeOptions(const QList<TTheme>& themes, int skinIndex, QWidget* owner);
 
     int SkinIndex() const;
 
