@@ -27,7 +27,8 @@ QString FieldText(const QString& dataSet, const QString& field)
 std::optional<QString> QuotedText(const QString& expression)
 {
     const QString code = expression.trimmed();
-    if (code.size() < 2 || !code.startsWith(u'\'') || !code.endsWith(u'\'') || code.mid(1, code.size() - 2).contains(u'\''))
+    if (code.size() < 2 || !code.startsWith(u'\'') || !code.endsWith(u'\'')
+        || code.mid(1, code.size() - 2).contains(u'\''))
         return std::nullopt;
     return code.mid(1, code.size() - 2);
 }
