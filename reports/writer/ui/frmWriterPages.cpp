@@ -104,6 +104,8 @@ void TReportWriterWindow::FillTabs()
     if (!FScriptShown && !FDocument->Page())
         FTabs->setCurrentIndex(-1);
     FFillingTabs = false;
+    // A bar that is not shown yet keeps the height it had without tabs unless it is told otherwise.
+    FTabs->updateGeometry();
     if (FDocument->Page()) {
         FScriptShown = false;
         FCentre->setCurrentWidget(FDesignArea);

@@ -165,6 +165,18 @@ TEST(ReportWriterWindow, OpensWithThePageSelectedAndEscapeOnThePageClosesNothing
     EXPECT_EQ(window.result(), 0);
 }
 
+TEST(ReportWriterWindow, TheOnlyReportPageHasATabThatCanBeSeen)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto& tabs = Find<QTabBar>(window, "PageTabs");
+    ASSERT_EQ(tabs.count(), 1);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_TRUE(tabs.isVisible());
+    EXPECT_GT(tabs.height(), 10);
+}
+
 TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
 {
     TReportWriterWindow window(DesignFixture(), {});
