@@ -92,13 +92,13 @@ TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dia
     units->setColumnStretch(1, 1);
 
     auto* editor =
-        Group(tr("Editor"), Row{Grow(units), Column{FShowGrid, FAlignGrid, FShowRulers, FShowInspector, Stretch()}});
-    auto* fonts = Group(tr("Editor Fonts"), Column{FormRows{{tr("Code window"), Row{Grow(FScriptFont), FScriptSize}},
-                                                            {tr("Text editor"), Row{Grow(FMemoFont), FMemoSize}}},
-                                                   FObjectFont});
-    auto* colors = Group(tr("Colors"), Column{FWorkspace, FLCD, Stretch()});
-    auto* other = Group(tr("Other"), Column{FEditAfterInsert, FFreeBands, FormRows{{tr("Gap between bands"), FGap}},
-                                            FBandCaptions, FDropFields, Stretch()});
+        Group(tr(" Editor "), Row{Grow(units), Column{FShowGrid, FAlignGrid, FShowRulers, FShowInspector, Stretch()}});
+    auto* fonts = Group(tr(" Editor Fonts "), Column{FormRows{{tr("Code window"), Row{Grow(FScriptFont), FScriptSize}},
+                                                              {tr("Text editor"), Row{Grow(FMemoFont), FMemoSize}}},
+                                                     FObjectFont});
+    auto* colors = Group(tr(" Colors "), Column{FWorkspace, FLCD, Stretch()});
+    auto* other = Group(tr(" Other "), Column{FEditAfterInsert, FFreeBands, FormRows{{tr("Gap between bands:"), FGap}},
+                                              FBandCaptions, FDropFields, Stretch()});
 
     auto* restore = Named<QPushButton>("RestoreDefaults", tr("Restore defaults"));
     QDialogButtonBox* buttons = OkCancelButtons(*this);
