@@ -5,6 +5,7 @@
 #include "common/ui/VXActions.h"
 #include "common/ui/VXLayout.h"
 #include "reports/engine/template/uBands.h"
+#include "reports/writer/editors/ui/frmObjectEditors.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
@@ -50,9 +51,15 @@ QMenu* TReportWriterWindow::MakeBandMenu()
         OnClick(item, [this, type, vertical] {
             if (!FDocument->Page())
                 return;
-            InsertBand(*FDocument, type, FWorkspace->Options().Layout,
-                       {.Vertical = vertical, .Size = DefaultBandHeightOf(FUnits)});
+            TBand* band = InsertBand(*FDocument, type, FWorkspace->Options().Layout,
+                                     {.Vertical = vertical, .Size = DefaultBandHeightOf(FUnits)});
             (*FCommands)["SelectToolCmd"]->trigger();
+            // A data band asks for its data set and a group header for its condition, as a new object asks for its
+            // text.
+            if (band && FSettings.EditAfterInsert) {
+                auto context = EditorContext();
+                EditObject(context, *band, this);
+            }
         });
     };
     for (int type = 0; type < BandTypeCount; ++type)

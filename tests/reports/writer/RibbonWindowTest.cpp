@@ -1,5 +1,6 @@
 #include "common/ribbon/ui/VXRibbon.h"
 #include "common/ribbon/ui/VXRibbonKeyTips.h"
+#include "common/settings/VXIniFile.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/template/uTextViews.h"
@@ -223,6 +224,29 @@ TEST(ReportWriterRibbon, TheBandMenuRefusesASecondPageHeaderAndAddsVerticalBands
     const auto* band = dynamic_cast<const TBand*>(window.Document().Selection().front());
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->Vertical);
+}
+
+TEST(ReportWriterRibbon, WithEditAfterInsertANewDataBandAsksForItsDataSet)
+{
+    const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini"};
+    WriteIniBool(host.SettingsFile, "ReportWriterMainForm", "EditAfterInsert", true);
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    QMenu* bands = window.Commands()["InsertBandCmd"]->menu();
+    const QList<QAction*> items = bands->actions();
+    const auto item = [&](TBandType type) {
+        return *std::ranges::find_if(items, [&](QAction* each) { return each->data().toInt() == int(type); });
+    };
+    QString editor;
+    TUser user;
+    user.AtNextWindow([&](QWidget& dialog) {
+        editor = dialog.objectName();
+        dialog.close();
+    });
+    item(TBandType::MasterData)->trigger();
+    EXPECT_FALSE(editor.isEmpty());
+    item(TBandType::PageFooter)->trigger(); // which has no editor to open
+    EXPECT_EQ(window.Document().Selection().front()->Name, "PageFooter1");
 }
 
 TEST(ReportWriterRibbon, TheScriptTabStaysWhileTheInspectorIsShownAndCtrlEShowsTheScript)
