@@ -12,11 +12,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace harbane::reports::test {
@@ -305,6 +307,29 @@ TEST(ReportWriterWindow, EveryPaneTakesTheThemeOfTheLibrarysWindow)
         if (widget->isVisible() && widget->styleSheet().isEmpty() && widget->style() != manager.style())
             plain << widget->objectName() + " (" + widget->metaObject()->className() + ")";
     EXPECT_TRUE(plain.isEmpty()) << qPrintable(plain.join(", "));
+}
+
+TEST(ReportWriterWindow, TheWhiteScriptingBarKeepsDarkCaptionsInADarkTheme)
+{
+    // A dark theme of the whole program gives every control light captions.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    window.ShowScript();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto buttons = Find<QWidget>(window, "Scripting").findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QToolButton* button : buttons)
+        if (button->isVisible() && button->isEnabled())
+            EXPECT_LT(qGray(button->palette().color(QPalette::ButtonText).rgb()), 128) << button->text().toStdString();
 }
 
 TEST(ReportWriterWindow, F1InADialogOfTheWriterShowsTheWritersHelp)
