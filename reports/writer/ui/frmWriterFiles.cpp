@@ -92,8 +92,13 @@ bool TReportWriterWindow::QueryClose()
     }
     if (!FHost.Restrictions.CheckOp(TDesignerRestriction::DontSaveReport))
         return true;
-    return MayCloseDesign(
-        *FDocument, [this] { return AskToSave(); }, [this] { return Save(); });
+    std::optional<TSaveAnswer> answer;
+    const bool closes = MayCloseDesign(
+        *FDocument, [&] { return *(answer = AskToSave()); }, [this] { return Save(); });
+    // The flag that the window leaves tells its caller whether the user kept the changes.
+    if (closes && answer)
+        FDocument->SetModified(*answer == TSaveAnswer::Yes);
+    return closes;
 }
 
 void TReportWriterWindow::NewReport()

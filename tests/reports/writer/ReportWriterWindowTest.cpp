@@ -91,6 +91,22 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     EXPECT_EQ(attempts, 3);
 }
 
+TEST(ReportWriterWindow, ClosingLeavesTheReportModifiedExactlyWhenTheUserKeptTheChanges)
+{
+    for (const auto& [button, kept] : {std::pair{"Yes", true}, {"No", false}}) {
+        SCOPED_TRACE(button);
+        TReportWriterWindow window(DesignFixture(),
+                                   {.OnSaveReport = [](const TReportTemplate&, bool) { return true; }});
+        window.show();
+        window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
+        TUser user;
+        user.Answers("Do you want to save the report changes?", button);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.Document().IsModified(), kept);
+    }
+}
+
 TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
 {
     TReportWriterWindow window(DesignFixture(), {});
