@@ -226,6 +226,28 @@ TEST(ReportWriterRibbon, TheBandMenuRefusesASecondPageHeaderAndAddsVerticalBands
     EXPECT_TRUE(band->Vertical);
 }
 
+TEST(ReportWriterRibbon, EveryItemOfTheBandMenuAddsItsBandAfterSelectionOnEveryKindOfReportPage)
+{
+    for (auto make : {DesignFixture, FixtureWithSubreport, DotMatrixFixture}) {
+        TReportWriterWindow window(make(), {});
+        window.show();
+        for (TPage* page : window.Document().Pages()) {
+            window.Document().SetPage(page);
+            QMenu* bands = window.Commands()["InsertBandCmd"]->menu();
+            for (QAction* item : bands->actions() + bands->actions().last()->menu()->actions()) {
+                if (item->isSeparator() || item->menu())
+                    continue;
+                window.Commands()["SelectToolCmd"]->trigger();
+                emit bands->aboutToShow();
+                const size_t before = window.Document().StepCount();
+                item->trigger();
+                EXPECT_EQ(window.Document().StepCount(), before + (item->isEnabled() ? 1 : 0))
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST(ReportWriterRibbon, WithEditAfterInsertANewDataBandAsksForItsDataSet)
 {
     const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini"};
