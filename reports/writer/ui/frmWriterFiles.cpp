@@ -110,7 +110,7 @@ void TReportWriterWindow::NewReport()
             *FDocument, [this] { return AskToSave(); }, [this] { return Save(); }))
         return;
     (*FCommands)["SelectToolCmd"]->trigger();
-    FDocument->Load(NewDesign(FWorkspace->Options().Layout.BandCaption));
+    FDocument->Load(NewDesign(FWorkspace->Options().Layout.BandCaption, DefaultBandHeightOf(FUnits)));
     FHost.FileName.clear();
     setWindowTitle(DesignerCaption(FHost));
 }
