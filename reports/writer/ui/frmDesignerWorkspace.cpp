@@ -1,7 +1,9 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 
 #include "common/ui/VXActions.h"
+#include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uTextViews.h"
+#include "reports/engine/template/uViews.h"
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
@@ -18,6 +20,13 @@
 namespace harbane::reports {
 
 namespace {
+
+bool IsLine(const TComponent& object)
+{
+    const auto* shape = dynamic_cast<const TShapeView*>(&object);
+    return dynamic_cast<const TDotMatrixLine*>(&object)
+           || (shape && (shape->Shape.Kind == TShapeKind::Line || shape->Shape.Kind == TShapeKind::RisingLine));
+}
 
 // The paper stands this far from the workspace's corner.
 constexpr int PaperMargin = 10;
@@ -383,7 +392,14 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
             const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
             TComponent* added =
                 InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout, prepare);
-            emit InsertionEnded();
+            if (added && IsLine(*added)) {
+                // Lines are drawn one after the other, until another tool is chosen or Escape is pressed.
+                FInsertion = kind;
+                FPrepare = prepare;
+                setCursor(Qt::CrossCursor);
+            } else {
+                emit InsertionEnded();
+            }
             if (added)
                 emit Inserted(*added);
         } else if (FRubberBand) {

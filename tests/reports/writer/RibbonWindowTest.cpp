@@ -318,6 +318,37 @@ TEST(ReportWriterRibbon, AGuideDraggedFromTheRulerIsOneStepAndDeleteGuidesTakesT
     EXPECT_TRUE(dynamic_cast<const TReportPage*>(window.Document().Page())->Guides.empty());
 }
 
+TEST(ReportWriterRibbon, LinesAreDrawnOneAfterTheOtherUntilEscape)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto draw = [&](qreal top) {
+        QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {300, top}));
+        QTest::mouseMove(&workspace, OnScreen(workspace, {340, top + 10}));
+        QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {380, top + 20}));
+    };
+    const auto shapes = [&] {
+        return std::ranges::count_if(window.Document().Report().Descendants(),
+                                     [](const TComponent* each) { return dynamic_cast<const TShapeView*>(each); });
+    };
+    const QList<QAction*> kinds = window.Commands()["ShapesCmd"]->menu()->actions();
+    (*std::ranges::find_if(kinds, [](QAction* kind) { return kind->text() == "Line"; }))->trigger();
+    draw(120);
+    draw(160);
+    EXPECT_EQ(shapes(), 2);
+    QTest::keyClick(&workspace, Qt::Key_Escape);
+    draw(200);
+    EXPECT_EQ(shapes(), 2) << "a rubber band now";
+
+    (*std::ranges::find_if(kinds, [](QAction* kind) { return kind->text() == "Ellipse"; }))->trigger();
+    draw(120);
+    draw(200);
+    EXPECT_EQ(shapes(), 3) << "one ellipse, then the selection tool again";
+}
+
 TEST(ReportWriterRibbon, TheToolsPanZoomAndEditATextInPlace)
 {
     TReportWriterWindow window(DesignFixture(), {});
