@@ -158,8 +158,11 @@ TReportWriterWindow::TReportWriterWindow(TReportTemplate report, TDesignerHost h
         FZoomBar->setValue(qRound(scale * 100));
         FFillingFormat = false;
     });
-    connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this,
-            [this] { (*FCommands)["SelectToolCmd"]->setChecked(FWorkspace->Tool() == TDesignTool::Select); });
+    // A placed object leaves "Selection" down, unless "Edit Text" was, which goes on editing.
+    connect(FWorkspace, &TDesignerWorkspace::InsertionEnded, this, [this] {
+        if (FWorkspace->Tool() != TDesignTool::Text)
+            (*FCommands)["SelectToolCmd"]->trigger();
+    });
     connect(FWorkspace, &TDesignerWorkspace::MenuRequested, this, &TReportWriterWindow::ObjectMenu);
     connect(FWorkspace, &TDesignerWorkspace::Inserted, this, [this](TComponent& object) {
         // A sub-report's editor is its page, which has a tab of its own.

@@ -215,6 +215,7 @@ void TReportWriterWindow::BindInsertCommands()
     FTools = new QActionGroup(this);
     const auto tool = [&](const QString& name, const QString& caption, const QString& icon, TDesignTool which) {
         QAction* command = commands.AddToggle(name, caption, icon);
+        command->setData(int(which));
         FTools->addAction(command);
         commands.Bind(name, [this, which] {
             FWorkspace->StartInsertion(nullptr);
@@ -226,10 +227,12 @@ void TReportWriterWindow::BindInsertCommands()
     tool("TextToolCmd", tr("Edit Text"), "input-cursor-text", TDesignTool::Text);
     tool("ZoomToolCmd", tr("Zoom Tool"), "zoom-in", TDesignTool::Zoom);
     commands["SelectToolCmd"]->setChecked(true);
+    // An object is placed with the tool that is down, so that "Edit Text" goes on editing once it is placed.
+    const auto pressedTool = [this] { return TDesignTool(FTools->checkedAction()->data().toInt()); };
     const auto object = [&](const QString& name, const QString& caption, const QString& icon, const QString& kind) {
         commands.Add(name, caption, icon);
-        commands.Bind(name, [this, kind] {
-            FWorkspace->SetTool(TDesignTool::Select);
+        commands.Bind(name, [this, kind, pressedTool] {
+            FWorkspace->SetTool(pressedTool());
             FWorkspace->StartInsertion(FindKind(kind));
         });
     };
@@ -246,8 +249,8 @@ void TReportWriterWindow::BindInsertCommands()
     const QStringList shapeNames{tr("Rectangle"), tr("Rounded Rectangle"), tr("Ellipse"), tr("Line"),
                                  tr("Diagonal Line")};
     for (int index = 0; index < shapeNames.size(); ++index)
-        OnClick(shapes->addAction(shapeNames[index]), [this, index] {
-            FWorkspace->SetTool(TDesignTool::Select);
+        OnClick(shapes->addAction(shapeNames[index]), [this, index, pressedTool] {
+            FWorkspace->SetTool(pressedTool());
             FWorkspace->StartInsertion(FindKind(u"Shape"), [index](TComponent& shape) {
                 static_cast<TShapeView&>(shape).Shape.Kind = TShapeKind(index);
             });

@@ -349,6 +349,33 @@ TEST(ReportWriterRibbon, LinesAreDrawnOneAfterTheOtherUntilEscape)
     EXPECT_EQ(shapes(), 3) << "one ellipse, then the selection tool again";
 }
 
+TEST(ReportWriterRibbon, EditTextStaysDownForWhatIsPlacedWhileAnyOtherToolGivesWayToSelection)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    TWriterCommands& commands = window.Commands();
+    const auto place = [&](const char* command) {
+        commands[command]->trigger();
+        QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {300, 120}));
+        QTest::mouseMove(&workspace, OnScreen(workspace, {340, 130}));
+        QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {380, 140}));
+    };
+    commands["TextToolCmd"]->trigger();
+    place("InsertTextCmd");
+    EXPECT_EQ(window.Document().Selection().front()->Kind().Name, "Memo");
+    EXPECT_EQ(workspace.Tool(), TDesignTool::Text);
+    EXPECT_TRUE(commands["TextToolCmd"]->isChecked());
+
+    commands["HandToolCmd"]->trigger();
+    place("InsertBarcodeCmd");
+    EXPECT_EQ(window.Document().Selection().front()->Kind().Name, "Barcode");
+    EXPECT_EQ(workspace.Tool(), TDesignTool::Select);
+    EXPECT_TRUE(commands["SelectToolCmd"]->isChecked());
+}
+
 TEST(ReportWriterRibbon, TheToolsPanZoomAndEditATextInPlace)
 {
     TReportWriterWindow window(DesignFixture(), {});
