@@ -23,14 +23,20 @@ QString FieldText(const QString& dataSet, const QString& field)
     return QStringLiteral("[%1.\"%2\"]").arg(dataSet, field);
 }
 
-/// A code written as a quoted text, such as 'A123', is shown as it prints.
+/// A code written as a quoted text, such as 'A123' or 'O''Brien', is shown as it prints.
 std::optional<QString> QuotedText(const QString& expression)
 {
     const QString code = expression.trimmed();
-    if (code.size() < 2 || !code.startsWith(u'\'') || !code.endsWith(u'\'')
-        || code.mid(1, code.size() - 2).contains(u'\''))
+    if (code.size() < 2 || !code.startsWith(u'\'') || !code.endsWith(u'\''))
         return std::nullopt;
-    return code.mid(1, code.size() - 2);
+    QString text;
+    for (qsizetype at = 1; at < code.size() - 1; ++at) {
+        // A quote in the text is doubled; one on its own ends the text, and what follows makes it an expression.
+        if (code[at] == u'\'' && (at + 2 >= code.size() || code[++at] != u'\''))
+            return std::nullopt;
+        text += code[at];
+    }
+    return text;
 }
 
 /// A box that names what it stands for.

@@ -134,8 +134,11 @@ TEST(DesignInsertion, ANewBarcodePrintsTheCodeItShowsAndOneWithoutACodeShowsNone
         const char* Expression;
         std::optional<QString> Shown;
     };
-    for (const TCase& each : std::initializer_list<TCase>{
-             {"'A-17'", "A-17"}, {"<BadgeData.\"SecurityCode\">", SampleBarcode.toString()}, {"  ", std::nullopt}}) {
+    for (const TCase& each : std::initializer_list<TCase>{{"'A-17'", "A-17"},
+                                                          {"'O''Brien'", "O'Brien"},
+                                                          {"'A' + 'B'", SampleBarcode.toString()},
+                                                          {"<BadgeData.\"SecurityCode\">", SampleBarcode.toString()},
+                                                          {"  ", std::nullopt}}) {
         SCOPED_TRACE(each.Expression);
         document.SetProperty({barcode}, "Expression", QString::fromUtf8(each.Expression));
         const TPageItem changed = *DesignItem(*barcode, styles);
