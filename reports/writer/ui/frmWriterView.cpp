@@ -158,6 +158,18 @@ void TReportWriterWindow::ApplySettings()
     options.ShowBandCaptions = FSettings.ShowBandCaptions;
     options.ShowGuides = FSettings.ShowGuides;
     FWorkspace->SetOptions(options);
+    // The fields of a band's data set are those of the data sets that the program attaches.
+    TDesignerWorkspace::TFieldNames fieldsOf;
+    if (FSettings.DropFields && FHost.DataSets)
+        fieldsOf = [dataSets = FHost.DataSets](const QString& name) {
+            QStringList names;
+            const TDataSetList attached = dataSets();
+            if (const TReportDataSet* dataSet = attached.Find(name))
+                for (const TReportField& field : dataSet->Fields())
+                    names << field.Name;
+            return names;
+        };
+    FWorkspace->SetFieldList(std::move(fieldsOf), FHost.FormSizeFile);
     TWriterCommands& commands = *FCommands;
     commands["ShowGridCmd"]->setChecked(FSettings.ShowGrid);
     commands["AlignToGridCmd"]->setChecked(FSettings.GridAlign);

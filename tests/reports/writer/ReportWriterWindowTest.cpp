@@ -1,5 +1,7 @@
 #include "common/settings/VXIniFile.h"
 #include "common/ui/theme/VXThemeStyle.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
@@ -12,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
@@ -193,6 +196,51 @@ TEST(ReportWriterWindow, TheOnlyReportPageHasATabThatCanBeSeen)
     EXPECT_EQ(tabs.currentIndex(), 0);
     EXPECT_TRUE(tabs.isVisible());
     EXPECT_GT(tabs.height(), 10);
+}
+
+TEST(ReportWriterWindow, ATextOnADataBandDropsDownTheFieldsOfItsDataSetToChooseFrom)
+{
+    auto report = DesignFixture();
+    static_cast<TBand*>(report.Find(u"Rows"))->DataSet = "Kids";
+    auto* field = static_cast<TTextView*>(report.Find(u"Field"));
+    field->DataSet = "Kids";
+    field->DataField = "Name";
+    const THBVirtualTable kids({{"Name"}, {"Age"}, {"Allergy"}});
+    TReportWriterWindow window(std::move(report), {.DataSets = [&] {
+                                   TDataSetList dataSets;
+                                   dataSets.Add(DataSetOf("Kids", kids));
+                                   return dataSets;
+                               }});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto shownList = [&]() -> QListWidget* {
+        for (auto* list : workspace.findChildren<QListWidget*>("Fields"))
+            if (list->isVisible())
+                return list;
+        return nullptr;
+    };
+    const QPointF corner = workspace.FromPaper(PaperBounds(Named(window.Document(), "Field")).topRight());
+    const QPoint button = (corner + QPointF(-8, 8)).toPoint();
+    QTest::mouseClick(&workspace, Qt::LeftButton, {}, button);
+    EXPECT_EQ(shownList(), nullptr) << "the first click selects the text";
+    QTest::mouseClick(&workspace, Qt::LeftButton, {}, button);
+
+    QListWidget* list = shownList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentItem()->text(), "Name");
+    emit list->itemActivated(list->item(2));
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Field").DataField, "Allergy");
+    EXPECT_EQ(window.Document().StepCount(), 2U);
+
+    // "Loose" is on no band, so a press at its corner only selects it, every time.
+    const QPointF loose = workspace.FromPaper(PaperBounds(Named(window.Document(), "Loose")).topRight());
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(&workspace, Qt::LeftButton, {}, (loose + QPointF(-8, 8)).toPoint());
+    EXPECT_THAT(window.Document().Selection(), testing::ElementsAre(&Named(window.Document(), "Loose")));
+    EXPECT_EQ(shownList(), nullptr);
 }
 
 TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
