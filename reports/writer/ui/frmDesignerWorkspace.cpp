@@ -284,17 +284,17 @@ void TDesignerWorkspace::paintEvent(QPaintEvent* event)
     FPainter.PaintSelection(painter, FDocument.Selection(), GripPixels / FScale);
     if (const TTextView* text = SelectedListText()) {
         // The list button keeps its size at every zoom.
+        painter.save();
         painter.resetTransform();
-        {
-            const QRectF button = ListButton(*text).adjusted(0.5, 0.5, -0.5, -0.5);
-            painter.setPen(QColor(0x80, 0x80, 0x80));
-            painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
-            painter.drawRect(button);
-            const QPointF middle = button.center();
-            painter.setBrush(Qt::black);
-            painter.setPen(Qt::NoPen);
-            painter.drawPolygon(QPolygonF{middle + QPointF(-4, -2), middle + QPointF(4, -2), middle + QPointF(0, 3)});
-        }
+        const QRectF button = ListButton(*text).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+        painter.drawRect(button);
+        const QPointF middle = button.center();
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF{middle + QPointF(-4, -2), middle + QPointF(4, -2), middle + QPointF(0, 3)});
+        painter.restore();
     }
     FPaintedSelection = SelectionArea();
     if (FRubberBand) {
@@ -411,11 +411,6 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
         setCursor(Qt::ClosedHandCursor);
         return;
     }
-    if (!FInsertion && FTool == TDesignTool::Select)
-        if (TTextView* text = ListButtonAt(event->position())) {
-            RunAction(this, [&] { ShowFieldList(*text); });
-            return;
-        }
     if (!FInsertion && FTool == TDesignTool::Text) {
         TComponent* hit = ComponentAt(*FDocument.Page(), paper, FOptions.Layout);
         if (dynamic_cast<TCustomTextView*>(hit))
@@ -429,6 +424,10 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
         }
         if (const auto grip = SelectedGripAt(paper)) {
             FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, DragLayout());
+            return;
+        }
+        if (TTextView* text = ListButtonAt(event->position())) {
+            ShowFieldList(*text);
             return;
         }
         ClickSelect(FDocument, paper, event->modifiers() & Qt::ShiftModifier, FOptions.Layout);
