@@ -7,6 +7,7 @@
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -336,6 +337,20 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_EQ(Find<QSplitter>(window, "splitterDataTree").sizes().value(1), 200) << "the data tree is the right pane";
     EXPECT_EQ(TIniFile(host.PreferenceFile).ReadInteger("splitterDataTree", "Position"), 200);
     EXPECT_EQ(TIniFile(host.SettingsFile).ReadString("ReportWriterMainForm", "LocalizedOI"), "0");
+}
+
+TEST(ReportWriterWindow, TheOptionsLeaveTheUnitsOfADotMatrixPageAlone)
+{
+    TReportWriterWindow window(DotMatrixFixture(), {});
+    window.show();
+    bool unitsOffered = true;
+    TUser user;
+    user.AtNextWindow([&](QWidget& options) {
+        unitsOffered = Find<QWidget>(options, "Centimeters").isEnabled();
+        Click(options, "Cancel");
+    });
+    window.Commands()["OptionsCmd"]->trigger();
+    EXPECT_FALSE(unitsOffered) << "its units are characters";
 }
 
 TEST(ReportWriterWindow, InsertSwitchesBetweenTypingInAndTypingOver)

@@ -31,10 +31,10 @@ QComboBox* SizeBox(const QString& name)
 
 } // namespace
 
-TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dialogPage, QWidget* owner)
+TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool fixedUnits, QWidget* owner)
     : TVXForm(owner),
       FSettings(settings),
-      FUnitsEnabled(!dialogPage),
+      FUnitsEnabled(!fixedUnits),
       FCentimetres(Named<QRadioButton>("Centimeters", tr("Centimeters"))),
       FInches(Named<QRadioButton>("Inches", tr("Inches"))),
       FPixels(Named<QRadioButton>("Pixels", tr("Pixels"))),
@@ -228,9 +228,9 @@ void TDesignerOptionsForm::RestoreDefaults()
     accept();
 }
 
-bool EditDesignerOptions(TDesignerSettings& settings, bool dialogPage, QWidget* owner)
+bool EditDesignerOptions(TDesignerSettings& settings, bool fixedUnits, QWidget* owner)
 {
-    TDesignerOptionsForm form(settings, dialogPage, owner);
+    TDesignerOptionsForm form(settings, fixedUnits, owner);
     return form.ShowModal() == mrOk;
 }
 
