@@ -204,8 +204,16 @@ void SelectAll(TDesignDocument& document)
 {
     if (!document.Page())
         return;
+    // With one band chosen, or one object on a band, all is what that band holds.
+    const TComponent* within = document.Page();
+    if (const auto& selection = document.Selection(); selection.size() == 1) {
+        if (const auto* band = dynamic_cast<const TBand*>(selection.front()))
+            within = band;
+        else if (const auto* holder = selection.front()->Ancestor<TBand>())
+            within = holder;
+    }
     std::vector<TComponent*> objects;
-    std::ranges::copy_if(document.Page()->Descendants(), std::back_inserter(objects),
+    std::ranges::copy_if(within->Descendants(), std::back_inserter(objects),
                          [](TComponent* component) { return IsObject(*component); });
     document.Select(objects);
 }

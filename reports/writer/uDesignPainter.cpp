@@ -23,6 +23,22 @@ QString FieldText(const QString& dataSet, const QString& field)
     return QStringLiteral("[%1.\"%2\"]").arg(dataSet, field);
 }
 
+/// A code written as a quoted text, such as 'A123' or 'O''Brien', is shown as it prints.
+std::optional<QString> QuotedText(const QString& expression)
+{
+    const QString code = expression.trimmed();
+    if (code.size() < 2 || !code.startsWith(u'\'') || !code.endsWith(u'\''))
+        return std::nullopt;
+    QString text;
+    for (qsizetype at = 1; at < code.size() - 1; ++at) {
+        // A quote in the text is doubled; one on its own ends the text, and what follows makes it an expression.
+        if (code[at] == u'\'' && (at + 2 >= code.size() || code[++at] != u'\''))
+            return std::nullopt;
+        text += code[at];
+    }
+    return text;
+}
+
 /// A box that names what it stands for.
 TItemContent Placeholder(const QString& text)
 {
@@ -43,9 +59,14 @@ TItemContent ContentOf(const TComponent& component)
     }
     if (const auto* shape = dynamic_cast<const TShapeView*>(&component))
         return shape->Shape;
-    if (const auto* barcode = dynamic_cast<const TBarcodeView*>(&component))
-        return TBarcodeItem{
-            .Kind = barcode->Symbology, .Text = QStringLiteral("12345678"), .ShowText = barcode->ShowText};
+    if (const auto* barcode = dynamic_cast<const TBarcodeView*>(&component)) {
+        // A barcode without a code prints nothing, and says so here; one whose code comes from data shows a sample.
+        if (barcode->Expression.trimmed().isEmpty())
+            return Placeholder(TComponent::tr("Barcode without a code"));
+        return TBarcodeItem{.Kind = barcode->Symbology,
+                            .Text = QuotedText(barcode->Expression).value_or(SampleBarcode.toString()),
+                            .ShowText = barcode->ShowText};
+    }
     if (const auto* rich = dynamic_cast<const TRichTextView*>(&component))
         return TRichTextItem{.Rtf = rich->RtfBytes()};
     if (const auto* chart = dynamic_cast<const TChartView*>(&component)) {

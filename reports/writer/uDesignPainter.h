@@ -7,6 +7,9 @@
 
 namespace harbane::reports {
 
+/// The code that a new barcode is given, and that one whose code comes from the data shows while it is designed.
+inline constexpr QStringView SampleBarcode = u"12345678";
+
 /// What the page shows of an object while it is designed: its text with the expressions as written, its picture,
 /// shape, barcode or chart with sample values. Null for bands and pages.
 std::optional<TPageItem> DesignItem(const TComponent& component, TStylePool& styles);

@@ -15,6 +15,47 @@ qreal ReadReal(const TIniFile& file, const QString& key, qreal fallback, bool ze
     return !ok || !std::isfinite(value) || (zeroIsMissing && value <= 0) ? fallback : value;
 }
 
+/// The names as one line: each in double quotes, a quote in a name doubled, so that a comma in a folder's name
+/// stays in it.
+QString CommaText(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return quoted.join(u',');
+}
+
+/// The names of such a line; a name without quotes ends at the next comma.
+QStringList FromCommaText(const QString& text)
+{
+    QStringList names;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        QString name;
+        if (text[at] == u'"') {
+            for (++at; at < text.size(); ++at) {
+                if (text[at] != u'"')
+                    name += text[at];
+                else if (at + 1 < text.size() && text[at + 1] == u'"')
+                    name += text[++at];
+                else
+                    break;
+            }
+            at = text.indexOf(u',', at);
+        } else {
+            const qsizetype comma = text.indexOf(u',', at);
+            name = text.mid(at, comma < 0 ? -1 : comma - at);
+            at = comma;
+        }
+        if (!name.isEmpty())
+            names << name;
+        if (at < 0)
+            break;
+        ++at;
+    }
+    return names;
+}
+
 } // namespace
 
 TDesignerSettings TDesignerSettings::Load(const QString& fileName)
@@ -48,8 +89,7 @@ TDesignerSettings TDesignerSettings::Load(const QString& fileName)
     }
     settings.GridLCD = file.ReadBool(Section, "GridLCD", false);
     settings.EditAfterInsert = file.ReadBool(Section, "EditAfterInsert", false);
-    const QString recent = file.ReadString(Section, "RecentFiles");
-    settings.RecentFiles = recent.isEmpty() ? QStringList() : recent.split(',');
+    settings.RecentFiles = FromCommaText(file.ReadString(Section, "RecentFiles"));
     settings.FreeBands = file.ReadBool(Section, "FreeBands", false);
     settings.BandsGap = std::max(0, file.ReadInteger(Section, "BandsGap", 4));
     settings.ShowBandCaptions = file.ReadBool(Section, "ShowBandCaptions", true);
@@ -91,7 +131,7 @@ void TDesignerSettings::Save(const QString& fileName) const
         file.WriteBool(Section, "GridLCD", GridLCD);
         file.WriteBool(Section, "EditAfterInsert", EditAfterInsert);
         file.WriteBool(Section, "LocalizedOI", LocalizedInspector);
-        file.WriteString(Section, "RecentFiles", RecentFiles.join(','));
+        file.WriteString(Section, "RecentFiles", CommaText(RecentFiles));
         file.WriteBool(Section, "FreeBands", FreeBands);
         file.WriteInteger(Section, "BandsGap", BandsGap);
         file.WriteBool(Section, "ShowBandCaptions", ShowBandCaptions);

@@ -1,6 +1,7 @@
 #include "reports/writer/uInsertion.h"
 
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/uDesignPainter.h"
 
 namespace harbane::reports {
 
@@ -20,6 +21,9 @@ TComponent* InsertObject(TDesignDocument& document, const TKind& kind, const QRe
     object->Name = report.UniqueName(kind.Name);
     if (auto* text = dynamic_cast<TCustomTextView*>(object.get()))
         sample.ApplySample(*text);
+    // A new barcode prints the code it shows until it is given one of its own.
+    if (auto* barcode = dynamic_cast<TBarcodeView*>(object.get()))
+        barcode->Expression = u'\'' + SampleBarcode.toString() + u'\'';
     if (prepare)
         prepare(*object);
     QRectF placed = bounds.normalized();

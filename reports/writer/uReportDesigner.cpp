@@ -49,13 +49,12 @@ TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList
     return PrepareReport(report, dataSets, {.Debugger = debugger});
 }
 
-TReportTemplate NewDesign(qreal bandCaption)
+TReportTemplate NewDesign(qreal bandCaption, qreal bandHeight)
 {
     TReportTemplate report;
     auto page = std::make_unique<TReportPage>();
     page->Name = QStringLiteral("Page1");
     page->Paper = *TPaper::FromCode(A4PaperCode);
-    const qreal bandHeight = 6 * UnitsPerMillimetre;
     const auto band = [&](TBandType type, const QString& name, qreal top) -> TBand& {
         auto added = std::make_unique<TBand>(type);
         added->Name = name;

@@ -108,8 +108,9 @@ TPrepareResult PreviewDesign(const TDesignDocument& document, const TDataSetList
                              TDebugger* debugger = nullptr);
 
 /// A new report as the writer starts one: the data page, and "Page1" on A4 with margins of 10 mm holding a title,
-/// a master data band and a page footer whose "Memo1" prints the page number on the right.
-TReportTemplate NewDesign(qreal bandCaption);
+/// a master data band and a page footer whose "Memo1" prints the page number on the right. The bands are as high as
+/// a new band in the units of the moment, stacked below captions of `bandCaption`.
+TReportTemplate NewDesign(qreal bandCaption, qreal bandHeight = 6 * UnitsPerMillimetre);
 
 /// Opens a template file in the document, with a new undo list. A file that cannot be read, or is no template, throws
 /// EFileError or EFormatError with the reason, and leaves an empty report with the pages "Data" and "Page1".

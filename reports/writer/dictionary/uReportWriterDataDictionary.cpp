@@ -29,10 +29,11 @@ QString FieldNameOf(const QString& column)
     return arrow < 0 ? column : column.mid(arrow + 1);
 }
 
-QString DataTypeOf(const QString& fileName, const QString& rawFieldName, const QString& lookUpTable)
+/// An attribute's field is named after its table, "CSATTR-", once the table of the row is taken off.
+QString DataTypeOf(const QString& fileName, const QString& fieldName, const QString& lookUpTable)
 {
-    const qsizetype dash = rawFieldName.indexOf(u'-');
-    if (fileName == u"ATTRIBUTE" || (dash >= 0 && rawFieldName.left(dash) == u"CSATTR"))
+    const qsizetype dash = fieldName.indexOf(u'-');
+    if (fileName == u"ATTRIBUTE" || (dash >= 0 && fieldName.left(dash) == u"CSATTR"))
         return QStringLiteral("ATTR");
     return lookUpTable.isEmpty() ? QStringLiteral("TEXT") : QStringLiteral("REF");
 }
@@ -54,12 +55,11 @@ bool IsDisplayed(const TFieldInfoItem& item)
 
 TFieldInfoItem ItemOf(const TRecord& row)
 {
-    const QString rawFieldName = row.FieldAsString("field_name");
     TFieldInfoItem item{
         .LBL_ID = row.FieldAsString("lbl_id"),
         .TBL_TYPE = row.FieldAsString("type"),
         .FILE_NAME = row.FieldAsString("file_name"),
-        .FIELD_NAME = FieldNameOf(rawFieldName),
+        .FIELD_NAME = FieldNameOf(row.FieldAsString("field_name")),
         .FIELD_TYPE = row.FieldAsString("field_type"),
         .DESCS = row.FieldAsString("descs"),
         .CATEGORY = row.FieldAsString("category"),
@@ -68,7 +68,7 @@ TFieldInfoItem ItemOf(const TRecord& row)
         .FIELDFUNC = row.FieldAsString("functions"),
         .USERDESC = row.FieldAsString("userdesc").trimmed(),
     };
-    item.DATATYPE = DataTypeOf(item.FILE_NAME, rawFieldName, item.LK_TABLE);
+    item.DATATYPE = DataTypeOf(item.FILE_NAME, item.FIELD_NAME, item.LK_TABLE);
     item.DISPLAY = IsDisplayed(item);
     return item;
 }

@@ -1,7 +1,11 @@
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 
 #include "common/ui/VXActions.h"
+#include "reports/engine/template/uBands.h"
+#include "reports/engine/template/uDotMatrix.h"
 #include "reports/engine/template/uTextViews.h"
+#include "reports/engine/template/uViews.h"
+#include "reports/writer/editors/ui/frmDesignerPopup.h"
 #include "reports/writer/uDesignClipboard.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uInsertion.h"
@@ -10,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,6 +23,13 @@
 namespace harbane::reports {
 
 namespace {
+
+bool IsLine(const TComponent& object)
+{
+    const auto* shape = dynamic_cast<const TShapeView*>(&object);
+    return dynamic_cast<const TDotMatrixLine*>(&object)
+           || (shape && (shape->Shape.Kind == TShapeKind::Line || shape->Shape.Kind == TShapeKind::RisingLine));
+}
 
 // The paper stands this far from the workspace's corner.
 constexpr int PaperMargin = 10;
@@ -270,12 +282,95 @@ void TDesignerWorkspace::paintEvent(QPaintEvent* event)
         guideLine(FGuidePreview->first, FGuidePreview->second);
     }
     FPainter.PaintSelection(painter, FDocument.Selection(), GripPixels / FScale);
+    if (const TTextView* text = SelectedListText()) {
+        // The list button keeps its size at every zoom.
+        painter.save();
+        painter.resetTransform();
+        const QRectF button = ListButton(*text).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+        painter.drawRect(button);
+        const QPointF middle = button.center();
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF{middle + QPointF(-4, -2), middle + QPointF(4, -2), middle + QPointF(0, 3)});
+        painter.restore();
+    }
     FPaintedSelection = SelectionArea();
     if (FRubberBand) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(FRubberBand->normalized());
     }
+}
+
+QString TDesignerWorkspace::ListButtonDataSet(const TComponent& object) const
+{
+    const auto* text = dynamic_cast<const TTextView*>(&object);
+    const auto* band = text ? text->Ancestor<TBand>() : nullptr;
+    return FFieldsOf && band && !text->DataField.isEmpty() ? band->DataSet : QString();
+}
+
+QRectF TDesignerWorkspace::ListButton(const TComponent& object) const
+{
+    const QRectF bounds = PaperBounds(object);
+    const QPointF corner = FromPaper(bounds.topRight());
+    return {corner.x() - 16, corner.y(), 16, 16};
+}
+
+TTextView* TDesignerWorkspace::SelectedListText() const
+{
+    const auto& selection = FDocument.Selection();
+    if (!FDocument.Page() || selection.size() != 1 || ListButtonDataSet(*selection.front()).isEmpty())
+        return nullptr;
+    return static_cast<TTextView*>(selection.front());
+}
+
+TTextView* TDesignerWorkspace::ListButtonAt(const QPointF& point) const
+{
+    TTextView* text = SelectedListText();
+    return text && ListButton(*text).contains(point) ? text : nullptr;
+}
+
+void TDesignerWorkspace::ShowFieldList(TTextView& text)
+{
+    const QString dataSet = ListButtonDataSet(text);
+    auto* popup = new TDesignerPopup(FPopupSettingsFile, this);
+    popup->setObjectName(QStringLiteral("FieldList"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto* fields = new QListWidget;
+    fields->setObjectName(QStringLiteral("Fields"));
+    fields->setAccessibleName(tr("Fields of %1").arg(dataSet));
+    fields->addItems(FFieldsOf(dataSet));
+    if (const auto chosen = fields->findItems(text.DataField, Qt::MatchFixedString); !chosen.isEmpty())
+        fields->setCurrentItem(chosen.front());
+    popup->SetContent(fields);
+    // Right edge on the text's, unless that puts its left edge outside the page.
+    const QRectF button = ListButton(text);
+    QRect place(0, 0, 140, 162);
+    place.moveTopRight(QPoint(qRound(button.right()), qRound(button.top()) + 18));
+    if (place.left() < 0)
+        place.moveLeft(0);
+    popup->setGeometry(QRect(mapToGlobal(place.topLeft()), place.size()));
+    // The text is looked up again by its name when a field is chosen.
+    connect(fields, &QListWidget::itemActivated, popup,
+            [this, popup, name = text.Name, dataSet](QListWidgetItem* item) {
+                const QString field = item->text();
+                popup->close();
+                RunAction(this, [&] {
+                    auto* chosen = dynamic_cast<TTextView*>(FDocument.Report().Find(name));
+                    if (!chosen || chosen->DataField == field)
+                        return;
+                    TDesignEdit edit(FDocument);
+                    edit.Touch(*chosen);
+                    chosen->DataSet = dataSet;
+                    chosen->DataField = field;
+                    edit.Commit();
+                });
+            });
+    connect(fields, &QListWidget::itemClicked, fields, &QListWidget::itemActivated);
+    popup->show();
+    fields->setFocus();
 }
 
 std::optional<TGrip> TDesignerWorkspace::SelectedGripAt(const QPointF& paper) const
@@ -331,6 +426,10 @@ void TDesignerWorkspace::mousePressEvent(QMouseEvent* event)
             FDrag = std::make_unique<TObjectDrag>(FDocument, *grip, paper, DragLayout());
             return;
         }
+        if (TTextView* text = ListButtonAt(event->position())) {
+            ShowFieldList(*text);
+            return;
+        }
         ClickSelect(FDocument, paper, event->modifiers() & Qt::ShiftModifier, FOptions.Layout);
         const TComponent* hit = ComponentAt(*FDocument.Page(), paper, FOptions.Layout);
         if (hit->Kind().Family == TFamily::Page)
@@ -383,7 +482,14 @@ void TDesignerWorkspace::mouseReleaseEvent(QMouseEvent* event)
             const QPointF corner(FOptions.Layout.Snap(band.left()), FOptions.Layout.Snap(band.top()));
             TComponent* added =
                 InsertObject(FDocument, *kind, QRectF(corner, band.size()), FSample, FOptions.Layout, prepare);
-            emit InsertionEnded();
+            if (added && IsLine(*added)) {
+                // Lines are drawn one after the other, until another tool is chosen or Escape is pressed.
+                FInsertion = kind;
+                FPrepare = prepare;
+                setCursor(Qt::CrossCursor);
+            } else {
+                emit InsertionEnded();
+            }
             if (added)
                 emit Inserted(*added);
         } else if (FRubberBand) {

@@ -64,6 +64,17 @@ public:
     /// The look that inserted texts take.
     TSampleFormat& Sample() { return FSample; }
 
+    /// With a source of field names, a text that prints a field of its band's data set shows a button at its top
+    /// right corner while it is the one selected, which drops down the data set's fields to choose another from;
+    /// without one, none. The list keeps its size in `settingsFile`, as every drop-down of the writer does.
+    using TFieldNames = std::function<QStringList(const QString& dataSet)>;
+    void SetFieldList(TFieldNames fieldsOf, const QString& settingsFile)
+    {
+        FFieldsOf = std::move(fieldsOf);
+        FPopupSettingsFile = settingsFile;
+        update();
+    }
+
     /// Where a point of the widget lies on the paper, and back.
     QPointF ToPaper(const QPointF& point) const;
     QPointF FromPaper(const QPointF& point) const;
@@ -88,6 +99,12 @@ private:
     QRectF SelectionArea() const;
     void KeyCommand(QKeyEvent* event);
     std::optional<TGrip> SelectedGripAt(const QPointF& paper) const;
+    /// The data set of the band of a text that prints one of its fields; empty for any other object.
+    QString ListButtonDataSet(const TComponent& object) const;
+    QRectF ListButton(const TComponent& object) const;
+    TTextView* SelectedListText() const;
+    TTextView* ListButtonAt(const QPointF& point) const;
+    void ShowFieldList(TTextView& text);
     void ShowCursorFor(const QPointF& paper);
 
     TDesignDocument& FDocument;
@@ -105,6 +122,8 @@ private:
     std::optional<std::pair<bool, qreal>> FGuidePreview;
     QPlainTextEdit* FInPlace = nullptr;
     TComponent* FInPlaceObject = nullptr;
+    TFieldNames FFieldsOf;
+    QString FPopupSettingsFile;
 
     /// The layout of a drag: the page's guides catch the edges.
     TDesignLayout DragLayout() const;

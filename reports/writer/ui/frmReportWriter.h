@@ -77,8 +77,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The ribbon and the commands, in frmWriterRibbon.cpp.
+    // The commands, in frmWriterActions.cpp.
     void MakeCommands();
+    void BindInsertCommands();
+    // The ribbon and its menus, in frmWriterRibbon.cpp.
     TRibbon* MakeRibbon();
     void MakeHomeTab(TRibbon& ribbon);
     void MakeInsertTab(TRibbon& ribbon);
@@ -87,16 +89,13 @@ private:
     QMenu* MakeBandMenu();
     /// The menu of a right click on the page.
     void ObjectMenu(const QPoint& at);
-    QWidget* MakeStatusBar();
-    void FollowKeys(const TLockKeys& keys);
-    void SetInsertMode(bool insert);
+    // The formatting commands and the states that follow the selection, in frmWriterFormat.cpp.
+    void BindFormatCommands();
     void FollowState();
     void FollowSelection();
     void Format(TFormatCommand command, const TFormatValue& value = {});
     void ColorCommand(TFormatCommand command, const QColor& color);
     void ChooseColor(TFormatCommand command);
-    void ShowPane(const QString& command, bool shown);
-    void SetSwitch(const QString& command, bool on);
 
     // The editors and the command dialogs, in frmWriterDialogs.cpp.
     void BindDialogs();
@@ -112,15 +111,23 @@ private:
     /// Lays the design out, under the debugger when there is one, and shows the pages or the errors.
     TPrepareResult ShowPreview(TDebugger* debugger);
 
-    // Pages and files, in frmReportWriter.cpp.
+    // The page tabs, in frmWriterPages.cpp.
+    void ConnectTabs();
+    void MoveDraggedTab();
     void FillTabs();
     void PageMenu(const QPoint& at);
     void EditPageName();
+    // The files, in frmWriterFiles.cpp.
     bool QueryClose();
     TSaveAnswer AskToSave();
     bool SaveTo(bool saveAs);
     void NewReport();
     void Open();
+    // The status bar, the switches and the settings, in frmWriterView.cpp.
+    QWidget* MakeStatusBar();
+    void FollowKeys(const TLockKeys& keys);
+    void SetInsertMode(bool insert);
+    void SetSwitch(const QString& command, bool on);
     void ApplySettings();
     void RestorePlaces();
     void SaveSettings();

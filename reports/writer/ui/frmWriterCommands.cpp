@@ -15,6 +15,8 @@ QAction* TWriterCommands::Add(const QString& name, const QString& caption, const
 {
     auto* command = new QAction(caption, &FWindow);
     command->setObjectName(name);
+    // A button shows the caption as the menus do, "Open..." too, where Qt would drop the points.
+    command->setIconText(caption);
     if (!icon.isEmpty())
         command->setIcon(Icon(icon));
     if (!shortcut.isEmpty()) {

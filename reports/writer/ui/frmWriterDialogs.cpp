@@ -83,7 +83,9 @@ void TReportWriterWindow::BindDialogs()
     bind("OptionsCmd", [this](TEditorContext&) {
         // The dialog starts from the zoom that the window shows now, which applying the settings keeps.
         FSettings.Scale = FWorkspace->Scale();
-        if (EditDesignerOptions(FSettings, dynamic_cast<TDialogPage*>(FDocument->Page()) != nullptr, this))
+        const TPage* page = FDocument->Page();
+        const bool fixedUnits = dynamic_cast<const TDialogPage*>(page) || dynamic_cast<const TDotMatrixPage*>(page);
+        if (EditDesignerOptions(FSettings, fixedUnits, this))
             ApplySettings();
     });
 }

@@ -71,7 +71,13 @@ TEST(DesignArrange, GroupsStackingAndSelectAll)
     EXPECT_EQ(Named(document, "Rows").Children().front()->Name, "A");
 
     SelectAll(document);
-    EXPECT_EQ(document.Selection().size(), 7U) << "the objects, not the bands";
+    EXPECT_EQ(document.Selection().size(), 5U) << "all that the band of the one selected object holds";
+    document.Select({&Named(document, "Title")});
+    SelectAll(document);
+    EXPECT_THAT(document.Selection(), testing::ElementsAre(&Named(document, "Heading")));
+    document.Select({&Named(document, "A"), &Named(document, "Heading")});
+    SelectAll(document);
+    EXPECT_EQ(document.Selection().size(), 7U) << "the page's objects, not the bands";
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_P(FieldDictionary, NamesLoseTheirTableAndFieldsAreOfferedByCategoryAndState
     AddField("00167", "FAM", "CSFAMILY", "CSFAMILY->HIDDEN_BY_NUMBER", "2", "7");
     AddField("09002", "IND", "CSIND", " plain name", "2", "1");
     AddField("09003", "IND", "CSIND", "CSIND->ATTRIBUTE_LIKE", "3", "7");
+    AddField("09004", "IND", "CSIND", "CSIND->CSATTR-12", "1", "1");
     const TRWDataDictionary dictionary = Loaded();
 
     const TFieldInfoItem shown = dictionary.GetFieldDataByID("FAM", 9001);
@@ -110,6 +111,8 @@ TEST_P(FieldDictionary, NamesLoseTheirTableAndFieldsAreOfferedByCategoryAndState
     EXPECT_EQ(dictionary.GetFieldData("IND", -1).LBL_ID, "-1");
     EXPECT_THROW(dictionary.GetFieldData("IND", dictionary.CountIndFields()), std::out_of_range);
     EXPECT_EQ(dictionary.GetFieldData("IND", "LAST_NAME").DATATYPE, "TEXT");
+    EXPECT_EQ(dictionary.GetFieldDataByID("IND", 9004).DATATYPE, "ATTR") << "an attribute once its table is off";
+    EXPECT_EQ(dictionary.GetFieldDataByID("IND", 9003).DATATYPE, "TEXT");
 }
 
 TEST_P(FieldDictionary, AFailedReadThrowsAndASecondLoadReplacesTheLists)

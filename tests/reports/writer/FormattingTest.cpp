@@ -1,6 +1,7 @@
 #include "reports/engine/prepare/uPrepare.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uViews.h"
+#include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uDesignPainter.h"
 #include "reports/writer/uInsertion.h"
 #include "tests/reports/writer/DesignFixture.h"
@@ -108,6 +109,42 @@ TEST(DesignInsertion, ASubreportMarksTheReportModifiedAndIsUndoneWithItsPage)
     EXPECT_EQ(document.Pages().size(), 2U);
     document.Undo();
     EXPECT_EQ(FileOf(document), loaded);
+}
+
+TEST(DesignInsertion, ANewBarcodePrintsTheCodeItShowsAndOneWithoutACodeShowsNone)
+{
+    TDesignDocument document(DesignFixture());
+    document.Select({&Named(document, "Field")}); // which needs data
+    DeleteSelection(document);
+    TComponent* barcode = InsertObject(document, *FindKind(u"Barcode"), {{200, 20}, QSizeF(80, 30)}, {}, Layout);
+    ASSERT_NE(barcode, nullptr);
+    TStylePool styles;
+    const std::optional<TPageItem> item = DesignItem(*barcode, styles);
+    const auto* shown = item ? item->As<TBarcodeItem>() : nullptr;
+    ASSERT_NE(shown, nullptr);
+
+    const TPrepareResult result = PrepareReport(document.Report(), {});
+    ASSERT_TRUE(result.Succeeded()) << result.ErrorText().toStdString();
+    const auto printed = result.Pages.Pages.at(0).All<TBarcodeItem>();
+    ASSERT_EQ(printed.size(), 1U);
+    EXPECT_EQ(printed.front()->Text, shown->Text);
+
+    struct TCase
+    {
+        const char* Expression;
+        std::optional<QString> Shown;
+    };
+    for (const TCase& each : std::initializer_list<TCase>{{"'A-17'", "A-17"},
+                                                          {"'O''Brien'", "O'Brien"},
+                                                          {"'A' + 'B'", SampleBarcode.toString()},
+                                                          {"<BadgeData.\"SecurityCode\">", SampleBarcode.toString()},
+                                                          {"  ", std::nullopt}}) {
+        SCOPED_TRACE(each.Expression);
+        document.SetProperty({barcode}, "Expression", QString::fromUtf8(each.Expression));
+        const TPageItem changed = *DesignItem(*barcode, styles);
+        const auto* code = changed.As<TBarcodeItem>();
+        EXPECT_EQ(code ? std::optional(code->Text) : std::nullopt, each.Shown);
+    }
 }
 
 TEST(DesignInsertion, BandsThatComeOnceAreRefusedASecondTime)

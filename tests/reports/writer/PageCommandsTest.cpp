@@ -1,6 +1,7 @@
 #include "reports/engine/template/uTextViews.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/writer/uDesignCommands.h"
+#include "reports/writer/uDesignerSettings.h"
 #include "reports/writer/uReportDesigner.h"
 #include "tests/reports/writer/DesignFixture.h"
 
@@ -80,6 +81,12 @@ TEST(DesignFiles, ANewReportHasItsThreeBandsAndThePageNumberOnTheRight)
     EXPECT_DOUBLE_EQ(number.Left + number.Width, page.PrintArea().width());
     EXPECT_EQ(number.Parent()->Name, "PageFooter1");
     EXPECT_TRUE(PrepareReport(report, {}).Succeeded());
+
+    // In inches the bands are 0.3 inch high, stacked below their captions as the page shows them.
+    const qreal height = DefaultBandHeightOf(TDesignerUnits::Inches);
+    const TReportTemplate inches = NewDesign(18, height);
+    EXPECT_DOUBLE_EQ(inches.Find(u"MasterData1")->Property("Height").toDouble(), height);
+    EXPECT_DOUBLE_EQ(inches.Find(u"PageFooter1")->Property("Top").toDouble(), 3 * 18 + 4 * height);
 }
 
 TEST(DesignFiles, AFileThatIsNoTemplateSaysWhyAndLeavesAnEmptyReport)

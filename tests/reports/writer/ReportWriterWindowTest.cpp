@@ -1,10 +1,13 @@
 #include "common/settings/VXIniFile.h"
 #include "common/ui/theme/VXThemeStyle.h"
+#include "reports/engine/data/uTableDataSet.h"
+#include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uTextViews.h"
 #include "reports/writer/script/ui/frmScriptArea.h"
 #include "reports/writer/script/ui/frmScriptEditor.h"
 #include "reports/writer/ui/frmDesignerWorkspace.h"
 #include "reports/writer/ui/frmReportWriter.h"
+#include "reports/writer/ui/frmWriterCommands.h"
 #include "tests/reports/writer/DesignFixture.h"
 #include "tests/support/ui/TestWindows.h"
 
@@ -12,11 +15,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace harbane::reports::test {
@@ -87,6 +93,22 @@ TEST(ReportWriterWindow, AFailedSaveKeepsTheWindowAndTheChangesOpen)
     Trigger(window, "Save");
     EXPECT_FALSE(window.Document().IsModified());
     EXPECT_EQ(attempts, 3);
+}
+
+TEST(ReportWriterWindow, ClosingLeavesTheReportModifiedExactlyWhenTheUserKeptTheChanges)
+{
+    for (const auto& [button, kept] : {std::pair{"Yes", true}, {"No", false}}) {
+        SCOPED_TRACE(button);
+        TReportWriterWindow window(DesignFixture(),
+                                   {.OnSaveReport = [](const TReportTemplate&, bool) { return true; }});
+        window.show();
+        window.Document().SetProperty({&Named(window.Document(), "Field")}, "Text", "changed");
+        TUser user;
+        user.Answers("Do you want to save the report changes?", button);
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.Document().IsModified(), kept);
+    }
 }
 
 TEST(ReportWriterWindow, DeleteAndTheClipboardKeysBelongToTheBoxThatHasTheFocus)
@@ -163,6 +185,63 @@ TEST(ReportWriterWindow, OpensWithThePageSelectedAndEscapeOnThePageClosesNothing
     QTest::keyClick(&window.Workspace(), Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.result(), 0);
+}
+
+TEST(ReportWriterWindow, TheOnlyReportPageHasATabThatCanBeSeen)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto& tabs = Find<QTabBar>(window, "PageTabs");
+    ASSERT_EQ(tabs.count(), 1);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_TRUE(tabs.isVisible());
+    EXPECT_GT(tabs.height(), 10);
+}
+
+TEST(ReportWriterWindow, ATextOnADataBandDropsDownTheFieldsOfItsDataSetToChooseFrom)
+{
+    auto report = DesignFixture();
+    static_cast<TBand*>(report.Find(u"Rows"))->DataSet = "Kids";
+    auto* field = static_cast<TTextView*>(report.Find(u"Field"));
+    field->DataSet = "Kids";
+    field->DataField = "Name";
+    const THBVirtualTable kids({{"Name"}, {"Age"}, {"Allergy"}});
+    TReportWriterWindow window(std::move(report), {.DataSets = [&] {
+                                   TDataSetList dataSets;
+                                   dataSets.Add(DataSetOf("Kids", kids));
+                                   return dataSets;
+                               }});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto shownList = [&]() -> QListWidget* {
+        for (auto* list : workspace.findChildren<QListWidget*>("Fields"))
+            if (list->isVisible())
+                return list;
+        return nullptr;
+    };
+    const QPointF corner = workspace.FromPaper(PaperBounds(Named(window.Document(), "Field")).topRight());
+    const QPoint button = (corner + QPointF(-8, 8)).toPoint();
+    QTest::mouseClick(&workspace, Qt::LeftButton, {}, button);
+    EXPECT_EQ(shownList(), nullptr) << "the first click selects the text";
+    QTest::mouseClick(&workspace, Qt::LeftButton, {}, button);
+
+    QListWidget* list = shownList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentItem()->text(), "Name");
+    emit list->itemActivated(list->item(2));
+    EXPECT_EQ(Named<TTextView>(window.Document(), "Field").DataField, "Allergy");
+    EXPECT_EQ(window.Document().StepCount(), 2U);
+
+    // "Loose" is on no band, so a press at its corner only selects it, every time.
+    const QPointF loose = workspace.FromPaper(PaperBounds(Named(window.Document(), "Loose")).topRight());
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(&workspace, Qt::LeftButton, {}, (loose + QPointF(-8, 8)).toPoint());
+    EXPECT_THAT(window.Document().Selection(), testing::ElementsAre(&Named(window.Document(), "Loose")));
+    EXPECT_EQ(shownList(), nullptr);
 }
 
 TEST(ReportWriterWindow, CtrlAndTheWheelZoomByFivePerCentDownToThirty)
@@ -260,6 +339,20 @@ TEST(ReportWriterWindow, SizeSplitterZoomAndSwitchesComeBackAtTheNextOpening)
     EXPECT_EQ(TIniFile(host.SettingsFile).ReadString("ReportWriterMainForm", "LocalizedOI"), "0");
 }
 
+TEST(ReportWriterWindow, TheOptionsLeaveTheUnitsOfADotMatrixPageAlone)
+{
+    TReportWriterWindow window(DotMatrixFixture(), {});
+    window.show();
+    bool unitsOffered = true;
+    TUser user;
+    user.AtNextWindow([&](QWidget& options) {
+        unitsOffered = Find<QWidget>(options, "Centimeters").isEnabled();
+        Click(options, "Cancel");
+    });
+    window.Commands()["OptionsCmd"]->trigger();
+    EXPECT_FALSE(unitsOffered) << "its units are characters";
+}
+
 TEST(ReportWriterWindow, InsertSwitchesBetweenTypingInAndTypingOver)
 {
     TReportWriterWindow window(DesignFixture(), {});
@@ -293,6 +386,29 @@ TEST(ReportWriterWindow, EveryPaneTakesTheThemeOfTheLibrarysWindow)
         if (widget->isVisible() && widget->styleSheet().isEmpty() && widget->style() != manager.style())
             plain << widget->objectName() + " (" + widget->metaObject()->className() + ")";
     EXPECT_TRUE(plain.isEmpty()) << qPrintable(plain.join(", "));
+}
+
+TEST(ReportWriterWindow, TheWhiteScriptingBarKeepsDarkCaptionsInADarkTheme)
+{
+    // A dark theme of the whole program gives every control light captions.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+
+    TReportWriterWindow window(DesignFixture(), {});
+    window.show();
+    window.ShowScript();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto buttons = Find<QWidget>(window, "Scripting").findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QToolButton* button : buttons)
+        if (button->isVisible() && button->isEnabled())
+            EXPECT_LT(qGray(button->palette().color(QPalette::ButtonText).rgb()), 128) << button->text().toStdString();
 }
 
 TEST(ReportWriterWindow, F1InADialogOfTheWriterShowsTheWritersHelp)

@@ -1,3 +1,4 @@
+#include "common/settings/VXIniFile.h"
 #include "reports/engine/template/uViews.h"
 #include "reports/writer/uDesignCommands.h"
 #include "reports/writer/uDesignerSettings.h"
@@ -107,6 +108,20 @@ TEST(RecentFiles, AListedNameMovesToTheEndAndOnlyTheLastEightStay)
     EXPECT_EQ(recent.count("r4.fr3"), 1);
     AddRecentFile(recent, {});
     EXPECT_EQ(recent.size(), 8) << "a report without a file adds nothing";
+}
+
+TEST(RecentFiles, NamesWithCommasAndQuotesComeBackWholeAndAnOldPlainListIsRead)
+{
+    const QString file = TestFolder() + "recent.ini";
+    TDesignerSettings settings;
+    settings.RecentFiles = {"/reports/Smith, Jones/badge.fr3", "/reports/the \"big\" one.fr3", "plain.fr3"};
+    settings.Save(file);
+    EXPECT_EQ(ReadIniString(file, "ReportWriterMainForm", "RecentFiles"),
+              R"("/reports/Smith, Jones/badge.fr3","/reports/the ""big"" one.fr3","plain.fr3")");
+    EXPECT_EQ(TDesignerSettings::Load(file).RecentFiles, settings.RecentFiles);
+
+    WriteIniString(file, "ReportWriterMainForm", "RecentFiles", "a.fr3,b.fr3");
+    EXPECT_EQ(TDesignerSettings::Load(file).RecentFiles, QStringList({"a.fr3", "b.fr3"}));
 }
 
 TEST(DesignerUnits, TheStatusBarGoesRoundThreeUnitsAndEachHasItsSizes)

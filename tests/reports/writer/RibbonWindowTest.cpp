@@ -1,5 +1,6 @@
 #include "common/ribbon/ui/VXRibbon.h"
 #include "common/ribbon/ui/VXRibbonKeyTips.h"
+#include "common/settings/VXIniFile.h"
 #include "reports/engine/template/uBands.h"
 #include "reports/engine/template/uDialogPage.h"
 #include "reports/engine/template/uTextViews.h"
@@ -225,6 +226,51 @@ TEST(ReportWriterRibbon, TheBandMenuRefusesASecondPageHeaderAndAddsVerticalBands
     EXPECT_TRUE(band->Vertical);
 }
 
+TEST(ReportWriterRibbon, EveryItemOfTheBandMenuAddsItsBandAfterSelectionOnEveryKindOfReportPage)
+{
+    for (auto make : {DesignFixture, FixtureWithSubreport, DotMatrixFixture}) {
+        TReportWriterWindow window(make(), {});
+        window.show();
+        for (TPage* page : window.Document().Pages()) {
+            window.Document().SetPage(page);
+            QMenu* bands = window.Commands()["InsertBandCmd"]->menu();
+            for (QAction* item : bands->actions() + bands->actions().last()->menu()->actions()) {
+                if (item->isSeparator() || item->menu())
+                    continue;
+                window.Commands()["SelectToolCmd"]->trigger();
+                emit bands->aboutToShow();
+                const size_t before = window.Document().StepCount();
+                item->trigger();
+                EXPECT_EQ(window.Document().StepCount(), before + (item->isEnabled() ? 1 : 0))
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ReportWriterRibbon, WithEditAfterInsertANewDataBandAsksForItsDataSet)
+{
+    const TDesignerHost host{.SettingsFile = TestFolder() + "writer.ini"};
+    WriteIniBool(host.SettingsFile, "ReportWriterMainForm", "EditAfterInsert", true);
+    TReportWriterWindow window(DesignFixture(), host);
+    window.show();
+    QMenu* bands = window.Commands()["InsertBandCmd"]->menu();
+    const QList<QAction*> items = bands->actions();
+    const auto item = [&](TBandType type) {
+        return *std::ranges::find_if(items, [&](QAction* each) { return each->data().toInt() == int(type); });
+    };
+    QString editor;
+    TUser user;
+    user.AtNextWindow([&](QWidget& dialog) {
+        editor = dialog.objectName();
+        dialog.close();
+    });
+    item(TBandType::MasterData)->trigger();
+    EXPECT_FALSE(editor.isEmpty());
+    item(TBandType::PageFooter)->trigger(); // which has no editor to open
+    EXPECT_EQ(window.Document().Selection().front()->Name, "PageFooter1");
+}
+
 TEST(ReportWriterRibbon, TheScriptTabStaysWhileTheInspectorIsShownAndCtrlEShowsTheScript)
 {
     TReportWriterWindow window(DesignFixture(), {});
@@ -270,6 +316,64 @@ TEST(ReportWriterRibbon, AGuideDraggedFromTheRulerIsOneStepAndDeleteGuidesTakesT
     EXPECT_EQ(window.Document().StepCount(), 2U);
     window.Commands()["DeleteGuidesCmd"]->trigger();
     EXPECT_TRUE(dynamic_cast<const TReportPage*>(window.Document().Page())->Guides.empty());
+}
+
+TEST(ReportWriterRibbon, LinesAreDrawnOneAfterTheOtherUntilEscape)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    const auto draw = [&](qreal top) {
+        QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {300, top}));
+        QTest::mouseMove(&workspace, OnScreen(workspace, {340, top + 10}));
+        QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {380, top + 20}));
+    };
+    const auto shapes = [&] {
+        return std::ranges::count_if(window.Document().Report().Descendants(),
+                                     [](const TComponent* each) { return dynamic_cast<const TShapeView*>(each); });
+    };
+    const QList<QAction*> kinds = window.Commands()["ShapesCmd"]->menu()->actions();
+    (*std::ranges::find_if(kinds, [](QAction* kind) { return kind->text() == "Line"; }))->trigger();
+    draw(120);
+    draw(160);
+    EXPECT_EQ(shapes(), 2);
+    QTest::keyClick(&workspace, Qt::Key_Escape);
+    draw(200);
+    EXPECT_EQ(shapes(), 2) << "a rubber band now";
+
+    (*std::ranges::find_if(kinds, [](QAction* kind) { return kind->text() == "Ellipse"; }))->trigger();
+    draw(120);
+    draw(200);
+    EXPECT_EQ(shapes(), 3) << "one ellipse, then the selection tool again";
+}
+
+TEST(ReportWriterRibbon, EditTextStaysDownForWhatIsPlacedWhileAnyOtherToolGivesWayToSelection)
+{
+    TReportWriterWindow window(DesignFixture(), {});
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDesignerWorkspace& workspace = window.Workspace();
+    TWriterCommands& commands = window.Commands();
+    const auto place = [&](const char* command) {
+        commands[command]->trigger();
+        QTest::mousePress(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {300, 120}));
+        QTest::mouseMove(&workspace, OnScreen(workspace, {340, 130}));
+        QTest::mouseRelease(&workspace, Qt::LeftButton, {}, OnScreen(workspace, {380, 140}));
+    };
+    commands["TextToolCmd"]->trigger();
+    place("InsertTextCmd");
+    EXPECT_EQ(window.Document().Selection().front()->Kind().Name, "Memo");
+    EXPECT_EQ(workspace.Tool(), TDesignTool::Text);
+    EXPECT_TRUE(commands["TextToolCmd"]->isChecked());
+
+    commands["HandToolCmd"]->trigger();
+    place("InsertBarcodeCmd");
+    EXPECT_EQ(window.Document().Selection().front()->Kind().Name, "Barcode");
+    EXPECT_EQ(workspace.Tool(), TDesignTool::Select);
+    EXPECT_TRUE(commands["SelectToolCmd"]->isChecked());
 }
 
 TEST(ReportWriterRibbon, TheToolsPanZoomAndEditATextInPlace)

@@ -31,10 +31,10 @@ QComboBox* SizeBox(const QString& name)
 
 } // namespace
 
-TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dialogPage, QWidget* owner)
+TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool fixedUnits, QWidget* owner)
     : TVXForm(owner),
       FSettings(settings),
-      FUnitsEnabled(!dialogPage),
+      FUnitsEnabled(!fixedUnits),
       FCentimetres(Named<QRadioButton>("Centimeters", tr("Centimeters"))),
       FInches(Named<QRadioButton>("Inches", tr("Inches"))),
       FPixels(Named<QRadioButton>("Pixels", tr("Pixels"))),
@@ -92,13 +92,13 @@ TDesignerOptionsForm::TDesignerOptionsForm(TDesignerSettings& settings, bool dia
     units->setColumnStretch(1, 1);
 
     auto* editor =
-        Group(tr("Editor"), Row{Grow(units), Column{FShowGrid, FAlignGrid, FShowRulers, FShowInspector, Stretch()}});
-    auto* fonts = Group(tr("Editor Fonts"), Column{FormRows{{tr("Code window"), Row{Grow(FScriptFont), FScriptSize}},
-                                                            {tr("Text editor"), Row{Grow(FMemoFont), FMemoSize}}},
-                                                   FObjectFont});
-    auto* colors = Group(tr("Colors"), Column{FWorkspace, FLCD, Stretch()});
-    auto* other = Group(tr("Other"), Column{FEditAfterInsert, FFreeBands, FormRows{{tr("Gap between bands"), FGap}},
-                                            FBandCaptions, FDropFields, Stretch()});
+        Group(tr(" Editor "), Row{Grow(units), Column{FShowGrid, FAlignGrid, FShowRulers, FShowInspector, Stretch()}});
+    auto* fonts = Group(tr(" Editor Fonts "), Column{FormRows{{tr("Code window"), Row{Grow(FScriptFont), FScriptSize}},
+                                                              {tr("Text editor"), Row{Grow(FMemoFont), FMemoSize}}},
+                                                     FObjectFont});
+    auto* colors = Group(tr(" Colors "), Column{FWorkspace, FLCD, Stretch()});
+    auto* other = Group(tr(" Other "), Column{FEditAfterInsert, FFreeBands, FormRows{{tr("Gap between bands:"), FGap}},
+                                              FBandCaptions, FDropFields, Stretch()});
 
     auto* restore = Named<QPushButton>("RestoreDefaults", tr("Restore defaults"));
     QDialogButtonBox* buttons = OkCancelButtons(*this);
@@ -228,9 +228,9 @@ void TDesignerOptionsForm::RestoreDefaults()
     accept();
 }
 
-bool EditDesignerOptions(TDesignerSettings& settings, bool dialogPage, QWidget* owner)
+bool EditDesignerOptions(TDesignerSettings& settings, bool fixedUnits, QWidget* owner)
 {
-    TDesignerOptionsForm form(settings, dialogPage, owner);
+    TDesignerOptionsForm form(settings, fixedUnits, owner);
     return form.ShowModal() == mrOk;
 }
 

@@ -20,7 +20,7 @@ class TDesignerOptionsForm : public TVXForm
 
 public:
     /// On a dialog page the units and their grids cannot be changed.
-    TDesignerOptionsForm(TDesignerSettings& settings, bool dialogPage, QWidget* owner = nullptr);
+    TDesignerOptionsForm(TDesignerSettings& settings, bool fixedUnits, QWidget* owner = nullptr);
 
 private:
     void Show(const TDesignerOptionsEntry& entry);
@@ -58,7 +58,8 @@ private:
     QCheckBox* FDropFields;
 };
 
-/// Says whether OK changed the settings, which the window then applies.
-bool EditDesignerOptions(TDesignerSettings& settings, bool dialogPage, QWidget* owner);
+/// Says whether OK changed the settings, which the window then applies. With `fixedUnits`, on a page whose units
+/// are its own (a dialog's pixels, a dot-matrix page's characters), the units and their grids stay as they are.
+bool EditDesignerOptions(TDesignerSettings& settings, bool fixedUnits, QWidget* owner);
 
 } // namespace harbane::reports

@@ -94,8 +94,9 @@ QWidget* TScriptArea::MakeToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // Small icons leave room for every caption beside a 1024-pixel screen's inspector.
     bar->setIconSize({16, 16});
-    bar->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
-    // White like the editor below it, in every theme, and so with dark captions.
+    // White like the editor below it, in every theme, and so with dark captions. A style sheet would hand its buttons
+    // the program's colours again, light ones in a dark theme, so the palette alone does it.
+    bar->setAutoFillBackground(true);
     QPalette colours = bar->palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
         colours.setColor(role, Qt::white);

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -276,6 +277,31 @@ TEST(VariableEditorWindow, ATakenNameIsRefusedAndOkReplacesTheVariablesAsOneStep
     ASSERT_EQ(category.Variables.size(), 2U);
     EXPECT_EQ(category.Variables[1].Expression, "'Welcome'") << "the value typed last is kept";
     EXPECT_EQ(document.StepCount(), 2U);
+}
+
+TEST(VariableEditorWindow, TheSplittersComeBackAsTheyWereLeft)
+{
+    TDesignDocument document(DesignFixture());
+    TEditorContext context{.Document = document, .FormSizeFile = TestFolder() + "/raradiraruz.ini"};
+    const auto open = [&](const std::function<void(TVariableEditorForm&)>& use) {
+        TVariableEditorForm form(context);
+        form.resize(900, 600);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        use(form);
+        Click(form, "Cancel");
+    };
+    open([](TVariableEditorForm& form) {
+        auto& value = Find<QSplitter>(form, "ValueSplitter");
+        value.setSizes({value.height() - 150 - value.handleWidth(), 150});
+        auto& sources = Find<QSplitter>(form, "SourcesSplitter");
+        sources.setSizes({sources.width() - 300 - sources.handleWidth(), 300});
+    });
+    open([](TVariableEditorForm& form) {
+        // The handles take their pixels from the panes.
+        EXPECT_NEAR(Find<QSplitter>(form, "ValueSplitter").sizes().value(1), 150, 2);
+        EXPECT_NEAR(Find<QSplitter>(form, "SourcesSplitter").sizes().value(1), 300, 2);
+    });
 }
 
 TEST(PageSettingsWindow, ALabelSizeGivesThePageItsSizeAndMarginsAsOneStep)
