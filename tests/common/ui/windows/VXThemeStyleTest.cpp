@@ -22,6 +22,16 @@ TSkin SkinOf(int index)
     return LoadSkin(ProgramFolder() + "skins/" + SkinnedThemes()[index].SkinFile).value();
 }
 
+/// How far the most visible pixel of `area` stands out from `background`.
+double StrongestContrast(const QImage& shown, const QRect& area, const QColor& background)
+{
+    double strongest = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
+    return strongest;
+}
+
 bool IsSkinned(const QWidget& widget)
 {
     return qobject_cast<TSkinStyle*>(widget.style());
@@ -162,14 +172,11 @@ TEST(Themes, ATreesArrowsStandOutInEveryTheme)
         tree.resize(200, 100);
         tree.show();
 
-        const QImage shown = tree.viewport()->grab().toImage();
         const QRect row = tree.visualItemRect(parent);
-        const QColor field = tree.palette().color(QPalette::Base);
-        double strongest = 0;
-        for (int x = 0; x < row.left(); ++x)
-            for (int y = row.top(); y <= row.bottom(); ++y)
-                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), field));
-        EXPECT_GE(strongest, 3.0) << "the arrow before the item";
+        const QRect beforeItem(0, row.top(), row.left(), row.height());
+        EXPECT_GE(
+            StrongestContrast(tree.viewport()->grab().toImage(), beforeItem, tree.palette().color(QPalette::Base)), 3.0)
+            << "the arrow before the item";
     }
 }
 
@@ -191,12 +198,7 @@ TEST(Themes, TheArrowToAToolBarsHiddenCommandsStandsOutInEveryTheme)
         ASSERT_TRUE(arrow && arrow->isVisible()) << "the commands do not fit";
         EXPECT_GE(arrow->width(), 20) << "wide enough to be found";
         const QImage shown = arrow->grab().toImage();
-        const QColor background = bar.palette().color(QPalette::Window);
-        double strongest = 0;
-        for (int x = 0; x < shown.width(); ++x)
-            for (int y = 0; y < shown.height(); ++y)
-                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
-        EXPECT_GE(strongest, 4.5);
+        EXPECT_GE(StrongestContrast(shown, shown.rect(), bar.palette().color(QPalette::Window)), 4.5);
     }
 }
 
