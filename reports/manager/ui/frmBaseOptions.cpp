@@ -54,6 +54,17 @@ QIcon ReportKindIcon(TReportKind kind, bool isDefault)
     return QIcon(pixmap);
 }
 
+TKindPicture::TKindPicture(QIcon icon, QSize size) : FIcon(std::move(icon))
+{
+    setFixedSize(size);
+}
+
+void TKindPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FIcon.paint(&painter, rect());
+}
+
 void TagListItems(QListWidget& list, TTagMode mode)
 {
     for (int row = 0; row < list.count(); ++row) {

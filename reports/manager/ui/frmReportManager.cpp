@@ -195,10 +195,8 @@ QWidget* TFormReportManager::ReportKeyPanel()
                                  TKeyPart{TReportKind::User, QT_TR_NOOP(" User"), 80},
                                  TKeyPart{TReportKind::Downloaded, QT_TR_NOOP(" Downloaded"), 118}}) {
         ++number;
-        auto* picture = Named<QLabel>(QString("imgReportKeyImage%1").arg(number));
-        picture->setPixmap(ReportKindIcon(part.Kind).pixmap(16, 16));
-        picture->setFixedSize(16, 18);
-        picture->setAlignment(Qt::AlignCenter);
+        auto* picture = new TKindPicture(ReportKindIcon(part.Kind), {16, 18});
+        picture->setObjectName(QString("imgReportKeyImage%1").arg(number));
         auto* caption = Named<QLabel>(QString("lbReportKeyCaption%1").arg(number), tr(part.Caption));
         caption->setMinimumWidth(part.Width - 16);
         caption->setFixedHeight(18);

@@ -3,8 +3,10 @@
 #include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
+#include "common/text/VXContrast.h"
 #include "common/ui/controls/VXImage.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
@@ -207,6 +209,15 @@ TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
     AsUser("ann000001", [&](TFormReportManager& manager) {
         EXPECT_EQ(manager.palette().color(QPalette::WindowText), Qt::white) << "Office 2016 Dark";
         EXPECT_NE(manager.style(), hostStyle);
+        // The report-kind key is drawn in the window's colours, not in the host's dark ones.
+        auto& keyPicture = Find(manager, "imgReportKeyImage1");
+        const QImage shown = keyPicture.grab().toImage();
+        const QColor background = keyPicture.palette().color(QPalette::Window);
+        double strongest = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
+        EXPECT_GE(strongest, 4.5);
     });
     EXPECT_EQ(host.style(), hostStyle);
 }
@@ -250,9 +261,7 @@ TEST_P(ReportManager, KeyExplainsEveryReportPictureAndTheDefaultMark)
             for (const char* caption : {" Advanced Report", " Standard Report", " User Report", " Downloaded Report",
                                         " Default Report", "click the \"Copy Report\" button."})
                 EXPECT_TRUE(text.contains(caption)) << caption;
-            const auto pictures = legend.findChildren<QLabel*>();
-            EXPECT_EQ(std::ranges::count_if(pictures, [](const QLabel* label) { return !label->pixmap().isNull(); }),
-                      5);
+            EXPECT_EQ(legend.findChildren<TKindPicture*>().size(), 5);
             dynamic_cast<QDialog&>(legend).reject();
         });
         Click(manager, "btnReportKey");
