@@ -5,6 +5,7 @@
 #include "common/system/VXFiles.h"
 #include "common/text/VXContrast.h"
 #include "common/ui/controls/VXImage.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "reports/engine/ui/uPreviewControl.h"
 #include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmPrintPreview.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTest>
 
@@ -220,6 +222,31 @@ TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
         EXPECT_GE(strongest, 4.5);
     });
     EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST(ReportList, DefaultReportsPictureStandsOutOnTheListInADarkTheme)
+{
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(8); // Office 2016 Dark, whose lists are light
+    QListWidget list;
+    style.ApplyTo(&list);
+    // The host program has the same dark theme, whose text is white.
+    const QPalette hostPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(hostPalette); });
+    QApplication::setPalette(list.palette());
+    list.setIconSize({24, 24});
+    auto* item = new QListWidgetItem(ReportKindIcon(checkin::TReportKind::Standard, true), "Room Roster", &list);
+    list.resize(300, 100);
+    list.show();
+
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualItemRect(item);
+    const QColor field = list.palette().color(QPalette::Base);
+    double strongest = 0;
+    for (int x = row.left(); x < row.left() + 24; ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), field));
+    EXPECT_GE(strongest, 4.5) << "the report's own picture beside the star";
 }
 
 TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
