@@ -3,7 +3,6 @@
 #include "common/net/VXStorage.h"
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
-#include "common/text/VXContrast.h"
 #include "common/ui/controls/VXImage.h"
 #include "common/ui/theme/VXThemeStyle.h"
 #include "reports/engine/ui/uPreviewControl.h"
@@ -214,12 +213,7 @@ TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
         // The report-kind key is drawn in the window's colours, not in the host's dark ones.
         auto& keyPicture = Find(manager, "imgReportKeyImage1");
         const QImage shown = keyPicture.grab().toImage();
-        const QColor background = keyPicture.palette().color(QPalette::Window);
-        double strongest = 0;
-        for (int x = 0; x < shown.width(); ++x)
-            for (int y = 0; y < shown.height(); ++y)
-                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
-        EXPECT_GE(strongest, 4.5);
+        EXPECT_GE(StrongestContrast(shown, shown.rect(), keyPicture.palette().color(QPalette::Window)), 4.5);
     });
     EXPECT_EQ(host.style(), hostStyle);
 }
@@ -239,14 +233,10 @@ TEST(ReportList, DefaultReportsPictureStandsOutOnTheListInADarkTheme)
     list.resize(300, 100);
     list.show();
 
-    const QImage shown = list.viewport()->grab().toImage();
     const QRect row = list.visualItemRect(item);
-    const QColor field = list.palette().color(QPalette::Base);
-    double strongest = 0;
-    for (int x = row.left(); x < row.left() + 24; ++x)
-        for (int y = row.top(); y <= row.bottom(); ++y)
-            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), field));
-    EXPECT_GE(strongest, 4.5) << "the report's own picture beside the star";
+    const QRect picture(row.left(), row.top(), 24, row.height());
+    EXPECT_GE(StrongestContrast(list.viewport()->grab().toImage(), picture, list.palette().color(QPalette::Base)), 4.5)
+        << "the report's own picture beside the star";
 }
 
 TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)

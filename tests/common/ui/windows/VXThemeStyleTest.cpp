@@ -22,16 +22,6 @@ TSkin SkinOf(int index)
     return LoadSkin(ProgramFolder() + "skins/" + SkinnedThemes()[index].SkinFile).value();
 }
 
-/// How far the most visible pixel of `area` stands out from `background`.
-double StrongestContrast(const QImage& shown, const QRect& area, const QColor& background)
-{
-    double strongest = 0;
-    for (int x = area.left(); x <= area.right(); ++x)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
-    return strongest;
-}
-
 bool IsSkinned(const QWidget& widget)
 {
     return qobject_cast<TSkinStyle*>(widget.style());
