@@ -90,7 +90,8 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     editLayout->setObjectName("mnuEditReportLayout");
     editInfo->setObjectName("mnuEditReportInfo");
     FEdit->setMenu(editMenu);
-    FEdit->setPopupMode(QToolButton::InstantPopup);
+    // The button itself edits the layout, as its first item does; its arrow opens the menu.
+    FEdit->setPopupMode(QToolButton::MenuButtonPopup);
 
     // Sample pictures are made by those who write the reports.
     FThumb->setVisible(CheckDeveloperToken());
@@ -119,12 +120,14 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     OnClick(FPrint, [this] { PrintPreview(); });
     OnClick(FCopy, [this] { CopyReport(); });
     OnClick(editInfo, [this] { EditReportInfo(); });
-    OnClick(editLayout, [this] {
+    const auto editReportLayout = [this] {
         if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
             return;
         if (const TReportInfo* report = SelectedReport())
             DesignReport(report->ReportID);
-    });
+    };
+    OnClick(editLayout, editReportLayout);
+    OnClick(FEdit, editReportLayout);
     OnClick(FDelete, [this] { DeleteReport(); });
     OnClick(FKey, [this] { ShowReportKey(); });
     OnClick(FShare, [this] { ShareReport(); });

@@ -180,7 +180,8 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
             EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Harvest Tag") << "her own copy opens";
             dynamic_cast<QDialog&>(writer).reject();
         });
-        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
+        // The button edits the layout as its menu's first item does.
+        Click(manager, "btnDesignReport");
         User.Answers("delete the selected report created by ann000001", "Delete");
         Click(manager, "btnDeleteReport");
         EXPECT_EQ(SelectedReport(manager), "Name Badge 4x2 Style 1");
