@@ -140,7 +140,8 @@ TDateRange RangeOf(TDateType type, const QDateTime& now, const TFiscalYear& fisc
         return WholeDays(start, start.addMonths(12).addDays(-1));
     }
     case dtYTD:
-        return {QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)), now};
+        // To the end of today: a check-out made after the period was chosen still belongs to it.
+        return WholeDays(QDate(today.year(), 1, 1), today);
     case dtLast7Days:
         return WholeDays(today.addDays(-7), today.addDays(-1));
     case dtLast10Days:

@@ -111,6 +111,8 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
         return 6;
     case PM_HeaderDefaultSectionSizeVertical:
         return RowHeight + 2;
+    case PM_ToolBarExtensionExtent:
+        return ArrowWidth;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -1,11 +1,14 @@
 #include "common/ui/theme/VXSkinStyle.h"
 
+#include "common/ui/VXIcons.h"
 #include "common/ui/theme/VXSkinShapes.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace harbane {
 
@@ -55,6 +58,31 @@ TSkinStyle::TSkinStyle(const TSkin& skin) : QProxyStyle("Fusion"), FSkin(skin) {
 QPalette TSkinStyle::standardPalette() const
 {
     return FSkin.Palette();
+}
+
+QIcon TSkinStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // Fusion's arrow for the commands that do not fit a tool bar is a faint mark that a dark skin hides altogether.
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+        return Icon("chevron-double-right", FSkin.Window.Text);
+    case SP_ToolBarVerticalExtensionButton:
+        return Icon("chevron-double-down", FSkin.Window.Text);
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
+
+void TSkinStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // A tool bar makes that arrow before it has a window, and so with the style of the program; it takes ours here.
+    const auto* bar = widget ? qobject_cast<const QToolBar*>(widget->parentWidget()) : nullptr;
+    if (auto* arrow = qobject_cast<QToolButton*>(widget);
+        arrow && bar && arrow->objectName() == "qt_toolbar_ext_button")
+        arrow->setIcon(standardIcon(bar->orientation() == Qt::Horizontal ? SP_ToolBarHorizontalExtensionButton
+                                                                         : SP_ToolBarVerticalExtensionButton,
+                                    nullptr, arrow));
 }
 
 template <class TOption>

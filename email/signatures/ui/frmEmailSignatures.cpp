@@ -17,6 +17,7 @@ TFormEmailSignatures::TFormEmailSignatures(TSignaturePaths paths, QWidget* owner
     setWindowTitle(tr("Signatures"));
     SetDefaultSize({640, 420});
     SetFormSizeINI(MembershipSettingsFolder() + "hb8PrintForms.ini");
+    SetSaveFormSize(true);
     SetShowSizeGrip(true);
 
     auto* pages = Named<QTabWidget>("pcSignatures");

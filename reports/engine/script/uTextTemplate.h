@@ -39,7 +39,6 @@ public:
     const std::vector<TPart>& Parts() const { return FParts; }
     /// Those of all its expressions.
     const TReferences& References() const { return FReferences; }
-    bool HasExpressions() const { return !FParts.empty() && !FParts.front().Expression.IsEmpty(); }
 
     /// `soleValue` gets the value when the text is one expression and nothing else, and otherwise null.
     QString Render(TInterpreter& interpreter, const TDisplayFormat& format = {}, TValue* soleValue = nullptr) const;

@@ -38,7 +38,6 @@ public:
     /// For a wheel that turned over another part of the window; 120 is one notch up.
     void ScrollByWheel(int delta);
 
-    bool ThumbnailsVisible() const { return !FThumbnails->isHidden(); }
     void SetThumbnailsVisible(bool visible);
 
     void SetBackColor(const QColor& color) { SetColor(&TPageView::TColors::Background, color); }

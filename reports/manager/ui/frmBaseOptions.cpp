@@ -11,6 +11,7 @@
 #include "reports/manager/ui/frmVisitOptions.h"
 
 #include <QAction>
+#include <QIconEngine>
 #include <QListWidget>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -37,6 +38,39 @@ QString IconNameOf(TReportKind kind)
     return {};
 }
 
+/// A report kind's picture with the default report's star in its corner. Both are drawn when the icon is painted, so
+/// that the picture takes the colours of the list it stands in, as the plain one does.
+class TDefaultReportIcon : public QIconEngine
+{
+public:
+    explicit TDefaultReportIcon(QIcon kind) : FKind(std::move(kind)) {}
+
+    QIconEngine* clone() const override { return new TDefaultReportIcon(FKind); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        // On a square of 32: the picture 24 wide at (0, 4), the star 14 wide at (18, 0).
+        const qreal unit = std::min(rect.width(), rect.height()) / 32.0;
+        const auto part = [&](qreal x, qreal y, qreal side) {
+            return QRectF(rect.left() + x * unit, rect.top() + y * unit, side * unit, side * unit).toRect();
+        };
+        FKind.paint(painter, part(0, 4, 24), Qt::AlignCenter, mode, state);
+        Icon("star-fill", QColor(214, 160, 0)).paint(painter, part(18, 0, 14), Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+private:
+    QIcon FKind;
+};
+
 } // namespace
 
 QIcon ReportKindIcon(TReportKind kind, bool isDefault)
@@ -44,14 +78,18 @@ QIcon ReportKindIcon(TReportKind kind, bool isDefault)
     const QString name = IconNameOf(kind);
     if (name.isEmpty())
         return {};
-    if (!isDefault)
-        return Icon(name);
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    Icon(name).paint(&painter, 0, 4, 24, 24);
-    Icon("star-fill", QColor(214, 160, 0)).paint(&painter, 18, 0, 14, 14);
-    return QIcon(pixmap);
+    return isDefault ? QIcon(new TDefaultReportIcon(Icon(name))) : Icon(name);
+}
+
+TKindPicture::TKindPicture(QIcon icon, QSize size) : FIcon(std::move(icon))
+{
+    setFixedSize(size);
+}
+
+void TKindPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FIcon.paint(&painter, rect());
 }
 
 void TagListItems(QListWidget& list, TTagMode mode)

@@ -3,6 +3,7 @@
 #include "reports/engine/data/uReportDataSet.h"
 #include "reports/manager/uReportCatalogue.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,22 @@ namespace harbane::reports {
 QIcon ReportKindIcon(checkin::TReportKind kind, bool isDefault = false);
 /// " Standard Report" and so on, as the key shows it.
 QString ReportKindCaption(checkin::TReportKind kind);
+
+/// An icon drawn whenever it is painted, and so in the colours of the window that holds it, which may have a theme of
+/// its own beside the host program's.
+class TKindPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TKindPicture(QIcon icon, QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QIcon FIcon;
+};
 
 enum class TTagMode { TagAll, UntagAll, ReverseTag };
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -187,7 +188,8 @@ TFormPrintPreview::TFormPrintPreview(TPreparedPages pages, QString reportName, Q
     OnClick(cancel, [this] { reject(); });
     OnSignal(FPageBox, &QLineEdit::textEdited, this,
              [this](const QString& text) { FPreview->SetPageNo(text.trimmed().toInt()); });
-    OnSignal(FZoomBar, &QSlider::sliderMoved, this, [this](int value) { FPreview->SetZoom(value / 100.0); });
+    // Dragged, clicked beside its handle or moved by keys: the bar zooms.
+    OnSignal(FZoomBar, &QSlider::valueChanged, this, [this](int value) { FPreview->SetZoom(value / 100.0); });
     OnSignal(FPreview, &TPreviewControl::PageChanged, this, [this](int) { UpdateNavigation(); });
     OnSignal(FPreview, &TPreviewControl::ZoomChanged, this, [this](qreal) { ShowZoom(); });
     UpdateNavigation();
@@ -297,15 +299,17 @@ void TFormPrintPreview::UpdateNavigation()
 void TFormPrintPreview::SetZoom(qreal zoom)
 {
     FPreview->SetZoom(zoom);
-    FZoomBar->setValue(int(FPreview->Zoom() * 100));
     ShowZoom();
 }
 
 void TFormPrintPreview::ShowZoom()
 {
     FZoomLabel->setText(QString::number(qRound(FPreview->Zoom() * 100)) + "%");
-    if (!FZoomBar->isSliderDown())
+    // The bar follows the zoom without setting it again, which would round it to a whole percent.
+    if (!FZoomBar->isSliderDown()) {
+        const QSignalBlocker quiet(FZoomBar);
         FZoomBar->setValue(int(FPreview->Zoom() * 100));
+    }
 }
 
 bool TFormPrintPreview::PreviewKey(const QKeyEvent& event)

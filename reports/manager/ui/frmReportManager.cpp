@@ -90,7 +90,8 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     editLayout->setObjectName("mnuEditReportLayout");
     editInfo->setObjectName("mnuEditReportInfo");
     FEdit->setMenu(editMenu);
-    FEdit->setPopupMode(QToolButton::InstantPopup);
+    // The button itself edits the layout, as its first item does; its arrow opens the menu.
+    FEdit->setPopupMode(QToolButton::MenuButtonPopup);
 
     // Sample pictures are made by those who write the reports.
     FThumb->setVisible(CheckDeveloperToken());
@@ -119,12 +120,14 @@ TFormReportManager::TFormReportManager(TPrintholdLoader& loader, QString extraPa
     OnClick(FPrint, [this] { PrintPreview(); });
     OnClick(FCopy, [this] { CopyReport(); });
     OnClick(editInfo, [this] { EditReportInfo(); });
-    OnClick(editLayout, [this] {
+    const auto editReportLayout = [this] {
         if (!Allowed(FLoader.Rights.CheckIn().bCopyEditReports))
             return;
         if (const TReportInfo* report = SelectedReport())
             DesignReport(report->ReportID);
-    });
+    };
+    OnClick(editLayout, editReportLayout);
+    OnClick(FEdit, editReportLayout);
     OnClick(FDelete, [this] { DeleteReport(); });
     OnClick(FKey, [this] { ShowReportKey(); });
     OnClick(FShare, [this] { ShareReport(); });
@@ -195,10 +198,8 @@ QWidget* TFormReportManager::ReportKeyPanel()
                                  TKeyPart{TReportKind::User, QT_TR_NOOP(" User"), 80},
                                  TKeyPart{TReportKind::Downloaded, QT_TR_NOOP(" Downloaded"), 118}}) {
         ++number;
-        auto* picture = Named<QLabel>(QString("imgReportKeyImage%1").arg(number));
-        picture->setPixmap(ReportKindIcon(part.Kind).pixmap(16, 16));
-        picture->setFixedSize(16, 18);
-        picture->setAlignment(Qt::AlignCenter);
+        auto* picture = new TKindPicture(ReportKindIcon(part.Kind), {16, 18});
+        picture->setObjectName(QString("imgReportKeyImage%1").arg(number));
         auto* caption = Named<QLabel>(QString("lbReportKeyCaption%1").arg(number), tr(part.Caption));
         caption->setMinimumWidth(part.Width - 16);
         caption->setFixedHeight(18);

@@ -49,16 +49,14 @@ QFrame* KeyPanel(const TKeyEntry& entry)
 {
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
-    auto* picture = new QLabel;
-    picture->setPixmap(entry.Picture.pixmap(24, 24));
-    picture->setAlignment(Qt::AlignTop);
+    auto* picture = new TKindPicture(entry.Picture, {24, 24});
     auto* caption = PlainLabel(entry.Caption);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     auto* explanation = PlainLabel(entry.Explanation);
     explanation->setWordWrap(true);
-    SetContent(panel, Row{picture, Grow(Column{caption, explanation}.Spacing(2))});
+    SetContent(panel, Row{Align(picture, Qt::AlignTop), Grow(Column{caption, explanation}.Spacing(2))});
     return panel;
 }
 

@@ -229,7 +229,7 @@ void TDateRangePicker::ShowControls()
     FStartLabel->setText(FDateType == dtDay ? tr("Day:") : tr("From:"));
     FEnd->setVisible(end);
     FEndLabel->setVisible(end || FDateType == dtWeekly);
-    FPanel->setVisible(!start || FDateType == dtWeekly);
+    FPanel->setVisible(!start);
     FInfo->setVisible(FDateType == dtFiscal);
     FChooseFiscal->setVisible(FDateType == dtFiscal);
 }

@@ -24,7 +24,6 @@ public:
     TDateType DateType() const { return FDateType; }
     void SetDateType(TDateType type);
     const TDateRange& Range() const { return FRange; }
-    const TFiscalYear& FiscalYear() const { return FFiscal; }
     QString Text() const;
 
 signals:

@@ -74,6 +74,21 @@ TEST(Signatures, SavedSignatureOpensInAnOfficeProgramAndCancelKeepsIt)
     EXPECT_EQ(ReadFileBytes(paths.RtfFile), saved);
 }
 
+TEST(Signatures, DialogOpensAtTheSizeItWasLeftWith)
+{
+    TUser user;
+    user.AtNextWindow([&](QWidget& window) {
+        window.resize(700, 520);
+        Click(window, "btnCancel");
+    });
+    ShowSignatures();
+    user.AtNextWindow([&](QWidget& window) {
+        EXPECT_EQ(window.size(), QSize(700, 520));
+        Click(window, "btnCancel");
+    });
+    ShowSignatures();
+}
+
 TEST(Signatures, EmptySignatureWritesBothFilesAndLoadsEmpty)
 {
     const TSignaturePaths paths{TestFolder() + "sig/a.rtf", TestFolder() + "sig/a.html"};

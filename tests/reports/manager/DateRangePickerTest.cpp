@@ -34,6 +34,12 @@ TEST(DateRangePicker, MenuChoosesThePeriodAndShowsWhatItNeeds)
     EXPECT_EQ(picker.Text(), "03/08/2026 - 03/14/2026");
     EXPECT_EQ(Find<QToolButton>(picker, "btnSelectDate").text(), "This Week");
 
+    // A week is the day picked and its end beside it, once.
+    MenuItem(picker, "Weekly")->trigger();
+    EXPECT_TRUE(Find<QDateEdit>(picker, "dpStart").isVisible());
+    EXPECT_FALSE(Find<QLabel>(picker, "lblDateRange").isVisible());
+    EXPECT_TRUE(TextOf(picker).contains("To: 03/14/2026"));
+
     MenuItem(picker, "Day")->trigger();
     auto& day = Find<QDateEdit>(picker, "dpStart");
     EXPECT_TRUE(day.isVisible());

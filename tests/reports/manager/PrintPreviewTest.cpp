@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -199,6 +200,14 @@ TEST(PrintPreview, ArrowsTurnPagesExceptInThePageBoxAndZoomStopsAtItsBounds)
     Click(preview, "btnZoomOut");
     EXPECT_DOUBLE_EQ(pages.Zoom(), 0.25);
     EXPECT_EQ(Find<QLabel>(preview, "lblZoom").text(), "25%");
+
+    // The track bar zooms however it is moved, not only by its handle.
+    auto& zoomBar = Find<QSlider>(preview, "zoomTrackBar");
+    zoomBar.setFocus();
+    QTest::keyClick(&zoomBar, Qt::Key_PageUp);
+    EXPECT_DOUBLE_EQ(pages.Zoom(), zoomBar.value() / 100.0);
+    EXPECT_GT(pages.Zoom(), 0.25);
+    EXPECT_EQ(Find<QLabel>(preview, "lblZoom").text(), QString::number(zoomBar.value()) + "%");
 }
 
 TEST(PrintPreview, CommandsThatDoNotFitANarrowScreenAreBehindTheBarsArrow)

@@ -4,7 +4,9 @@
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXFiles.h"
 #include "common/ui/controls/VXImage.h"
+#include "common/ui/theme/VXThemeStyle.h"
 #include "reports/engine/ui/uPreviewControl.h"
+#include "reports/manager/ui/frmBaseOptions.h"
 #include "reports/manager/ui/frmPrintPreview.h"
 #include "reports/manager/ui/frmReportManager.h"
 #include "reports/manager/ui/uPrintholdLoader.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTest>
 
@@ -177,7 +180,8 @@ TEST_P(ReportManager, CopyIsRenamedMadeTheDefaultAndDeletedByItsOwnerOnly)
             EXPECT_EQ(writer.windowTitle(), "Harbane Report Writer - Harvest Tag") << "her own copy opens";
             dynamic_cast<QDialog&>(writer).reject();
         });
-        manager.findChild<QAction*>("mnuEditReportLayout")->trigger();
+        // The button edits the layout as its menu's first item does.
+        Click(manager, "btnDesignReport");
         User.Answers("delete the selected report created by ann000001", "Delete");
         Click(manager, "btnDeleteReport");
         EXPECT_EQ(SelectedReport(manager), "Name Badge 4x2 Style 1");
@@ -207,8 +211,33 @@ TEST_P(ReportManager, WindowsTakeTheStationsThemeAndLeaveTheHostsAlone)
     AsUser("ann000001", [&](TFormReportManager& manager) {
         EXPECT_EQ(manager.palette().color(QPalette::WindowText), Qt::white) << "Office 2016 Dark";
         EXPECT_NE(manager.style(), hostStyle);
+        // The report-kind key is drawn in the window's colours, not in the host's dark ones.
+        auto& keyPicture = Find(manager, "imgReportKeyImage1");
+        const QImage shown = keyPicture.grab().toImage();
+        EXPECT_GE(StrongestContrast(shown, shown.rect(), keyPicture.palette().color(QPalette::Window)), 4.5);
     });
     EXPECT_EQ(host.style(), hostStyle);
+}
+
+TEST(ReportList, DefaultReportsPictureStandsOutOnTheListInADarkTheme)
+{
+    TThemeStyle style({}, TThemeScope::OwnWindows);
+    style.SetAppSkin(8); // Office 2016 Dark, whose lists are light
+    QListWidget list;
+    style.ApplyTo(&list);
+    // The host program has the same dark theme, whose text is white.
+    const QPalette hostPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(hostPalette); });
+    QApplication::setPalette(list.palette());
+    list.setIconSize({24, 24});
+    auto* item = new QListWidgetItem(ReportKindIcon(checkin::TReportKind::Standard, true), "Room Roster", &list);
+    list.resize(300, 100);
+    list.show();
+
+    const QRect row = list.visualItemRect(item);
+    const QRect picture(row.left(), row.top(), 24, row.height());
+    EXPECT_GE(StrongestContrast(list.viewport()->grab().toImage(), picture, list.palette().color(QPalette::Base)), 4.5)
+        << "the report's own picture beside the star";
 }
 
 TEST_P(ReportManager, CategoryPanelKeepsTheWidthItWasLeftWith)
@@ -250,9 +279,7 @@ TEST_P(ReportManager, KeyExplainsEveryReportPictureAndTheDefaultMark)
             for (const char* caption : {" Advanced Report", " Standard Report", " User Report", " Downloaded Report",
                                         " Default Report", "click the \"Copy Report\" button."})
                 EXPECT_TRUE(text.contains(caption)) << caption;
-            const auto pictures = legend.findChildren<QLabel*>();
-            EXPECT_EQ(std::ranges::count_if(pictures, [](const QLabel* label) { return !label->pixmap().isNull(); }),
-                      5);
+            EXPECT_EQ(legend.findChildren<TKindPicture*>().size(), 5);
             dynamic_cast<QDialog&>(legend).reject();
         });
         Click(manager, "btnReportKey");

@@ -1,5 +1,7 @@
 #include "tests/support/ui/TestWindows.h"
 
+#include "common/text/VXContrast.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -154,6 +156,15 @@ void TUser::Look()
         ADD_FAILURE() << error.what();
     }
     FInHand.removeLast();
+}
+
+double StrongestContrast(const QImage& shown, const QRect& area, const QColor& background)
+{
+    double strongest = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
+    return strongest;
 }
 
 } // namespace harbane::test

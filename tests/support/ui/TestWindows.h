@@ -3,6 +3,7 @@
 #include "common/system/VXErrors.h"
 #include "tests/support/Test.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +34,10 @@ void TypeKeys(QWidget& window, const QString& text);
 
 /// The window's title and the texts of its visible labels and buttons, a line each.
 QString TextOf(const QWidget& window);
+
+/// How far the most visible pixel of `area` of what was shown stands out from `background`, as a contrast ratio: the
+/// test of a picture that must be seen on its surface.
+double StrongestContrast(const QImage& shown, const QRect& area, const QColor& background);
 
 /// Stands in for the user at modal windows, which block the test while they are open.
 ///

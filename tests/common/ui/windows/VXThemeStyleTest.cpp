@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace harbane::test {
@@ -160,14 +162,33 @@ TEST(Themes, ATreesArrowsStandOutInEveryTheme)
         tree.resize(200, 100);
         tree.show();
 
-        const QImage shown = tree.viewport()->grab().toImage();
         const QRect row = tree.visualItemRect(parent);
-        const QColor field = tree.palette().color(QPalette::Base);
-        double strongest = 0;
-        for (int x = 0; x < row.left(); ++x)
-            for (int y = row.top(); y <= row.bottom(); ++y)
-                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), field));
-        EXPECT_GE(strongest, 3.0) << "the arrow before the item";
+        const QRect beforeItem(0, row.top(), row.left(), row.height());
+        EXPECT_GE(
+            StrongestContrast(tree.viewport()->grab().toImage(), beforeItem, tree.palette().color(QPalette::Base)), 3.0)
+            << "the arrow before the item";
+    }
+}
+
+TEST(Themes, TheArrowToAToolBarsHiddenCommandsStandsOutInEveryTheme)
+{
+    for (int index = 0; index < 10; ++index) {
+        SCOPED_TRACE(index);
+        TThemeStyle style({}, TThemeScope::OwnWindows);
+        style.SetAppSkin(index);
+        QToolBar bar;
+        style.ApplyTo(&bar);
+        for (int command = 0; command < 12; ++command)
+            bar.addAction(QString("Command %1").arg(command));
+        bar.resize(200, 40);
+        bar.show();
+        QApplication::processEvents();
+
+        auto* arrow = bar.findChild<QToolButton*>("qt_toolbar_ext_button");
+        ASSERT_TRUE(arrow && arrow->isVisible()) << "the commands do not fit";
+        EXPECT_GE(arrow->width(), 20) << "wide enough to be found";
+        const QImage shown = arrow->grab().toImage();
+        EXPECT_GE(StrongestContrast(shown, shown.rect(), bar.palette().color(QPalette::Window)), 4.5);
     }
 }
 
