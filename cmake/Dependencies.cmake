@@ -2,4 +2,6 @@
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network PrintSupport Sql Svg Widgets)
 find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
+# The same library as Qt's SQLite driver, whose connections get functions of their own.
+find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)

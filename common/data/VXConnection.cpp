@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -202,6 +205,25 @@ QStringList TConnection::Tables() const
 {
     CheckUsable();
     return FSession.Database.tables(QSql::Tables);
+}
+
+void TConnection::SetIsNumericFunction(bool registered)
+{
+    CheckUsable();
+    if (FMySQL)
+        return;
+    const QVariant handle = FSession.Database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw EDatabaseError(TDatabaseFailure::Statement, "The SQLite driver gives no handle of its connection.");
+    sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+    const auto echo = [](sqlite3_context* context, int, sqlite3_value** arguments) {
+        sqlite3_result_value(context, arguments[0]);
+    };
+    const int result = sqlite3_create_function_v2(connection, "IsNumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                  nullptr, registered ? +echo : nullptr, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        throw EDatabaseError(TDatabaseFailure::Statement,
+                             QString("The function IsNumeric could not be changed: ") + sqlite3_errstr(result));
 }
 
 void TConnection::CheckUsable() const

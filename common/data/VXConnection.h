@@ -41,6 +41,9 @@ public:
     /// For statements without values that are run once, or that MySQL cannot prepare.
     void RunDirect(const QString& sql);
     QStringList Tables() const;
+    /// On SQLite, gives the connection the scalar function IsNumeric of one argument, or takes it away again.
+    /// It returns its argument as it stands. MySQL keeps its own functions.
+    void SetIsNumericFunction(bool registered);
 
     /// The outermost transaction takes the write lock; those inside it are savepoints.
     void Begin();

@@ -107,6 +107,15 @@ void TVXData::Disconnect()
     }
 }
 
+void TVXData::EnableSQLiteFunction(int index, bool unRegister)
+{
+    if (index != 0)
+        return;
+    if (!FConnection)
+        throw EDatabaseError(TDatabaseFailure::ConnectionLost, tr("The database is not connected."));
+    FConnection->SetIsNumericFunction(!unRegister);
+}
+
 bool TVXData::Connected() const
 {
     return FConnection && FConnection->IsOpen();

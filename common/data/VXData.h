@@ -98,6 +98,9 @@ public:
     /// The names of the database's tables.
     QStringList TableNames();
 
+    /// Index 0 registers the SQLite function IsNumeric, or with `unRegister` takes it away; other indexes do nothing.
+    void EnableSQLiteFunction(int index, bool unRegister);
+
     /// Appends every statement to TOLMDBSQLLog.txt among the suite's settings, without the values bound to it.
     void SetLogSQL(bool active) { FLogSQL = active; }
     bool LogSQL() const { return FLogSQL; }

@@ -177,6 +177,23 @@ TEST_P(Statements, SqlLogHasTheStatementsButNoValue)
                             Not(HasText("delete"))));
 }
 
+TEST_P(Statements, IsNumericCanBeGivenToASQLiteConnectionAndTakenAwayAgain)
+{
+    Data.EnableSQLiteFunction(1, false);
+    EXPECT_THROW(Data.QueryValue("select IsNumeric(1)"), EDatabaseError) << "only the first function is known";
+    Data.EnableSQLiteFunction(0, false);
+    if (Data.RDBMS()) {
+        EXPECT_THROW(Data.QueryValue("select IsNumeric('7a')"), EDatabaseError) << "the server keeps its own functions";
+        return;
+    }
+    EXPECT_EQ(Data.QueryValue("select IsNumeric('7a')").toString(), "7a");
+    EXPECT_EQ(Data.QueryValue("select IsNumeric(12)").toInt(), 12);
+    EXPECT_TRUE(Data.QueryValue("select IsNumeric(null)").isNull());
+
+    Data.EnableSQLiteFunction(0, true);
+    EXPECT_THROW(Data.QueryValue("select IsNumeric(1)"), EDatabaseError);
+}
+
 TEST(OwnSQLiteFile, IsMadeWithItsTablesOnceAndFailsWithoutThrowing)
 {
     TVXSQLite store;
