@@ -6,7 +6,7 @@
 
 namespace harbane::checkin {
 
-TRelationTypes RelationFromCode(const QString& code)
+TRelationTypes RelationCodeToType(const QString& code)
 {
     if (code == HeadRelationCode)
         return TRelationTypes::rtHead;

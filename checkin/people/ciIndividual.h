@@ -17,7 +17,7 @@ inline const QString SpouseRelationCode = QStringLiteral("0000000000000002");
 inline const QString SonRelationCode = QStringLiteral("0000000000000003");
 inline const QString DaughterRelationCode = QStringLiteral("0000000000000004");
 
-TRelationTypes RelationFromCode(const QString& code);
+TRelationTypes RelationCodeToType(const QString& code);
 
 /// The weekday as the tables count it, from 0 for Sunday to 6 for Saturday.
 int EventDay(QDate date);

@@ -116,7 +116,7 @@ TIndividual TIndividualSystem::NewIndividual(const TRecord& row) const
     person.MaritalStatus = row.FieldAsString("marital_status");
     person.RelationCD = row.FieldAsString("relat_cd");
     person.RelationStatus = row.FieldAsString("relationship_status");
-    person.Relation = RelationFromCode(person.RelationCD);
+    person.Relation = RelationCodeToType(person.RelationCD);
 
     const QString unlistedColumn = FDictionary.GetDBFieldName(UnlistedHomePhoneField);
     person.PHomeUnlisted = row.HasField(unlistedColumn) && TextToBool(row.FieldAsString(unlistedColumn));

@@ -18,6 +18,21 @@ QString BuildName(const TRecord& person, TNameStyle style, const QString& before
     return Trim(name);
 }
 
+struct TNameColumns
+{
+    QString Preferred;
+    QString First;
+    QString Last;
+    QString Suffix;
+};
+
+QString PreferredDisplayName(const TRecord& row, const TNameColumns& columns, bool usePreferredName)
+{
+    const QString preferred = usePreferredName ? row.FieldAsString(columns.Preferred) : QString();
+    const QString first = preferred.isEmpty() ? row.FieldAsString(columns.First) : preferred;
+    return Trim(first + ' ' + row.FieldAsString(columns.Last) + ' ' + row.FieldAsString(columns.Suffix));
+}
+
 } // namespace
 
 QString GetFirstOrPreferredName(const TRecord& person, bool usePreferredName)
@@ -34,6 +49,16 @@ QString BuildIndividualDisplayName(const TRecord& person, TNameStyle style)
 QString BuildIndividualTwoLineName(const TRecord& person, TNameStyle style)
 {
     return BuildName(person, style, "\r\n");
+}
+
+QString GetPreferredDisplayName(const TRecord& row, bool usePreferredName)
+{
+    return PreferredDisplayName(row, {"prefername", "first_name", "last_name", "suffix"}, usePreferredName);
+}
+
+QString GetAuthPreferredDisplayName(const TRecord& row, bool usePreferredName)
+{
+    return PreferredDisplayName(row, {"authprefer", "authfirst", "authlast", "authsuffix"}, usePreferredName);
 }
 
 QString BuildCityStateZip(const TRecord& person)

@@ -25,6 +25,11 @@ QString BuildIndividualDisplayName(const TRecord& person, TNameStyle style);
 /// The same, with the last name on a line of its own.
 QString BuildIndividualTwoLineName(const TRecord& person, TNameStyle style);
 
+/// "Ann Lee Jr.", from a row of the people checked in.
+QString GetPreferredDisplayName(const TRecord& row, bool usePreferredName);
+/// The same for the adult who checked that person in, from the row's "auth" columns.
+QString GetAuthPreferredDisplayName(const TRecord& row, bool usePreferredName);
+
 QString BuildCityStateZip(const TRecord& person);
 
 } // namespace harbane::checkin

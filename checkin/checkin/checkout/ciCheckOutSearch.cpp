@@ -1,6 +1,7 @@
 #include "checkin/checkin/checkout/ciCheckOutSearch.h"
 
 #include "checkin/frame/ciAppConfig.h"
+#include "checkin/people/ciPersonNames.h"
 #include "common/data/VXData.h"
 #include "common/labels/ciSqlFile.h"
 #include "common/text/VXDates.h"
@@ -15,21 +16,6 @@ namespace {
 constexpr qsizetype SecurityCodeLength = 6;
 constexpr qsizetype KeyFobScanLength = 20;
 constexpr qsizetype KeyFobCodeLength = 18;
-
-struct TNameColumns
-{
-    QString Preferred;
-    QString First;
-    QString Last;
-    QString Suffix;
-};
-
-QString DisplayName(const TRecord& row, const TNameColumns& columns, bool usePreferredName)
-{
-    const QString preferred = usePreferredName ? row.FieldAsString(columns.Preferred) : QString();
-    const QString first = preferred.isEmpty() ? row.FieldAsString(columns.First) : preferred;
-    return Trim(first + ' ' + row.FieldAsString(columns.Last) + ' ' + row.FieldAsString(columns.Suffix));
-}
 
 bool NameStartsWith(const TRecord& row, const QString& text)
 {
@@ -120,9 +106,6 @@ THBVirtualTable TCheckedInSearch::Load(const QString& sqlFile, const QString& na
 
 THBVirtualTable TCheckedInSearch::FillCheckOutTable(const THBVirtualTable& query, const TRowFilter& matches) const
 {
-    const TNameColumns person{"prefername", "first_name", "last_name", "suffix"};
-    const TNameColumns adult{"authprefer", "authfirst", "authlast", "authsuffix"};
-
     THBVirtualTable table = EmptyTable();
     QSet<TCheckOutKey> listed;
     for (const TRecord& row : query) {
@@ -131,8 +114,8 @@ THBVirtualTable TCheckedInSearch::FillCheckOutTable(const THBVirtualTable& query
             continue;
         listed += key;
         const QString code = row.FieldAsString("SecurityCode");
-        table.Append({code, DisplayName(row, person, FConfig.UsePreferredName),
-                      DisplayName(row, adult, FConfig.UsePreferredName), row.FieldAsDateTime("CheckedIn"),
+        table.Append({code, GetPreferredDisplayName(row, FConfig.UsePreferredName),
+                      GetAuthPreferredDisplayName(row, FConfig.UsePreferredName), row.FieldAsDateTime("CheckedIn"),
                       row.FieldAsString("CHECKID"), QVariant(), key.IndID, code, row.FieldAsString("AuthorizedID"),
                       key.SessionID});
     }

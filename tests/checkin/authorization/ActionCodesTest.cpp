@@ -164,8 +164,17 @@ TEST_P(ActionCodes, EditedCodeMayNotTakeAnotherCodesText)
     Find<QPlainTextEdit>(blank, "edCodeDesc").setPlainText("   ");
     User.Answers("The action code is not complete.", "OK");
     Click(blank, "btnSave");
+    // Closing the question from its frame neither saves nor throws away what was typed.
+    User.AtNextWindow([](QWidget& question) {
+        EXPECT_THAT(TextOf(question), HasText("Do you want to save the changes to this Action Code?"));
+        question.close();
+    });
+    Click(blank, "btnCancel");
+    EXPECT_TRUE(blank.isVisible());
+    EXPECT_EQ(Find<QLineEdit>(blank, "edCodeID").text(), "C");
     User.Answers("Do you want to save the changes to this Action Code?", "No, do not save the changes");
     Click(blank, "btnCancel");
+    EXPECT_FALSE(blank.isVisible());
     EXPECT_EQ(Codes.CountItems(), 4);
 }
 

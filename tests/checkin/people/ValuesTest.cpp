@@ -16,11 +16,23 @@ TEST(Values, TextsAtTheirEdges)
     THBVirtualTable people({{"title"}, {"first_name"}, {"prefername"}, {"last_name"}, {"suffix"}});
     const TRecord ann = people.Append({"Dr.", "Ann", "", "Lee", "Jr."});
     const TRecord nameless = people.Append({"", " ", "", "Lee", " "});
+    THBVirtualTable visits({{"first_name"},
+                            {"prefername"},
+                            {"last_name"},
+                            {"suffix"},
+                            {"authfirst"},
+                            {"authprefer"},
+                            {"authlast"},
+                            {"authsuffix"}});
+    const TRecord visit = visits.Append({"Benjamin", "Ben", "Andersen", "", "Joanna", "", "Adeyemi", "Sr."});
 
     const std::pair<QString, QString> cases[] = {
         {BuildIndividualDisplayName(ann, {.UsePreferredName = true, .WithTitle = true}), "Dr. Ann Lee"},
         {BuildIndividualTwoLineName(ann, {.WithSuffix = true}), "Ann \r\nLee Jr."},
         {BuildIndividualDisplayName(nameless, {.WithSuffix = true, .WithTitle = true}), "Lee"},
+        {GetPreferredDisplayName(visit, true), "Ben Andersen"},
+        {GetPreferredDisplayName(visit, false), "Benjamin Andersen"},
+        {GetAuthPreferredDisplayName(visit, true), "Joanna Adeyemi Sr."},
         {AgeTextFromYYYYMMDD("20231001", true), "5 Month(s)"},
         {AgeTextFromYYYYMMDD("20231001", false), ""},
         {AgeTextFromYYYYMMDD("20170620", true), "6"},

@@ -106,9 +106,11 @@ bool TFormAddEditActionCode::CloseQuery()
         return true;
     const int answer = ConfirmYesNo(tr("Save Changes"), tr("Do you want to save the changes to this Action Code?"), {},
                                     this, tr("Yes, save the changes"), tr("No, do not save the changes"));
-    if (answer != FirstButton)
+    // A question closed from its frame keeps the dialog and what was typed.
+    if (answer == SecondButton)
         return true;
-    Save();
+    if (answer == FirstButton)
+        Save();
     return false;
 }
 

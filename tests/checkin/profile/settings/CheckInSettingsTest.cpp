@@ -263,6 +263,25 @@ TEST_P(CheckInSettings, HalfLoadedPageCanBeNeitherEditedNorSaved)
     EXPECT_FALSE(Page->DataChanged());
 }
 
+TEST_P(CheckInSettings, AuthorisedListLeavesItsNoteUncoveredAtEverySize)
+{
+    Open(Lees.Father);
+    const auto& list = Find<QTreeWidget>(*Page, "authorized");
+    const QLabel* note = nullptr;
+    for (const QLabel* label : Page->findChildren<QLabel*>()) {
+        if (label->text().startsWith("* Indicates"))
+            note = label;
+    }
+    ASSERT_NE(note, nullptr);
+    for (const QSize size : {QSize(800, 600), QSize(1400, 900), QSize(1900, 1000)}) {
+        Page->resize(size);
+        QApplication::processEvents();
+        const QRect listArea(list.mapTo(Page->widget(), QPoint()), list.size());
+        const QRect noteArea(note->mapTo(Page->widget(), QPoint()), note->size());
+        EXPECT_LE(listArea.bottom(), noteArea.top()) << size.width() << 'x' << size.height();
+    }
+}
+
 TEST_P(CheckInSettings, HistoryShowsEachSiblingsOwnVisitsOnceNewestFirstAndPrints)
 {
     const auto visit = [&](const QString& day, const QStringList& children) {

@@ -68,9 +68,9 @@ TLineView<TScheduleLine> NewTaggedEventView()
 
 QWidget* NewOutsiderNote()
 {
-    QLabel* note = PlainLabel(QObject::tr("* Indicates selected individual is not a member of the selected family."));
-    note->setWordWrap(true);
-    return note;
+    // One line: a label that wraps would ask its column for a height by width, and a list whose height is shared
+    // asks for none, so the list would be laid over the note.
+    return PlainLabel(QObject::tr("* Indicates selected individual is not a member of the selected family."));
 }
 
 } // namespace harbane::checkin
