@@ -25,6 +25,15 @@ namespace {
 constexpr int RowHeight = 32;
 constexpr int FieldPanelWidth = 270;
 
+/// Runs `change` with each column at its own width. On screen the last one also fills the rest of the list, but at
+/// that width it would be saved, and push the fields that are chosen later out of sight.
+void AtOwnWidths(QTreeWidget& list, const std::function<void()>& change)
+{
+    list.header()->setStretchLastSection(false);
+    change();
+    list.header()->setStretchLastSection(true);
+}
+
 /// Half a name or half a phone number verifies nobody.
 void WidenToFit(QTreeWidget& list)
 {
@@ -79,9 +88,7 @@ TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
     FList->setAccessibleName(tr("Authorized Individuals"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     FList->setItemDelegate(new TGridLines(FList));
-    // A stretched column would be saved at that width, and push the fields that are chosen later out of sight.
-    FList->header()->setStretchLastSection(false);
-    BuildVerifyColumns(*FList, FFields, services.Config);
+    AtOwnWidths(*FList, [this] { BuildVerifyColumns(*FList, FFields, FServices.Config); });
 
     SetContent(this,
                Column{
@@ -148,7 +155,7 @@ void TAdultsPanel::ShowAdultsOf(std::optional<TOpenCheckIn> person)
             chosen = item;
     }
     FList->setCurrentItem(chosen);
-    WidenToFit(*FList);
+    AtOwnWidths(*FList, [this] { WidenToFit(*FList); });
 }
 
 std::optional<TAuthorizedAdult> TAdultsPanel::SelectedAdult() const
@@ -159,7 +166,7 @@ std::optional<TAuthorizedAdult> TAdultsPanel::SelectedAdult() const
 
 void TAdultsPanel::SaveColumnWidths() const
 {
-    SaveVerifyColumnWidths(*FList, FServices.Config);
+    AtOwnWidths(*FList, [this] { SaveVerifyColumnWidths(*FList, FServices.Config); });
 }
 
 void TAdultsPanel::ToggleFieldPanel()
@@ -173,7 +180,7 @@ void TAdultsPanel::ToggleFieldPanel()
         return;
     SaveVerifyFields(FServices.Config, fields);
     FFields = fields;
-    BuildVerifyColumns(*FList, FFields, FServices.Config);
+    AtOwnWidths(*FList, [this] { BuildVerifyColumns(*FList, FFields, FServices.Config); });
     ShowAdultsOf(FPerson);
 }
 
