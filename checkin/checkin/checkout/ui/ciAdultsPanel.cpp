@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace harbane::checkin {
@@ -46,24 +44,6 @@ void WidenToFit(QTreeWidget& list)
     }
 }
 
-/// Lines between the cells, so that the eye can follow an adult's values along the row.
-class TGridLines final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QRect cell = option.rect;
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
-        painter->drawLine(cell.topRight(), cell.bottomRight());
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        painter->restore();
-    }
-};
-
 } // namespace
 
 TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
@@ -87,7 +67,7 @@ TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
     FPicture->Switch()->setObjectName("showGuardianPicture");
     FList->setAccessibleName(tr("Authorized Individuals"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
-    FList->setItemDelegate(new TGridLines(FList));
+    ShowGridLines(*FList);
     AtOwnWidths(*FList, [this] { BuildVerifyColumns(*FList, FFields, FServices.Config); });
 
     SetContent(this,
