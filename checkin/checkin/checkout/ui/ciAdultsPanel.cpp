@@ -177,7 +177,7 @@ void TAdultsPanel::PopUpMessageMenu()
     FMessageMenu->clear();
     for (const TEmailChoice& choice : EmailChoices(SelectedAdult().value().Emails, FServices.Dictionary))
         AddCommand(*FMessageMenu, choice.Caption, true,
-                   [this, choice] { FServices.ShowSendMessage(choice.Recipients); });
+                   [this, choice] { FServices.ShowSendMessage(choice.Recipients, window()); });
     FMessageMenu->popup(QCursor::pos());
 }
 

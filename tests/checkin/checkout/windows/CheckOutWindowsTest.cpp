@@ -379,7 +379,10 @@ TEST_P(CheckOutWindows, ProfilesMessagesAndETicketsGoToTheRightPeople)
 {
     QStringList calls;
     Profiles.ShowProfile = [&](const QString& indID) { calls += indID; };
-    Services.ShowSendMessage = [&](const QString& to) { calls += to; };
+    Services.ShowSendMessage = [&](const QString& to, QWidget* owner) {
+        EXPECT_EQ(owner, Form.get());
+        calls += to;
+    };
     Services.SendETicket = [&](const QString& to, const QString& code, const QString&) { calls += to + ' ' + code; };
     Data.Execute("update csind set email1 = first_name, email2 = '', email3 = ''");
     const QString code = CheckInOBriens().SecurityCode;
