@@ -64,7 +64,7 @@ TScheduleServices ScheduleServices(TLoader& loader)
 TCheckOutServices CheckOutServices(TLoader& loader)
 {
     TCheckInMessageSystem& messages = loader.MessageSystem;
-    const auto sendMessage = [&messages](const QString& to) { ShowSendMessage(messages, to, nullptr); };
+    const auto sendMessage = [&messages](const QString& to, QWidget* owner) { ShowSendMessage(messages, to, owner); };
     const auto sendETicket = [&messages](const QString& to, const QString& code, const QString& sessionID) {
         messages.SendWebMessage(TWebMessageKind::ETicket, to, code, sessionID);
     };

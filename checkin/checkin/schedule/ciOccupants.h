@@ -1,9 +1,9 @@
 #pragma once
 
+#include "checkin/checkin/checkout/ciAuthorizedAdults.h"
 #include "checkin/checkin/rooms/ciRoomSystem.h"
 
 #include <QDateTime>
-#include <QStringList>
 
 namespace harbane::checkin {
 
@@ -23,8 +23,7 @@ struct TOccupant
     QString SecurityCode;
     QDateTime CheckedIn;
     QString Event;
-    /// The three addresses of the adult, any of which may be empty.
-    QStringList AdultEmails;
+    TEmailAddresses AdultEmails;
 };
 
 QList<TOccupiedRoom> LoadOccupiedRooms(TVXData& data);

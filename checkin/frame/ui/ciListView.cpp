@@ -3,7 +3,9 @@
 #include "common/text/VXDates.h"
 #include "common/ui/VXLayout.h"
 
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <limits>
@@ -38,6 +40,23 @@ bool Precedes(const QString& a, const QString& b, TColumnSort kind)
     return SortValue(a, kind) < SortValue(b, kind);
 }
 
+class TGridLines final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
+};
+
 } // namespace
 
 QTreeWidget* NewListView(const QString& objectName, const QStringList& headers)
@@ -50,6 +69,11 @@ QTreeWidget* NewListView(const QString& objectName, const QStringList& headers)
     list->setUniformRowHeights(true);
     FitColumns(*list);
     return list;
+}
+
+void ShowGridLines(QTreeWidget& list)
+{
+    list.setItemDelegate(new TGridLines(&list));
 }
 
 void FitColumns(QTreeWidget& list)

@@ -13,6 +13,9 @@ QTreeWidget* NewListView(const QString& objectName, const QStringList& headers);
 /// Makes each column as wide as its texts.
 void FitColumns(QTreeWidget& list);
 
+/// Lines between the cells, so that the eye can follow a row's values across the columns.
+void ShowGridLines(QTreeWidget& list);
+
 enum class TColumnSort { Number, Decimal, Text, DateTime };
 
 /// Sorts, and selects the first row. A value that cannot be read counts as empty; empty values come first in

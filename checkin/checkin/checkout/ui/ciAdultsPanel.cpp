@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace harbane::checkin {
@@ -24,6 +22,15 @@ namespace {
 
 constexpr int RowHeight = 32;
 constexpr int FieldPanelWidth = 270;
+
+/// Runs `change` with each column at its own width. On screen the last one also fills the rest of the list, but at
+/// that width it would be saved, and push the fields that are chosen later out of sight.
+void AtOwnWidths(QTreeWidget& list, const std::function<void()>& change)
+{
+    list.header()->setStretchLastSection(false);
+    change();
+    list.header()->setStretchLastSection(true);
+}
 
 /// Half a name or half a phone number verifies nobody.
 void WidenToFit(QTreeWidget& list)
@@ -36,24 +43,6 @@ void WidenToFit(QTreeWidget& list)
         }
     }
 }
-
-/// Lines between the cells, so that the eye can follow an adult's values along the row.
-class TGridLines final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QRect cell = option.rect;
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
-        painter->drawLine(cell.topRight(), cell.bottomRight());
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        painter->restore();
-    }
-};
 
 } // namespace
 
@@ -78,10 +67,8 @@ TAdultsPanel::TAdultsPanel(const TCheckOutServices& services)
     FPicture->Switch()->setObjectName("showGuardianPicture");
     FList->setAccessibleName(tr("Authorized Individuals"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
-    FList->setItemDelegate(new TGridLines(FList));
-    // A stretched column would be saved at that width, and push the fields that are chosen later out of sight.
-    FList->header()->setStretchLastSection(false);
-    BuildVerifyColumns(*FList, FFields, services.Config);
+    ShowGridLines(*FList);
+    AtOwnWidths(*FList, [this] { BuildVerifyColumns(*FList, FFields, FServices.Config); });
 
     SetContent(this,
                Column{
@@ -148,7 +135,7 @@ void TAdultsPanel::ShowAdultsOf(std::optional<TOpenCheckIn> person)
             chosen = item;
     }
     FList->setCurrentItem(chosen);
-    WidenToFit(*FList);
+    AtOwnWidths(*FList, [this] { WidenToFit(*FList); });
 }
 
 std::optional<TAuthorizedAdult> TAdultsPanel::SelectedAdult() const
@@ -159,7 +146,7 @@ std::optional<TAuthorizedAdult> TAdultsPanel::SelectedAdult() const
 
 void TAdultsPanel::SaveColumnWidths() const
 {
-    SaveVerifyColumnWidths(*FList, FServices.Config);
+    AtOwnWidths(*FList, [this] { SaveVerifyColumnWidths(*FList, FServices.Config); });
 }
 
 void TAdultsPanel::ToggleFieldPanel()
@@ -173,7 +160,7 @@ void TAdultsPanel::ToggleFieldPanel()
         return;
     SaveVerifyFields(FServices.Config, fields);
     FFields = fields;
-    BuildVerifyColumns(*FList, FFields, FServices.Config);
+    AtOwnWidths(*FList, [this] { BuildVerifyColumns(*FList, FFields, FServices.Config); });
     ShowAdultsOf(FPerson);
 }
 
@@ -190,7 +177,7 @@ void TAdultsPanel::PopUpMessageMenu()
     FMessageMenu->clear();
     for (const TEmailChoice& choice : EmailChoices(SelectedAdult().value().Emails, FServices.Dictionary))
         AddCommand(*FMessageMenu, choice.Caption, true,
-                   [this, choice] { FServices.ShowSendMessage(choice.Recipients); });
+                   [this, choice] { FServices.ShowSendMessage(choice.Recipients, window()); });
     FMessageMenu->popup(QCursor::pos());
 }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace harbane {
 class TVXData;
 }
@@ -27,8 +29,8 @@ struct TCheckOutServices
     TBadgeTicketData& Labels;
     THBProfileLoader& Profiles;
 
-    /// Asks for the message too. Several recipients are joined by "; ".
-    std::function<void(const QString& recipients)> ShowSendMessage;
+    /// Asks for the message too, above `owner`. Several recipients are joined by "; ".
+    std::function<void(const QString& recipients, QWidget* owner)> ShowSendMessage;
     std::function<void(const QString& recipients, const QString& securityCode, const QString& sessionID)> SendETicket;
 
     void ShowIndividual(const QString& indID) const

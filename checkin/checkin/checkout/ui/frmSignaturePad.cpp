@@ -69,6 +69,10 @@ void TSignatureSurface::paintEvent(QPaintEvent*)
     constexpr int inset = 24;
     painter.setPen(QPen(Qt::gray, 2, Qt::DotLine));
     painter.drawLine(inset, height() - inset, width() - inset, height() - inset);
+
+    // Nor is its edge, without which the paper is lost on a white window.
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TSignatureSurface::mousePressEvent(QMouseEvent* event)

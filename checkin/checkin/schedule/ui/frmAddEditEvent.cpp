@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -96,6 +97,10 @@ TLayoutItem TFormAddEditEvent::PrintingColumn()
     FBadgePicture = Named<TVXImage>("badgePicture");
     FBadgePicture->SetOptions({.Center = true, .Proportional = true});
     FBadgePicture->setMinimumHeight(100);
+    // A white label would be lost on a white window.
+    auto* badgeFrame = new QFrame;
+    badgeFrame->setFrameShape(QFrame::StyledPanel);
+    harbane::SetContent(badgeFrame, Row{FBadgePicture}.Margins(0));
     FBadgeCount = CountEdit("badgeCount", event.BadgeCount, 10);
 
     FMobile = CheckBox(tr("Mobile Check-In Event"), event.MobileEvent);
@@ -120,7 +125,7 @@ TLayoutItem TFormAddEditEvent::PrintingColumn()
 
     return Column{
         Grow(Group(tr("Name Badge Style"),
-                   Column{Row{Grow(FBadge), FormRows{{tr("# To Print"), FBadgeCount}}}, Grow(FBadgePicture), note})),
+                   Column{Row{Grow(FBadge), FormRows{{tr("# To Print"), FBadgeCount}}}, Grow(badgeFrame), note})),
         Row{FMobile, FMobileHelp, Stretch()},
         Group(tr("Claim Ticket"), Column{FClaimTickets, ActionButton(tr("Kiosk Claim Ticket Options"),
                                                                      [this] { ShowClaimTicketOptions(); })}),

@@ -58,6 +58,7 @@ TFormManageRooms::TFormManageRooms(const TScheduleServices& services, QWidget* o
         Buttons{ActionButton(tr("Close"), [this] { done(mrOk); })},
     });
 
+    ShowGridLines(*FList);
     OnSignal(FList, &QTreeWidget::itemSelectionChanged, this, [this] { EnableButtons(); });
     OnSignal(FList, &QTreeWidget::itemDoubleClicked, this, [this] { FEdit->click(); });
     Refresh();

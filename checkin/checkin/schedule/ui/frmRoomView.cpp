@@ -14,8 +14,6 @@
 namespace harbane::checkin {
 namespace {
 
-constexpr std::array EmailFields{84, 421, 422};
-
 class TFormRoomView : public TCheckInBaseForm
 {
     Q_OBJECT
@@ -27,7 +25,7 @@ public:
 private:
     void Refresh();
     void ListOccupants();
-    QStringList SelectedEmails() const;
+    TEmailAddresses SelectedEmails() const;
     void ShowEmailMenu();
 
     TVXData& FData;
@@ -66,7 +64,7 @@ TFormRoomView::TFormRoomView(TVXData& data, const TAppConfiguration& config, con
     FOccupantList->setContextMenuPolicy(Qt::CustomContextMenu);
     OnSignal(FOccupantList, &QWidget::customContextMenuRequested, this, [this] { ShowEmailMenu(); });
     OnSignal(FOccupantList, &QTreeWidget::itemSelectionChanged, this,
-             [this] { FSend->setEnabled(!SelectedEmails().join("").isEmpty()); });
+             [this] { FSend->setEnabled(!EmailChoices(SelectedEmails(), FDictionary).isEmpty()); });
     OnSignal(FRoomList, &QTreeWidget::itemSelectionChanged, this, [this] { ListOccupants(); });
     FSend->setEnabled(false);
     Refresh();
@@ -100,29 +98,20 @@ void TFormRoomView::ListOccupants()
     SelectRow(*FOccupantList, 0);
 }
 
-QStringList TFormRoomView::SelectedEmails() const
+TEmailAddresses TFormRoomView::SelectedEmails() const
 {
     return FOccupants.value(SelectedRow(*FOccupantList)).AdultEmails;
 }
 
 void TFormRoomView::ShowEmailMenu()
 {
-    const auto offer = [this](QString caption, const QString& address) {
-        OnClick(FEmails->addAction(caption.replace("&", "&&")),
-                [this, address] { ShowSendMessage(FMessages, address, this); });
-    };
-
     FEmails->clear();
-    QStringList all;
-    for (int i = 0; const QString& address : SelectedEmails()) {
-        if (const int field = EmailFields[i++]; !address.isEmpty()) {
-            offer(FDictionary.GetDescription(field) + ":  " + address, address);
-            all += address;
-        }
+    const QList<TEmailChoice> choices = EmailChoices(SelectedEmails(), FDictionary);
+    for (const TEmailChoice& choice : choices) {
+        OnClick(FEmails->addAction(QString(choice.Caption).replace("&", "&&")),
+                [this, to = choice.Recipients] { ShowSendMessage(FMessages, to, this); });
     }
-    if (all.size() > 1)
-        offer(tr("Send to All Emails"), all.join("; "));
-    if (!all.isEmpty())
+    if (!choices.isEmpty())
         FEmails->popup(QCursor::pos());
 }
 

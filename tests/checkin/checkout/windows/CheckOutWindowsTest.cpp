@@ -6,6 +6,7 @@
 #include "checkin/checkin/checkout/ui/frmMassCheckOut.h"
 #include "checkin/checkin/labels/ciBadgeTicketData.h"
 #include "checkin/checkin/labels/ciReportListLoader.h"
+#include "checkin/frame/grids/ciGridSettings.h"
 #include "checkin/people/authorization/ciAuthorization.h"
 #include "common/grid/ui/VXGrid.h"
 #include "common/settings/VXIniFile.h"
@@ -378,7 +379,10 @@ TEST_P(CheckOutWindows, ProfilesMessagesAndETicketsGoToTheRightPeople)
 {
     QStringList calls;
     Profiles.ShowProfile = [&](const QString& indID) { calls += indID; };
-    Services.ShowSendMessage = [&](const QString& to) { calls += to; };
+    Services.ShowSendMessage = [&](const QString& to, QWidget* owner) {
+        EXPECT_EQ(owner, Form.get());
+        calls += to;
+    };
     Services.SendETicket = [&](const QString& to, const QString& code, const QString&) { calls += to + ' ' + code; };
     Data.Execute("update csind set email1 = first_name, email2 = '', email3 = ''");
     const QString code = CheckInOBriens().SecurityCode;
@@ -409,6 +413,25 @@ TEST_P(CheckOutWindows, ChosenFieldsAreSavedAndLeaveTheChosenAdultSelected)
                   Flow() ? 0 : 8);
         EXPECT_THAT(Adults().selectedItems().at(0)->text(0), HasText("Renée"));
     });
+}
+
+TEST_P(CheckOutWindows, LastAdultsColumnFillsTheListButIsSavedAtItsOwnWidth)
+{
+    Open<TFormCheckOutV2>(Services);
+    Scan(CheckInOBriens().SecurityCode);
+    QTreeWidget& adults = Adults();
+    ASSERT_EQ(adults.topLevelItemCount(), 2);
+    EXPECT_EQ(adults.header()->length(), adults.viewport()->width());
+
+    QList<int> shown;
+    for (int column = 0; column < adults.columnCount(); ++column)
+        shown += adults.columnWidth(column);
+    Form->close();
+
+    const QList<int> saved = LoadVerifyColumnWidths(Desk.Config);
+    ASSERT_EQ(saved.size(), shown.size());
+    EXPECT_EQ(saved.mid(0, saved.size() - 1), shown.mid(0, shown.size() - 1));
+    EXPECT_LT(saved.last(), shown.last());
 }
 
 TEST_P(CheckOutWindows, DamagedPictureCostsOnlyItsOwnCardThePicture)
