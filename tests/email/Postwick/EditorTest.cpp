@@ -156,6 +156,8 @@ TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
     QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(subject.text(), "Subject");
     EXPECT_TRUE(body.toPlainText().isEmpty());
+    QTest::keyClick(&subject, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(body.toPlainText(), "hello");
 }
 
 TEST_F(Editor, RibbonCommandsFormatTheSelection)
@@ -265,6 +267,7 @@ TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
         editor.AddAttachment(QString("/church/rotas/Rota of week %1.pdf").arg(file));
     QApplication::processEvents();
     ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.item(11)->icon().cacheKey(), list.item(0)->icon().cacheKey()) << "one icon for each kind of file";
     const QRect last = list.visualItemRect(list.item(11));
     EXPECT_GT(last.top(), list.visualItemRect(list.item(0)).top()) << "the names wrap onto more rows";
     EXPECT_LE(last.bottom(), list.viewport()->height());
