@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
@@ -48,12 +47,6 @@ QToolButton* SmallButton(QAction* command)
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize({18, 18});
     return button;
-}
-
-QIcon FileTypeIcon(const QString& path)
-{
-    const QString name = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).iconName();
-    return QIcon::fromTheme(name, Icon("file-earmark"));
 }
 
 constexpr int PathRole = Qt::UserRole;
@@ -403,7 +396,7 @@ void TFormHB8EmailEditor::AddAttachment(const QString& path)
     const bool hasKind = !QFileInfo(path).suffix().trimmed().isEmpty();
     const int kind = FIcons.AddFile(path);
     if (hasKind && kind >= FIconImages.size())
-        FIconImages += FileTypeIcon(path);
+        FIconImages += Icon(FileKindIconName(path));
     auto* item = new QListWidgetItem(hasKind ? FIconImages.at(kind) : Icon("file-earmark"), QFileInfo(path).fileName());
     QFont underlined = item->font();
     underlined.setUnderline(true);

@@ -472,5 +472,19 @@ TEST(MessageBody, CaseCyclesAndFileTypesAreKeptOnce)
     EXPECT_EQ(icons.GetImageIndexByExt("doc"), -1);
 }
 
+TEST(MessageBody, AttachmentIconsShowTheKindOfFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/rotas/June.pdf", "file-earmark-pdf"},     {"photo.JPG", "file-earmark-image"},
+        {"budget.xlsx", "file-earmark-spreadsheet"}, {"names.csv", "file-earmark-spreadsheet"},
+        {"letter.docx", "file-earmark-word"},        {"letter.odt", "file-earmark-word"},
+        {"talk.pptx", "file-earmark-slides"},        {"notes.txt", "file-earmark-text"},
+        {"hymn.mp3", "file-earmark-music"},          {"photos.zip", "file-earmark-zip"},
+        {"Rota of week 1", "file-earmark"},          {"data.qqqzz", "file-earmark"},
+    };
+    for (const auto& [file, icon] : cases)
+        EXPECT_EQ(FileKindIconName(file), icon) << file;
+}
+
 } // namespace
 } // namespace harbane::email
