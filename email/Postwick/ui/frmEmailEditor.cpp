@@ -126,7 +126,8 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
     SetDefaultSize({1020, 720});
-    SetFormSizeINI(CheckInSettingsFolder() + "rq2forms.ini");
+    // With the e-mail and report windows of the membership suite, not with Check-In's.
+    SetFormSizeINI(MembershipSettingsFolder() + "hb8PrintForms.ini");
     SetSaveFormSize(true);
 
     LoadEmailAccounts();

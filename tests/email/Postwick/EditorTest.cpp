@@ -10,6 +10,7 @@
 #include "tests/support/ui/TestWindows.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -141,6 +142,20 @@ TEST_F(Editor, NothingIsSentWithoutARecipientOrWhenAnEmptySubjectIsDeclined)
     user.Answers("Do you want to send this message without a subject?", "Send Anyway");
     EXPECT_TRUE(editor.DoSend());
     EXPECT_EQ(Server.Messages().size(), 1);
+}
+
+TEST_F(Editor, KeepsItsPlaceBesideTheMembershipSuitesWindows)
+{
+    {
+        TFormHB8EmailEditor editor(Loader);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        editor.done(mrCancel);
+    }
+    QFile forms(MembershipSettingsFolder() + "hb8PrintForms.ini");
+    ASSERT_TRUE(forms.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(forms.readAll().contains("[FormHB8EmailEditor]"));
+    EXPECT_FALSE(QFile::exists(CheckInSettingsFolder() + "rq2forms.ini"));
 }
 
 TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
