@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 namespace harbane::reports {
 namespace {
 
@@ -40,9 +43,15 @@ std::optional<TJson> Parsed(const QString& text)
 
 int IntegerOf(const TJson& value)
 {
-    if (value.is_number_integer())
-        return value.get<int>();
-    if (value.is_number())
+    // A number that no int can hold is no count, star or code of this service.
+    const auto fits = [](auto number) {
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    };
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max()))
+        return int(value.get<std::uint64_t>());
+    if (value.is_number_integer() && !value.is_number_unsigned() && fits(value.get<std::int64_t>()))
+        return int(value.get<std::int64_t>());
+    if (value.is_number_float() && fits(value.get<double>()))
         return int(value.get<double>());
     if (value.is_string()) {
         bool ok = false;

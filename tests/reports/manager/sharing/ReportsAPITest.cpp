@@ -155,6 +155,9 @@ TEST(SharedReportsAPI, ErrorRepliesAreToldFromFailures)
     EXPECT_EQ(ReadRating(R"({"data":[{"rating":"3"},{"rating":"7","x":1}]})"), 7);
     EXPECT_EQ(ReadRating(R"({"data":[]})"), 0);
     EXPECT_EQ(ReadRating(R"({"data":[{"rating":"seven"}]})"), -1);
+    EXPECT_EQ(ReadRating(R"({"data":[{"rating":4.0}]})"), 4);
+    for (const char* beyond : {"6e33", "3000000000", "-3000000000", "18446744073709551615"})
+        EXPECT_EQ(ReadRating(QString(R"({"data":[{"rating":%1}]})").arg(beyond)), -1) << beyond;
     EXPECT_EQ(ReadRating(""), -1);
 }
 
