@@ -88,7 +88,7 @@ void TKioskEntry::ProcessScan(const TScanOutcome& scan)
 {
     if (scan.Receiver != TActiveFormType::aftKiosk || Method() != CHECKINTYPE_BARCODE)
         return;
-    if (scan.Kind == TScanKind::PersonNotFound)
+    if (scan.Kind == TScanKind::PersonNotFound || scan.Kind == TScanKind::ScanError)
         ShowNotFound();
     else
         OpenFamily(scan.ReturnData);

@@ -100,8 +100,11 @@ TScanOutcome TScannedDataHandler::ParseScanData(const QString& scan, TActiveForm
 
 TScanOutcome TScannedDataHandler::ParseKeyFob(const QString& code, TActiveFormType receiver) const
 {
+    // A fob that carries no code was misread; it is not somebody whom we do not know.
+    if (code.isEmpty())
+        return {receiver, TScanKind::ScanError};
     if (receiver == aftScanKeyFob)
-        return {receiver, code.isEmpty() ? TScanKind::ScanError : TScanKind::KeyFob, code};
+        return {receiver, TScanKind::KeyFob, code};
     if (receiver != aftKiosk && !IsDesk(receiver))
         return {receiver, TScanKind::KeyFob};
 

@@ -70,6 +70,8 @@ void TMetroMessage::SetColors(const QColor& panel, const QColor& border, const Q
 int TMetroMessage::MetroMessageDialog(const QString& mainText, const QString& subText, const QString& buttonYesText,
                                       const QString& buttonNoText)
 {
+    // It has no frame to show a title in, but the window list and a screen reader name it by one.
+    setWindowTitle(mainText);
     FMainText->setText(mainText);
     FSubText->setText(subText);
     FButtonYes->SetCaption(buttonYesText);

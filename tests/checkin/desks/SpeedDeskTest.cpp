@@ -8,6 +8,7 @@ namespace {
 
 using namespace checkin;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class SpeedDesk : public TDeskTest
 {
@@ -80,6 +81,8 @@ TEST_P(SpeedDesk, UnknownBarcodeOrKeyFobWritesNothing)
         TypeKeys(Desk(), scan);
         EXPECT_EQ(Prompt(), "The barcode or magnetic strip scanned was not found in the system.");
     }
+    TypeKeys(Desk(), "=K" + QString(18, ' '));
+    EXPECT_THAT(Prompt().toStdString(), StartsWith("There was an error with the barcode or magnetic strip"));
     EXPECT_THAT(Rows("select hbpersonid from cicheckin"), ElementsAre(Lees.Son));
     EXPECT_EQ(Sounds, 3);
 }

@@ -1,4 +1,5 @@
 #include "checkin/checkin/desks/ui/frmStaffCheckIn.h"
+#include "checkin/checkin/kiosk/ui/frmIndividualEvents.h"
 #include "checkin/checkin/schedule/ciOccupants.h"
 #include "checkin/people/search/ciProfileLoader.h"
 #include "tests/checkin/desks/DeskFixture.h"
@@ -44,6 +45,16 @@ protected:
     QStringList ProfilesShown;
 };
 ON_BOTH_BACK_ENDS(StaffDesk);
+
+TEST_P(StaffDesk, EventsDialogHasRoomForTheTimesOfAnEvent)
+{
+    TFormIndividualEvents events(Lobby.Config, Lobby.Events, &Desk());
+    events.Load({});
+    events.show();
+    const auto& event = Find<QWidget>(events, "EventButton1");
+    EXPECT_THAT(event.property("text").toString(), HasText("\n"));
+    EXPECT_GE(event.height(), event.minimumSizeHint().height());
+}
 
 TEST_P(StaffDesk, AdultIsFoundInEveryWay)
 {
@@ -121,6 +132,8 @@ TEST_P(StaffDesk, RefusalsArePromptsThatGoByThemselves)
     Click(Desk(), "Barcode");
     TypeKeys(Desk(), "=K000000000000000000\n");
     EXPECT_THAT(TextOf(Desk()), HasText("was not found in the system."));
+    TypeKeys(Desk(), "=K" + QString(18, ' ') + "\n");
+    EXPECT_EQ(Prompt(), "This individual is not authorized to use the check-in system.");
 
     Lobby.Config.UnAuthMsgTitle = Lobby.Config.UnAuthMsgBody = Lobby.Config.UnAuthMsgExtra = "";
     Scan(Lees.Son);

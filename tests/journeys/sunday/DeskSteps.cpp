@@ -83,9 +83,10 @@ void TSundayJourney::LoseTheDatabaseAtCompletion()
 {
     TMariaDB::Shared().Kill();
     Desktop.ClickControl(KioskFamily, "check box", "Complete\nCheck-In");
-    // The kiosk's message has no title.
-    Desktop.WaitForControl("", "label", "Nobody was checked in. Please try again or see a staff member.");
-    Desktop.ClickControl("", "check box", "OK");
+    // The kiosk's message is named by its main text.
+    const QString failed = "Check-In Failed";
+    Desktop.WaitForControl(failed, "label", "Nobody was checked in. Please try again or see a staff member.");
+    Desktop.ClickControl(failed, "check box", "OK");
     const QString lost = "Database Disconnected";
     Desktop.WaitForControl(lost, "label", "Lost connection to server during query");
     EXPECT_TRUE(Desktop.FindWindow(KioskStart).isEmpty()) << "the kiosk closed";

@@ -75,8 +75,8 @@ QWidget* TChoicePages::CreateColumn(int firstPlace)
         button->SetSpacing(5);
         button->SetShowEventHelperCount(true);
         button->SetFontHelperCountText(SizedFont(13, true));
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        button->setMinimumHeight(TFlatControl::TouchTarget);
+        // An event's times go on a second line, which the page must make room for rather than cut off.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         KeepPlaceWhenHidden(*button);
         layout->addWidget(button, 1);
         OnClick(button, [this, place] { Choose(place, FButtons[place]->Checked()); });

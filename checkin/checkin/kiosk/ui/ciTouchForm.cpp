@@ -43,10 +43,10 @@ QColor SkinColor(QPalette::ColorRole role)
     return QApplication::palette().color(QPalette::Active, role);
 }
 
-/// What cannot be touched fades into the page.
+/// What cannot be touched fades into the page. It is shaded a little, as a light page has buttons of its own colour.
 struct TDisabledColors
 {
-    QColor Face = Blend(AppStyle().Colors().ThemePrimaryColor, SkinColor(QPalette::Base), 0.1F);
+    QColor Face = Blend(AppStyle().Colors().ThemePrimaryColor, AppStyle().Colors().ThemeTextColor, 0.06F);
     QColor Text = Blend(Face, AppStyle().Colors().ThemeTextColor, 0.7F);
     QColor Border = Blend(Face, AppStyle().KioskColors().ColorBorder, 0.7F);
 };

@@ -126,6 +126,7 @@ TEST(FlatMessage, OnlyAClickOnYesIsYes)
 {
     TUser user;
     user.AtNextWindow([](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "Main");
         EXPECT_FALSE(Find(window, "ButtonNo").isVisible());
         TypeKeys(window, "12 34\n");
         EXPECT_TRUE(window.isVisible());
