@@ -46,6 +46,8 @@ TFormCustomerLogin::TFormCustomerLogin(const TCustomerCredentials& shown, QWidge
     auto* paste = Named<QPushButton>("btnPaste", Icon("clipboard"), QString());
     paste->setToolTip(tr("Paste the customer information"));
     paste->setAccessibleName(paste->toolTip());
+    // Tab goes from box to box; Ctrl+V in any of them does what the button does.
+    paste->setFocusPolicy(Qt::ClickFocus);
     auto* cancel = Named<QPushButton>("btnCancel", tr("Cancel"));
     auto* link = Named<QLabel>("lnkRetrieval");
     const QString page = AccountRetrievalPage();

@@ -1,6 +1,7 @@
 #include "email/Postwick/uMessageBody.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -200,6 +201,35 @@ QString MessageHtml(const QTextDocument& document)
         done = match.capturedEnd();
     }
     return out + html.mid(done);
+}
+
+QString FileKindIconName(const QString& fileName)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    const QString name = type.name();
+    const auto any = [&](std::initializer_list<const char*> parts) {
+        return std::ranges::any_of(parts, [&](const char* part) { return name.contains(QLatin1String(part)); });
+    };
+    // Office documents first: some of them are zip files, and a table of values is also text.
+    if (name == "application/pdf")
+        return "file-earmark-pdf";
+    if (any({"spreadsheet", "ms-excel", "text/csv"}))
+        return "file-earmark-spreadsheet";
+    if (any({"presentation", "powerpoint"}))
+        return "file-earmark-slides";
+    if (any({"wordprocessing", "msword", "opendocument.text", "application/rtf"}))
+        return "file-earmark-word";
+    if (name.startsWith("image/"))
+        return "file-earmark-image";
+    if (name.startsWith("audio/"))
+        return "file-earmark-music";
+    if (name.startsWith("video/"))
+        return "file-earmark-play";
+    if (any({"zip", "compressed", "-tar", "x-rar", "vnd.rar"}))
+        return "file-earmark-zip";
+    if (type.inherits("text/plain"))
+        return "file-earmark-text";
+    return "file-earmark";
 }
 
 int TFileIcons::AddFile(const QString& path)

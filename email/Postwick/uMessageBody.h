@@ -41,6 +41,10 @@ void ClearTextColor(QTextCursor& cursor);
 /// The document as the HTML body of a message. Paragraph indents become margins, which mail readers know.
 QString MessageHtml(const QTextDocument& document);
 
+/// The name of the icon that shows what kind of file a name stands for, by its extension: a PDF, a picture, a
+/// spreadsheet and so on, or a plain sheet when the kind is not known.
+QString FileKindIconName(const QString& fileName);
+
 /// The file types of the attachments, each once, by upper-case extension; an icon's number is its position.
 class TFileIcons
 {

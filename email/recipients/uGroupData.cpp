@@ -90,14 +90,15 @@ int TGroupData::ExecuteGroup(const QString& groupID)
     }
 
     const auto group = std::ranges::find(FGroups, groupID, &TGroupItemData::GroupID);
-    int count = -1;
-    if (group != FGroups.end()) {
-        FTempTableName = GetNextTempTableName(FData);
-        count = RunGroupTable(FData, *group, FTempTableName);
-    }
+    if (group == FGroups.end())
+        return -1;
+    const QString tableName = GetNextTempTableName(FData);
+    const int count = RunGroupTable(FData, *group, tableName);
     if (count < 0)
         return count;
-    // Only a run that worked is remembered, so that the next try runs the group again.
+    // Only a run that worked is remembered, with its table, so that the group that ran before still finds its own
+    // members and the next try runs this one again.
+    FTempTableName = tableName;
     FRecordCount = count;
     FFound = count > 0 && !FTempTableName.isEmpty();
     FPreviousID = groupID;

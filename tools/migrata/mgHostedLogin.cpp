@@ -20,11 +20,6 @@ QString Encipher(const QString& text)
     return TCipherAPI::EncryptStringPBES1(text);
 }
 
-QString Decipher(const QString& text)
-{
-    return TCipherAPI::DecryptStringPBES1(text);
-}
-
 /// The user's part, with the login window starting from the converter's own note and the answer remembered.
 class TRememberingPrompts : public cloud::TCloudPrompts
 {
@@ -63,10 +58,10 @@ void UpdateCredentialFile(const std::function<void(TIniFile&)>& change)
 
 cloud::TCustomerCredentials ReadConverterCredentials()
 {
-    const TIniFile file(CredentialFile());
-    return {file.ReadString(CredentialSection, "CUSTOMERNAME"),
-            Decipher(file.ReadString(CredentialSection, "USERNAME")),
-            Decipher(file.ReadString(CredentialSection, "PASSWORD"))};
+    using enum TCredentialMethod;
+    return {ReadCredential(CredentialSection, "CUSTOMERNAME", false, PBES1),
+            ReadCredential(CredentialSection, "USERNAME", true, PBES1),
+            ReadCredential(CredentialSection, "PASSWORD", true, PBES1)};
 }
 
 void WriteConverterCredentials(const cloud::TCustomerCredentials& credentials)

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
@@ -50,13 +49,19 @@ QToolButton* SmallButton(QAction* command)
     return button;
 }
 
-QIcon FileTypeIcon(const QString& path)
+constexpr int PathRole = Qt::UserRole;
+
+// Ctrl+Z and Ctrl+Y on every desktop, besides the keys that the desktop itself has for them: on some Linux
+// desktops redo is only Ctrl+Shift+Z.
+bool IsUndoKey(const QKeyEvent& key)
 {
-    const QString name = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).iconName();
-    return QIcon::fromTheme(name, Icon("file-earmark"));
+    return key.matches(QKeySequence::Undo) || key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
 }
 
-constexpr int PathRole = Qt::UserRole;
+bool IsRedoKey(const QKeyEvent& key)
+{
+    return key.matches(QKeySequence::Redo) || key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
 
 } // namespace
 
@@ -121,7 +126,8 @@ TFormHB8EmailEditor::TFormHB8EmailEditor(TLoader& loader, QWidget* owner)
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
     SetDefaultSize({1020, 720});
-    SetFormSizeINI(CheckInSettingsFolder() + "rq2forms.ini");
+    // With the e-mail and report windows of the membership suite, not with Check-In's.
+    SetFormSizeINI(MembershipSettingsFolder() + "hb8PrintForms.ini");
     SetSaveFormSize(true);
 
     LoadEmailAccounts();
@@ -387,8 +393,12 @@ void TFormHB8EmailEditor::LoadMessage(const TEmailMessage& message)
 
 void TFormHB8EmailEditor::AddAttachment(const QString& path)
 {
-    FIcons.AddFile(path);
-    auto* item = new QListWidgetItem(FileTypeIcon(path), QFileInfo(path).fileName());
+    // One icon for each kind of file, looked up when the first file of its kind comes.
+    const bool hasKind = !QFileInfo(path).suffix().trimmed().isEmpty();
+    const int kind = FIcons.AddFile(path);
+    if (hasKind && kind >= FIconImages.size())
+        FIconImages += Icon(FileKindIconName(path));
+    auto* item = new QListWidgetItem(hasKind ? FIconImages.at(kind) : Icon("file-earmark"), QFileInfo(path).fileName());
     QFont underlined = item->font();
     underlined.setUnderline(true);
     item->setFont(underlined);
@@ -620,9 +630,9 @@ bool TFormHB8EmailEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // Undo and redo act on the body, whichever box has the focus.
-        if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
+        if (IsUndoKey(key) || IsRedoKey(key)) {
             if (event->type() == QEvent::KeyPress)
-                key.matches(QKeySequence::Undo) ? FBody->undo() : FBody->redo();
+                IsUndoKey(key) ? FBody->undo() : FBody->redo();
             event->accept();
             return event->type() == QEvent::KeyPress;
         }
@@ -648,8 +658,8 @@ bool TFormHB8EmailEditor::eventFilter(QObject* watched, QEvent* event)
 
 void TFormHB8EmailEditor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        event->matches(QKeySequence::Undo) ? FBody->undo() : FBody->redo();
+    if (IsUndoKey(*event) || IsRedoKey(*event)) {
+        IsUndoKey(*event) ? FBody->undo() : FBody->redo();
         return;
     }
     TVXForm::keyPressEvent(event);

@@ -69,9 +69,10 @@ private:
 
     TLoader& FLoader;
     TFileIcons FIcons;
+    /// By the number that FIcons gives a kind of file.
+    QList<QIcon> FIconImages;
     bool FSent = false;
     int FCaseCycle = 0;
-    bool FTitleFollowsSubject = false;
 
     QComboBox* FFrom;
     QLineEdit* FTo;

@@ -97,7 +97,8 @@ TFormEmailSearch::TFormEmailSearch(TRecipientSearch& search, TPickedAddresses pi
     for (QPushButton* button : {to, cc, bcc})
         button->setMinimumWidth(80);
     SetDefaultSize({720, 520});
-    SetFormSizeINI(CheckInSettingsFolder() + "rq2forms.ini");
+    // With the e-mail and report windows of the membership suite, not with Check-In's.
+    SetFormSizeINI(MembershipSettingsFolder() + "hb8PrintForms.ini");
     SetSaveFormSize(true);
     FFind->setDefault(true);
     ShowPicks();

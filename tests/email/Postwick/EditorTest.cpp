@@ -10,6 +10,7 @@
 #include "tests/support/ui/TestWindows.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -143,6 +144,20 @@ TEST_F(Editor, NothingIsSentWithoutARecipientOrWhenAnEmptySubjectIsDeclined)
     EXPECT_EQ(Server.Messages().size(), 1);
 }
 
+TEST_F(Editor, KeepsItsPlaceBesideTheMembershipSuitesWindows)
+{
+    {
+        TFormHB8EmailEditor editor(Loader);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        editor.done(mrCancel);
+    }
+    QFile forms(MembershipSettingsFolder() + "hb8PrintForms.ini");
+    ASSERT_TRUE(forms.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(forms.readAll().contains("[FormHB8EmailEditor]"));
+    EXPECT_FALSE(QFile::exists(CheckInSettingsFolder() + "rq2forms.ini"));
+}
+
 TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
 {
     TFormHB8EmailEditor editor(Loader);
@@ -156,6 +171,8 @@ TEST_F(Editor, UndoActsOnTheBodyWhicheverBoxHasTheFocus)
     QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(subject.text(), "Subject");
     EXPECT_TRUE(body.toPlainText().isEmpty());
+    QTest::keyClick(&subject, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(body.toPlainText(), "hello");
 }
 
 TEST_F(Editor, RibbonCommandsFormatTheSelection)
@@ -265,6 +282,7 @@ TEST_F(Editor, AttachmentListShowsEveryRowAndHidesWhenEmpty)
         editor.AddAttachment(QString("/church/rotas/Rota of week %1.pdf").arg(file));
     QApplication::processEvents();
     ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.item(11)->icon().cacheKey(), list.item(0)->icon().cacheKey()) << "one icon for each kind of file";
     const QRect last = list.visualItemRect(list.item(11));
     EXPECT_GT(last.top(), list.visualItemRect(list.item(0)).top()) << "the names wrap onto more rows";
     EXPECT_LE(last.bottom(), list.viewport()->height());
@@ -467,6 +485,20 @@ TEST(MessageBody, CaseCyclesAndFileTypesAreKeptOnce)
     EXPECT_EQ(icons.Extensions(), (QStringList{"PDF", "JPG"}));
     EXPECT_EQ(icons.GetImageIndexByExt(" jpg "), 1);
     EXPECT_EQ(icons.GetImageIndexByExt("doc"), -1);
+}
+
+TEST(MessageBody, AttachmentIconsShowTheKindOfFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/rotas/June.pdf", "file-earmark-pdf"},     {"photo.JPG", "file-earmark-image"},
+        {"budget.xlsx", "file-earmark-spreadsheet"}, {"names.csv", "file-earmark-spreadsheet"},
+        {"letter.docx", "file-earmark-word"},        {"letter.odt", "file-earmark-word"},
+        {"talk.pptx", "file-earmark-slides"},        {"notes.txt", "file-earmark-text"},
+        {"hymn.mp3", "file-earmark-music"},          {"photos.zip", "file-earmark-zip"},
+        {"Rota of week 1", "file-earmark"},          {"data.qqqzz", "file-earmark"},
+    };
+    for (const auto& [file, icon] : cases)
+        EXPECT_EQ(FileKindIconName(file), icon) << file;
 }
 
 } // namespace

@@ -152,6 +152,9 @@ TEST_P(Recipients, SameGroupRunsOnceAndAFailedRunIsNotRemembered)
 
     const int described = Group("G3", "I", {"I1"}, "CSIND->AGE > 12");
     EXPECT_EQ(Search.ByGroup(TRecipientType::Individuals, described).Outcome, TSearchOutcome::GroupNotAvailable);
+    // The failed run leaves the last good one as it was, table and all.
+    EXPECT_EQ(Names(Search.ByGroup(TRecipientType::Individuals, people)), QStringList{"Lee, Ann"});
+    EXPECT_EQ(Groups.GetGroupsTempTableName(), table);
     Data.Execute("delete from csgroup where group_id = 'G3'");
     Data.InsertRow("csgroup", {{"rec_id", described}, {"group_id", "G3"}, {"group_name", "G3"}, {"group_type", "I"}});
     Groups.CreateGroupList();

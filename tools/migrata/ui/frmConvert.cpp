@@ -129,7 +129,7 @@ void TFormRQCV::ConnectDatabases()
     TTOLMDBSettings settings;
     if (settings.LoadDBSettings(TargetSection))
         FTarget.StartDBConnection(settings, FPrompts);
-    ShowConnectionState(true);
+    ShowConnectionState();
 }
 
 void TFormRQCV::ConnectSource(const QString& file)
@@ -161,14 +161,14 @@ void TFormRQCV::BrowseForSource()
     ConnectSource(*file);
     if (FSource)
         SaveSourceFile(*file);
-    ShowConnectionState(false);
+    ShowConnectionState();
 }
 
 void TFormRQCV::ConnectTarget()
 {
     TTOLMDBSettings settings;
     if (settings.LoadDBSettings(TargetSection) && FTarget.StartDBConnection(settings, FPrompts)) {
-        ShowConnectionState(false);
+        ShowConnectionState();
         return;
     }
 
@@ -190,10 +190,10 @@ void TFormRQCV::ConnectTarget()
     } else {
         return;
     }
-    ShowConnectionState(false);
+    ShowConnectionState();
 }
 
-void TFormRQCV::ShowConnectionState(bool askToStart)
+void TFormRQCV::ShowConnectionState()
 {
     const bool source = FSource != nullptr;
     const bool target = FTarget.Connected();
@@ -208,14 +208,12 @@ void TFormRQCV::ShowConnectionState(bool askToStart)
     FStart->setEnabled(source && target);
 
     if (source && target) {
-        if (askToStart
-            && ConfirmYesNo(
-                   tr("Databases Found"), {},
-                   Paragraphs(tr("Your Check-In version 1 and Check-In version 2 databases have been found and "
-                                 "were connected successfully."),
-                              tr("Do you want to start the database migration from Check-In Version 1 now?")),
-                   this)
-                   == FirstButton)
+        if (ConfirmYesNo(tr("Databases Found"), {},
+                         Paragraphs(tr("Your Check-In version 1 and Check-In version 2 databases have been found and "
+                                       "were connected successfully."),
+                                    tr("Do you want to start the database migration from Check-In Version 1 now?")),
+                         this)
+            == FirstButton)
             QTimer::singleShot(0, this, [this] { StartMigration(); });
         return;
     }

@@ -40,7 +40,7 @@ private:
     void ConnectSource(const QString& file);
     void ConnectTarget();
     void BrowseForSource();
-    void ShowConnectionState(bool askToStart);
+    void ShowConnectionState();
     void FillTableList();
     void StartMigration();
     bool Migrate();
