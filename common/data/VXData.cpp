@@ -76,7 +76,9 @@ std::optional<QString> TVXData::PromptForDB(TConnectionPrompts& prompts) const
         return prompts.AskForFile(tr("Choose the Check-In Version 1Database"),
                                   tr("Check-In Version 1 Database File (*.rq1db)"), folder);
     }
-    return prompts.AskForFile(tr("Choose the Harbane 8 Database"), tr("Harbane 8 Database File (*.hb8db)"), folder);
+    const QString title =
+        FPolicy.FileDialogTitle.isEmpty() ? tr("Choose the Harbane 8 Database") : FPolicy.FileDialogTitle;
+    return prompts.AskForFile(title, tr("Harbane 8 Database File (*.hb8db)"), folder);
 }
 
 bool TVXData::CheckAppTypeVersesDBExtention(const QString& fileName) const

@@ -33,6 +33,8 @@ struct TConnectionPolicy
     bool SaveSettings = true;
     /// Whether CreateTable makes TEMPORARY tables, which the database drops with the connection.
     bool TemporaryWorkTables = false;
+    /// The title of the dialog that looks for a database file; empty for the programs' own.
+    QString FileDialogTitle;
 };
 
 /// The windows that connecting may need.

@@ -181,11 +181,6 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
     WriteString(section, key, BoolToOneZero(value));
 }
 
-void TIniFile::DeleteKey(const QString& section, const QString& key)
-{
-    FContent->Entries.Delete(qUtf8Printable(section), qUtf8Printable(key));
-}
-
 void TIniFile::EraseSection(const QString& section)
 {
     FContent->Entries.Delete(qUtf8Printable(section), nullptr);

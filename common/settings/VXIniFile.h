@@ -43,7 +43,6 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, qint64 value);
     void WriteBool(const QString& section, const QString& key, bool value);
-    void DeleteKey(const QString& section, const QString& key);
     void EraseSection(const QString& section);
 
 private:

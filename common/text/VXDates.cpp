@@ -96,11 +96,6 @@ QString ToDBDate(QDate date)
     return date.toString("yyyyMMdd");
 }
 
-QString ToDBTimeStamp(const QDateTime& value)
-{
-    return value.toString("yyyyMMddhhmmss");
-}
-
 QString FormatDBDate(const QString& text, bool monthDayOnly)
 {
     const QString stored = Trim(text);

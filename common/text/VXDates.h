@@ -13,7 +13,6 @@ namespace harbane {
 QDate ParseDBDate(const QString& text);
 /// YYYYMMDD and YYYYMMDDhhmmss, for storing.
 QString ToDBDate(QDate date);
-QString ToDBTimeStamp(const QDateTime& value);
 
 /// MM/DD, MM/DD/YYYY or MM/DD/YYYY hh:mm:ss. The month and day of MMDD are not checked.
 QString FormatDBDate(const QString& text, bool monthDayOnly = false);

@@ -331,15 +331,6 @@ const QList<TTableMapping>& TableMap()
     return map;
 }
 
-QString TargetTableOf(const QString& sourceTable)
-{
-    for (const TTableMapping& table : TableMap()) {
-        if (table.Source.compare(sourceTable, Qt::CaseInsensitive) == 0)
-            return table.Target;
-    }
-    return {};
-}
-
 void CheckSource(const TSourceDatabase& source)
 {
     const QStringList names = source.TableNames();

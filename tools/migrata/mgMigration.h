@@ -16,8 +16,6 @@ struct TTableMapping
 
 /// The twelve tables in the order of the conversion.
 const QList<TTableMapping>& TableMap();
-/// Empty for a table that is not converted.
-QString TargetTableOf(const QString& sourceTable);
 
 /// Throws EError when a table of the map is missing from the source, before anything is written.
 void CheckSource(const TSourceDatabase& source);

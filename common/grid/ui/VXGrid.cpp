@@ -77,12 +77,6 @@ void TGrid::FocusFirst()
     FView->FocusRecordFrom(0, 1);
 }
 
-void TGrid::FocusPrevious()
-{
-    const QModelIndex current = FView->currentIndex();
-    current.isValid() ? FView->FocusRecordFrom(current.row() - 1, -1) : FocusFirst();
-}
-
 void TGrid::FocusNext()
 {
     FView->FocusRecordFrom(FView->currentIndex().row() + 1, 1);

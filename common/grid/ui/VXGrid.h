@@ -45,7 +45,6 @@ public:
     QString FocusedKey() const;
     /// These pass over the headings of groups, and stay put at either end.
     void FocusFirst();
-    void FocusPrevious();
     void FocusNext();
     /// In shown order.
     std::vector<int> SelectedRecords() const;

@@ -2,6 +2,7 @@
 
 #include "common/settings/VXIniFile.h"
 #include "common/system/VXErrors.h"
+#include "common/text/VXContrast.h"
 
 namespace harbane {
 
@@ -55,7 +56,10 @@ QPalette TSkin::Palette() const
     palette.setColor(QPalette::LinkVisited, Link);
     palette.setColor(QPalette::Mid, Border);
 
-    const QColor disabledField = BlendColors(Field.Background, Window.Background, 35);
+    // Where fields and windows share a colour, a field tinted towards the window would still look live.
+    QColor disabledField = BlendColors(Field.Background, Window.Background, 35);
+    if (ContrastRatio(disabledField, Field.Background) < 1.08)
+        disabledField = BlendColors(Field.Background, Border, 22);
     palette.setColor(QPalette::Disabled, QPalette::Base, disabledField);
     palette.setColor(QPalette::Disabled, QPalette::Text, BlendColors(Field.Text, disabledField, 42));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, BlendColors(Window.Text, Window.Background, 52));

@@ -19,7 +19,8 @@ TConnectionPolicy LibraryPolicy()
             .BusyTimeout = std::chrono::milliseconds(2000),
             .CheckExtension = false,
             .SaveSettings = false,
-            .TemporaryWorkTables = true};
+            .TemporaryWorkTables = true,
+            .FileDialogTitle = QObject::tr("Choose the Harbane Database")};
 }
 
 } // namespace

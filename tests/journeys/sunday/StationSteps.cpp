@@ -10,8 +10,9 @@ namespace harbane::test {
 
 using namespace std::chrono_literals;
 
-/// The settings name a damaged copy of the old file; Migrata says so, the old file is chosen in its place, and
-/// Migrata asks before it replaces the check-in rows that the database already holds, and converts the old file.
+/// The settings name a damaged copy of the old file; Migrata says so, and once the old file is chosen in its place it
+/// offers to start. It asks before it replaces the check-in rows that the database already holds, and converts the old
+/// file.
 void TSundayJourney::BringOldDataIn()
 {
     Database.SaveAsStationDatabase();
@@ -27,7 +28,8 @@ void TSundayJourney::BringOldDataIn()
     const QString browse = "Browse and select your Check-In 1 Database";
     Desktop.WaitForWindow(browse);
     Desktop.TypeInto(browse, "File name:", OldFile + "\n");
-    Desktop.ClickControl(migration, "push button", "Start Database Migration");
+    EXPECT_TRUE(Says("Databases Found", "Do you want to start the database migration"));
+    Desktop.ClickControl("Databases Found", "push button", "Yes");
     Desktop.WaitForWindow("Replace Check-In Data");
     Desktop.ClickControl("Replace Check-In Data", "push button", "Yes");
     Desktop.ClickControl(migration, "push button", "OK");

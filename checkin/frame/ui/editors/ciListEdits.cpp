@@ -209,11 +209,6 @@ QStringList TListEdit::AddedKeys() const
     return Without(SortedKeys(), SplitIdList(CurrentValue));
 }
 
-QStringList TListEdit::RemovedKeys() const
-{
-    return Without(SplitIdList(CurrentValue), SortedKeys());
-}
-
 QString TListEdit::GetDataIDAsString() const
 {
     return SelectedValues().value(0).Key;

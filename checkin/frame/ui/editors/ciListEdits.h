@@ -87,7 +87,6 @@ public:
 
     /// What has changed since the values were loaded.
     QStringList AddedKeys() const;
-    QStringList RemovedKeys() const;
 
     /// The key of the first selected entry; empty when there is none.
     QString GetDataIDAsString() const;

@@ -158,7 +158,7 @@ void TVXReportPreviewCtrl::paintEvent(QPaintEvent*)
         painter.setFont(large);
         painter.setPen(Qt::black);
         painter.drawText(area.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
-                         FImageNotAvailable || !FReply ? tr("Image Preview Not Available") : tr("Loading…"));
+                         FImageNotAvailable || !FReply ? FUnavailableText : tr("Loading…"));
     } else {
         // A badge lies on its side: stretched into the upright area its letters would be squeezed.
         painter.fillRect(area, Qt::white);

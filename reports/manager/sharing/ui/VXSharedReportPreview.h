@@ -40,6 +40,8 @@ public:
     void SetFooterText(const QString& text);
     QString FooterText() const { return FFooterText; }
     void SetAllowHover(bool allow) { FAllowHover = allow; }
+    /// What the picture's place says while there is none.
+    void SetUnavailableText(const QString& text) { FUnavailableText = text; }
 
     bool ImageNotAvailable() const { return FImageNotAvailable; }
     bool HasImage() const { return !FPicture.isNull(); }
@@ -77,6 +79,7 @@ private:
     double FDownloadCount = 0;
     QString FDownloadText;
     QString FFooterText;
+    QString FUnavailableText = tr("Image Preview Not Available");
     QImage FPicture;
     QColor FColor = Qt::white;
     QColor FColorHover = QColor(194, 213, 242);

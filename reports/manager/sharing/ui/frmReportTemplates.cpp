@@ -291,6 +291,7 @@ bool ShowSharedReportDetails(const TSharedReport& report, const QString& categor
     picture->SetReportGUID(report.ReportGUID);
     picture->SetFooterText(report.ReportName);
     picture->SetAllowHover(false);
+    picture->SetUnavailableText(QObject::tr("Image Preview not Available"));
     auto* download = Named<QPushButton>("Download", QObject::tr("Download Report"));
     download->setDefault(true);
 

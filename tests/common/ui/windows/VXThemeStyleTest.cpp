@@ -43,6 +43,9 @@ TEST(Themes, EverySkinIsWholeAndReadable)
                                                {skin.AlternateRow, skin.Field.Text},
                                                {skin.Window.Background, skin.Link}})
             EXPECT_GE(ContrastRatio(background, text), 4.5) << background.name().toStdString();
+        const QPalette palette = skin.Palette();
+        EXPECT_GE(ContrastRatio(palette.color(QPalette::Disabled, QPalette::Base), skin.Field.Background), 1.08)
+            << "a disabled field looks like a live one";
     }
 }
 
